@@ -1,0 +1,94 @@
+#include "text/encoding.h"
+
+#include <cstdint>
+
+#include "text/cp1250_table.h"
+
+namespace text {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+char EncodeOne(char32_t cp) {
+    if (cp < 0x80) {
+        return static_cast<char>(cp);
+    }
+    for (std::size_t i = 0; i < kCp1250High.size(); ++i) {
+        if (kCp1250High[i] != 0 && kCp1250High[i] == cp) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+// Length of the UTF-8 sequence that starts with byte b, or 0 for a byte that cannot start one.
+std::size_t SequenceLength(unsigned char b) {
+    if (b < 0x80) {
+        return 1;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((b & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((b & 0xF8) == 0xF0) {
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1250(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = SequenceLength(lead);
+        if (len == 0 || i + len > utf8.size()) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? lead : (lead & (0x7Fu >> len));
+        bool valid = true;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto b = static_cast<unsigned char>(utf8[i + k]);
+            valid = valid && (b & 0xC0) == 0x80;
+            cp = (cp << 6) | (b & 0x3Fu);
+        }
+        out += valid ? EncodeOne(cp) : '?';
+        i += valid ? len : 1;
+    }
+    return out;
+}
+
+std::string Cp1250ToUtf8(std::string_view cp1250) {
+    std::string out;
+    out.reserve(cp1250.size() * 2);
+    for (char c : cp1250) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+            continue;
+        }
+        const char16_t cp = kCp1250High[b - 0x80];
+        AppendUtf8(out, cp == 0 ? char32_t{0xFFFD} : char32_t{cp});
+    }
+    return out;
+}
+
+}  // namespace text
