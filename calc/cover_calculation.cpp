@@ -30,7 +30,9 @@ namespace {
 
 using namespace text::literals;
 
-std::string Mm(std::int32_t v) { return std::to_string(v) + " mm"; }
+std::string Mm(std::int32_t v) {
+    return std::to_string(v) + " mm";
+}
 
 // Steps 15 to 25 of clause 4.4.1: c_min,dur with its adjustments (Table 4.4N, 4.5N,
 // Table 4.3N), c_min,b, c_min, the foundation rule of 4.4.1.3(4) and c_nom, with the trace.
@@ -61,11 +63,14 @@ void WorkOutCover(TRezultatProracuna& r) {
     trace.Add("c_min = max(c_min,b; c_min,dur; 10 mm) = " + Mm(r.Cmin));
     if (r.NacinTemelja == 1) {
         r.Cmin = std::max(r.Cmin, 40);
-        trace.Add(std::string("Betoniranje na podložni beton (čl. 4.4.1.3(4)): c_min >= 40 mm -> c_min = "_w) +
-                  Mm(r.Cmin));
+        trace.Add(
+            std::string(
+                "Betoniranje na podložni beton (čl. 4.4.1.3(4)): c_min >= 40 mm -> c_min = "_w) +
+            Mm(r.Cmin));
     } else if (r.NacinTemelja == 2) {
         r.Cmin = std::max(r.Cmin, 75);
-        trace.Add(std::string("Betoniranje izravno na tlo (čl. 4.4.1.3(4)): c_min >= 75 mm -> c_min = "_w) +
+        trace.Add(std::string(
+                      "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): c_min >= 75 mm -> c_min = "_w) +
                   Mm(r.Cmin));
     }
     r.Cnom = r.Cmin + r.DeltaCdev;

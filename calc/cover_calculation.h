@@ -17,8 +17,8 @@ struct CoverInputs {
     bool life100 = false;              // design working life of 100 years
     bool strengthReduction = false;    // the user asks for one structural class less
     bool prestressed = false;
-    bool castOnBlinding = false;       // foundation cast on blinding concrete
-    bool castOnSoil = false;           // foundation cast directly against soil
+    bool castOnBlinding = false;  // foundation cast on blinding concrete
+    bool castOnSoil = false;      // foundation cast directly against soil
 };
 
 // Works out c_nom following EN 1992-1-1 clause 4.4.1 and fills r in place, field by field as

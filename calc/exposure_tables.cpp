@@ -17,9 +17,21 @@ struct CminDurRow {
 
 // Table 4.4N, row S4 (reinforcing steel), plus the XF values of this program.
 constexpr std::array<CminDurRow, 15> kCminDur = {{
-    {"X0", 10},  {"XC1", 15}, {"XC2", 25}, {"XC3", 25}, {"XC4", 30},
-    {"XD1", 35}, {"XD2", 40}, {"XD3", 45}, {"XS1", 35}, {"XS2", 40},
-    {"XS3", 45}, {"XF1", 35}, {"XF2", 35}, {"XF3", 40}, {"XF4", 40},
+    {"X0", 10},
+    {"XC1", 15},
+    {"XC2", 25},
+    {"XC3", 25},
+    {"XC4", 30},
+    {"XD1", 35},
+    {"XD2", 40},
+    {"XD3", 45},
+    {"XS1", 35},
+    {"XS2", 40},
+    {"XS3", 45},
+    {"XF1", 35},
+    {"XF2", 35},
+    {"XF3", 40},
+    {"XF4", 40},
 }};
 
 struct ClassRow {
@@ -66,21 +78,34 @@ struct DescriptionRow {
 };
 
 const std::array<DescriptionRow, 18> kDescriptions = {{
-    {"X0", "X0: Bez rizika od korozije ili agresivnog djelovanja (vrlo suhi beton unutar zgrada)."_w},
-    {"XC1", "XC1: Korozija izazvana karbonatizacijom - suho ili stalno mokro (npr. unutar zgrada s niskom vlagom, stalno uronjeno u vodu)."_w},
-    {"XC2", "XC2: Korozija izazvana karbonatizacijom - mokro, rijetko suho (npr. temelji, dijelovi spremnika za vodu)."_w},
-    {"XC3", "XC3: Korozija izazvana karbonatizacijom - umjerena vlaga (npr. vanjski beton zaštićen od kiše)."_w},
-    {"XC4", "XC4: Korozija izazvana karbonatizacijom - ciklično mokro i suho (npr. vanjske konstrukcije izložene kiši)."_w},
-    {"XD1", "XD1: Korozija izazvana kloridima (osim morskih) - umjerena vlaga (npr. prskanje s prometnica)."_w},
-    {"XD2", "XD2: Korozija izazvana kloridima (osim morskih) - mokro, rijetko suho (npr. bazeni, industrijske vode)."_w},
-    {"XD3", "XD3: Korozija izazvana kloridima (osim morskih) - ciklično mokro i suho (npr. kolničke ploče, garaže)."_w},
+    {"X0",
+     "X0: Bez rizika od korozije ili agresivnog djelovanja (vrlo suhi beton unutar zgrada)."_w},
+    {"XC1",
+     "XC1: Korozija izazvana karbonatizacijom - suho ili stalno mokro (npr. unutar zgrada s niskom vlagom, stalno uronjeno u vodu)."_w},
+    {"XC2",
+     "XC2: Korozija izazvana karbonatizacijom - mokro, rijetko suho (npr. temelji, dijelovi spremnika za vodu)."_w},
+    {"XC3",
+     "XC3: Korozija izazvana karbonatizacijom - umjerena vlaga (npr. vanjski beton zaštićen od kiše)."_w},
+    {"XC4",
+     "XC4: Korozija izazvana karbonatizacijom - ciklično mokro i suho (npr. vanjske konstrukcije izložene kiši)."_w},
+    {"XD1",
+     "XD1: Korozija izazvana kloridima (osim morskih) - umjerena vlaga (npr. prskanje s prometnica)."_w},
+    {"XD2",
+     "XD2: Korozija izazvana kloridima (osim morskih) - mokro, rijetko suho (npr. bazeni, industrijske vode)."_w},
+    {"XD3",
+     "XD3: Korozija izazvana kloridima (osim morskih) - ciklično mokro i suho (npr. kolničke ploče, garaže)."_w},
     {"XS1", "XS1: Korozija izazvana kloridima iz morske vode - izloženost slanom zraku (obala)."_w},
     {"XS2", "XS2: Korozija izazvana kloridima iz morske vode - stalno potopljeno u more."_w},
-    {"XS3", "XS3: Korozija izazvana kloridima iz morske vode - zona plime i oseke, prskanje mora."_w},
-    {"XF1", "XF1: Smrzavanje/odmrzavanje - umjereno zasićenje vodom bez sredstva za odmrzavanje (vanjski okomiti elementi)."_w},
-    {"XF2", "XF2: Smrzavanje/odmrzavanje - umjereno zasićenje vodom sa sredstvima za odmrzavanje (cestovni elementi uz promet)."_w},
-    {"XF3", "XF3: Smrzavanje/odmrzavanje - visoko zasićenje vodom bez sredstva za odmrzavanje (vanjski vodoravni elementi)."_w},
-    {"XF4", "XF4: Smrzavanje/odmrzavanje - visoko zasićenje vodom sa sredstvima za odmrzavanje (kolnici, mostovi)."_w},
+    {"XS3",
+     "XS3: Korozija izazvana kloridima iz morske vode - zona plime i oseke, prskanje mora."_w},
+    {"XF1",
+     "XF1: Smrzavanje/odmrzavanje - umjereno zasićenje vodom bez sredstva za odmrzavanje (vanjski okomiti elementi)."_w},
+    {"XF2",
+     "XF2: Smrzavanje/odmrzavanje - umjereno zasićenje vodom sa sredstvima za odmrzavanje (cestovni elementi uz promet)."_w},
+    {"XF3",
+     "XF3: Smrzavanje/odmrzavanje - visoko zasićenje vodom bez sredstva za odmrzavanje (vanjski vodoravni elementi)."_w},
+    {"XF4",
+     "XF4: Smrzavanje/odmrzavanje - visoko zasićenje vodom sa sredstvima za odmrzavanje (kolnici, mostovi)."_w},
     {"XA1", "XA1: Kemijski agresivni okoliš - slabo agresivan (prema tablici 2 iz EN 206)."_w},
     {"XA2", "XA2: Kemijski agresivni okoliš - umjereno agresivan okoliš i tlo."_w},
     {"XA3", "XA3: Kemijski agresivni okoliš - visoko agresivan okoliš."_w},
@@ -99,9 +124,13 @@ const auto* Find(const Rows& rows, std::string_view code) {
     return static_cast<decltype(&rows[0])>(nullptr);
 }
 
-bool IsCodeCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
+bool IsCodeCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
 
-bool IsFreezeThawClass(std::string_view code) { return code.substr(0, 2) == "XF"; }
+bool IsFreezeThawClass(std::string_view code) {
+    return code.substr(0, 2) == "XF";
+}
 
 }  // namespace
 

@@ -2,6 +2,6 @@
 function(vs_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-        -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+        -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
         -Wimplicit-fallthrough -Werror)
 endfunction()

@@ -37,7 +37,9 @@ void LineList::SetText(std::string_view s) {
     }
 }
 
-void LineList::LoadFromFile(const std::filesystem::path& file) { SetText(ReadFileBytes(file)); }
+void LineList::LoadFromFile(const std::filesystem::path& file) {
+    SetText(ReadFileBytes(file));
+}
 
 void LineList::SaveToFile(const std::filesystem::path& file) const {
     WriteFileSafely(file, Text());

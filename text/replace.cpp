@@ -9,8 +9,7 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
     std::string out;
     out.reserve(s.size());
     std::size_t start = 0;
-    for (std::size_t hit = s.find(from); hit != std::string_view::npos;
-         hit = s.find(from, start)) {
+    for (std::size_t hit = s.find(from); hit != std::string_view::npos; hit = s.find(from, start)) {
         out.append(s.substr(start, hit - start));
         out.append(to);
         start = hit + from.size();

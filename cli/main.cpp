@@ -1,0 +1,28 @@
+// valdorin-sloj-cli: the cover calculation from the command line, for scripts and for checking
+// the program without a display.
+#include <iostream>
+
+#include "calc/cover_calculation.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "text/encoding.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = cli::ParseOptions(argc, argv);
+    if (!parsed.options) {
+        std::cerr << parsed.error << "\n" << cli::UsageLine() << "\n";
+        return 2;
+    }
+    const cli::Options& o = *parsed.options;
+    if (o.help) {
+        std::cout << cli::HelpText();
+        return 0;
+    }
+    TRezultatProracuna r;
+    if (const auto failure = calc::CalculateCover(o.inputs, r)) {
+        std::cerr << text::Cp1250ToUtf8(*failure) << "\n";
+        return 1;
+    }
+    std::cout << (o.json ? cli::FormatJson(r) : cli::FormatPlain(r));
+    return 0;
+}

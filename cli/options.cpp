@@ -1,0 +1,70 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "text/encoding.h"
+
+namespace cli {
+
+std::string UsageLine() {
+    return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
+           "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] [--help]";
+}
+
+std::string HelpText() {
+    return UsageLine() +
+           "\n\n"
+           "Proračun nazivnog zaštitnog sloja betona c_nom prema HRN EN 1992-1-1, točka 4.4.1.\n"
+           "\n"
+           "Opcije:\n"
+           "  --class TEKST     razred izloženosti, npr. XC3 (zadano: XC3)\n"
+           "  --diameter TEKST  promjer armature u mm, cijeli broj od 6 do 50 (zadano: 16)\n"
+           "  --dcdev TEKST     dopušteno odstupanje Δc,dev u mm, cijeli broj od 0 do 20\n"
+           "                    (zadano: 10)\n"
+           "  --life100         projektirani uporabni vijek 100 godina (umjesto 50)\n"
+           "  --reduction       smanjenje za jedan razred konstrukcije zbog razreda čvrstoće\n"
+           "                    betona (tablica 4.3N)\n"
+           "  --prestressed     prednapeti element (tablica 4.5N)\n"
+           "  --blinding        temelj se betonira na podložni beton (c_min >= 40 mm)\n"
+           "  --soil            temelj se betonira izravno na tlo (c_min >= 75 mm)\n"
+           "  --json            ispis cijelog zapisa proračuna kao JSON objekt\n"
+           "  --help            ova pomoć\n"
+           "\n"
+           "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
+           "programa. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
+           "2 neispravan poziv.\n";
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    CLI::App app;
+    app.set_help_flag();  // the Croatian help is ours
+    app.allow_extras();
+    Options o;
+    std::string classText = "XC3";
+    std::string diameter = "16";
+    std::string dcdev = "10";
+    app.add_option("--class", classText);
+    app.add_option("--diameter", diameter);
+    app.add_option("--dcdev", dcdev);
+    app.add_flag("--life100", o.inputs.life100);
+    app.add_flag("--reduction", o.inputs.strengthReduction);
+    app.add_flag("--prestressed", o.inputs.prestressed);
+    app.add_flag("--blinding", o.inputs.castOnBlinding);
+    app.add_flag("--soil", o.inputs.castOnSoil);
+    app.add_flag("--json", o.json);
+    app.add_flag("-h,--help", o.help);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError&) {
+        return {std::nullopt, "Opcija traži vrijednost ili se ponavlja."};
+    }
+    if (!app.remaining().empty()) {
+        return {std::nullopt, "Nepoznat argument: " + app.remaining().front()};
+    }
+    o.inputs.classText = text::Utf8ToCp1250(classText);
+    o.inputs.diameterText = text::Utf8ToCp1250(diameter);
+    o.inputs.deltaCdevText = text::Utf8ToCp1250(dcdev);
+    return {o, {}};
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/cover_calculation.h"
+
+namespace cli {
+
+// What the command line asked for. Texts in `inputs` are already Windows-1250.
+struct Options {
+    calc::CoverInputs inputs;
+    bool json = false;
+    bool help = false;
+};
+
+// The outcome of reading the arguments: the options, or a Croatian (UTF-8) usage error.
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;
+};
+
+// Reads argv (UTF-8 as the terminal gives it); option values are converted to Windows-1250 and
+// reach the calculation unchanged otherwise ("  xc1 " stays "  xc1 ").
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+// One line naming the options, and the full Croatian help text.
+std::string UsageLine();
+std::string HelpText();
+
+}  // namespace cli
