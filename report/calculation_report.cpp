@@ -11,6 +11,9 @@ namespace {
 
 using namespace text::literals;
 
+// Opens the document: code page 1250 and Croatian (language 1050), font 0 Arial with the Central
+// European character set, colour 2 light grey for header cells, A4 portrait with a 25 mm left
+// and 20 mm other margins, body text 10 pt.
 constexpr std::string_view kDocumentStart[] = {
     "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1050",
     "{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}",

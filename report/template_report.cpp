@@ -20,8 +20,8 @@ const std::string_view kMissingCnomWarning =
 
 std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezultatProracuna& r,
                                    std::string_view dateText) {
-    // "[CMINB]" and "[CMINDUR]" differ from "[CMIN]" by the closing bracket, so the order
-    // matters only in that each pass runs over the output of the one before.
+    // The closing bracket tells "[CMIN]" from "[CMINB]" and "[CMINDUR]", so no marker is found
+    // inside another. Each pass runs over the output of the one before.
     const std::array<std::pair<std::string_view, std::string>, 10> markers = {{
         {"[RAZRED]", RtfEscape(r.Razred)},
         {"[OPIS]", RtfEscape(r.Opis)},
