@@ -1,0 +1,26 @@
+#pragma once
+
+// The calculation report: an A4 RTF document (code page 1250, Croatian) with a title block,
+// the input data, the calculation steps, the results, the notes and a signature line.
+
+#include <filesystem>
+#include <string_view>
+
+#include "calc/rezultat.h"
+#include "text/line_list.h"
+
+namespace report {
+
+// The whole report of a successful calculation r, one element per line of the file; every
+// line holds bytes below 0x80 only. dateText is the date of issue as Windows-1250 text (the
+// caller's short date); it is escaped here. The record is not checked: pass only a record
+// that a successful calculation filled.
+text::LineList BuildCalculationReport(const TRezultatProracuna& r, std::string_view dateText);
+
+// Writes the report of r to file (CR LF after every line, no byte-order mark), replacing an
+// existing file whole or not at all. Throws text::FileError (Croatian text naming the file)
+// when the file cannot be written; an existing file then keeps its bytes.
+void WriteCalculationReport(const TRezultatProracuna& r, std::string_view dateText,
+                            const std::filesystem::path& file);
+
+}  // namespace report

@@ -1,0 +1,66 @@
+#include "report/template_report.h"
+
+#include <array>
+#include <utility>
+
+#include "report/lengths.h"
+#include "report/rtf_blocks.h"
+#include "text/line_list.h"
+#include "text/literal.h"
+#include "text/replace.h"
+
+namespace report {
+
+using namespace text::literals;
+
+const std::string_view kMissingCnomWarning =
+    "Upozorenje: oznaka [CNOM] nije pronađena u predlošku.\r\n"
+    "Word često \"razlomi\" oznaku RTF kodovima. Upišite oznake u WordPadu\r\n"
+    "ili svaku oznaku upišite odjednom, bez ispravljanja."_w;
+
+std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezultatProracuna& r,
+                                   std::string_view dateText) {
+    // The closing bracket tells "[CMIN]" from "[CMINB]" and "[CMINDUR]", so no marker is found
+    // inside another. Each pass runs over the output of the one before.
+    const std::array<std::pair<std::string_view, std::string>, 10> markers = {{
+        {"[RAZRED]", RtfEscape(r.Razred)},
+        {"[OPIS]", RtfEscape(r.Opis)},
+        {"[PROMJER]", Millimetres(r.Promjer)},
+        {"[CMINB]", Millimetres(r.CminB)},
+        {"[CMINDUR]", Millimetres(r.CminDur)},
+        {"[CMIN]", Millimetres(r.Cmin)},
+        {"[DCDEV]", Millimetres(r.DeltaCdev)},
+        {kCnomMarker, Millimetres(r.Cnom)},
+        {"[BETON]", RtfEscape(r.MinRazredBetona)},
+        {"[DATUM]", RtfEscape(dateText)},
+    }};
+    std::string filled(templateText);
+    for (const auto& [marker, value] : markers) {
+        filled = text::ReplaceAll(filled, marker, value);
+    }
+    return filled;
+}
+
+std::string FillTemplateText(std::string_view templateBytes, const TRezultatProracuna& r,
+                             std::string_view dateText) {
+    text::LineList lines;
+    lines.SetText(templateBytes);
+    lines.SetText(ReplaceTemplateMarkers(lines.Text(), r, dateText));
+    return lines.Text();
+}
+
+void FillTemplate(const TRezultatProracuna& r, std::string_view dateText,
+                  const std::filesystem::path& templateFile,
+                  const std::filesystem::path& targetFile,
+                  const std::function<void(std::string_view warning)>& warn) {
+    text::LineList lines;
+    lines.LoadFromFile(templateFile);
+    const std::string templateText = lines.Text();
+    if (templateText.find(kCnomMarker) == std::string::npos && warn) {
+        warn(kMissingCnomWarning);
+    }
+    lines.SetText(ReplaceTemplateMarkers(templateText, r, dateText));
+    lines.SaveToFile(targetFile);
+}
+
+}  // namespace report

@@ -1,0 +1,145 @@
+// The calculation report: whole files compared byte for byte with the fixtures, the line count
+// rule and the lines that depend on the record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "report/calculation_report.h"
+#include "test_support.h"
+#include "text/file_io.h"
+#include "text/literal.h"
+
+namespace {
+
+using namespace text::literals;
+using report_test::kDate;
+
+struct FixtureCase {
+    const char* name;
+    TRezultatProracuna (*record)();
+    const char* expectedFile;
+};
+
+std::ostream& operator<<(std::ostream& os, const FixtureCase& row) {
+    return os << row.name;
+}
+
+class ReportFileTest : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ReportFileTest, WholeFileMatchesFixture) {
+    report_test::TempDir dir;
+    const auto target = dir / "izvjestaj.rtf";
+    // A longer earlier file: the report must replace it whole.
+    report_test::WriteBytes(target, std::string(20000, 'x'));
+
+    report::WriteCalculationReport(GetParam().record(), kDate, target);
+
+    const std::string written = text::ReadFileBytes(target);
+    EXPECT_EQ(written, text::ReadFileBytes(report_test::DataFile(GetParam().expectedFile)));
+    EXPECT_TRUE(std::all_of(written.begin(), written.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_EQ(report_test::EntryNames(dir.Path()), std::vector<std::string>{"izvjestaj.rtf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ReportFileTest,
+                         testing::Values(FixtureCase{"WindowDefaults", &report_test::DefaultRecord,
+                                                     "report_defaults.rtf"},
+                                         FixtureCase{"EveryOptionalLine",
+                                                     &report_test::EveryLineRecord,
+                                                     "report_every_line.rtf"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct CountCase {
+    const char* name;
+    std::string razredCvrstoce;
+    bool prestressed;
+    std::string postupak;
+    std::size_t expectedLines;
+};
+
+std::ostream& operator<<(std::ostream& os, const CountCase& row) {
+    return os << row.name;
+}
+
+class ReportLineCountTest : public testing::TestWithParam<CountCase> {};
+
+// 48 + N lines with the strength-class row and two notes; one more for the third note, one
+// less without the strength-class row.
+TEST_P(ReportLineCountTest, FollowsOptionalRowsNotesAndTrace) {
+    auto r = report_test::DefaultRecord();
+    r.RazredCvrstoce = GetParam().razredCvrstoce;
+    r.JePrednapeti = GetParam().prestressed;
+    r.Postupak = GetParam().postupak;
+    const auto lines = report::BuildCalculationReport(r, kDate);
+    EXPECT_EQ(lines.Count(), GetParam().expectedLines);
+    EXPECT_EQ(lines[lines.Count() - 1], "}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportLineCountTest,
+    testing::Values(CountCase{"StrengthRowTwoNotesFiveSteps", "C30/37", false,
+                              "1\r\n2\r\n3\r\n4\r\n5\r\n", 48 + 5},
+                    CountCase{"ThirdNote", "C30/37", true, "1\r\n2\r\n3\r\n4\r\n5\r\n", 49 + 5},
+                    CountCase{"NoStrengthRow", "", false, "1\r\n2\r\n", 46 + 2},
+                    CountCase{"EmptyTrace", "C30/37", true, "", 49},
+                    CountCase{"TraceWithoutFinalBreak", "C30/37", false, "1\r\n2", 48 + 2},
+                    CountCase{"TraceWithLoneBreaks", "C30/37", false, "1\r2\n3", 48 + 3}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The line at index i of a report built from r.
+std::string ReportLine(const TRezultatProracuna& r, std::size_t i) {
+    return report::BuildCalculationReport(r, kDate)[i];
+}
+
+TEST(ReportContentTest, TraceWithoutFinalBreakKeepsItsLastLine) {
+    auto r = report_test::DefaultRecord();
+    r.Postupak = "prvi\r\nc_nom = c_min + Delta c_dev = 25 + 10 = 35 mm";
+    // 29 lines come before the trace (strength-class row present).
+    EXPECT_EQ(ReportLine(r, 29), R"(\pard\fi-284\li284\sa60 - prvi\par)");
+    EXPECT_EQ(ReportLine(r, 30),
+              R"(\pard\fi-284\li284\sa60 - c_nom = c_min + \u916?c_dev = 25 + 10 = 35 mm\par)");
+    EXPECT_EQ(ReportLine(r, 31), R"(\pard\sb240\sa120\keepn\b\fs24 3. Rezultati\b0\fs20\par)");
+}
+
+TEST(ReportContentTest, EmptyTraceLeavesHeadingAlone) {
+    auto r = report_test::DefaultRecord();
+    r.Postupak.clear();
+    EXPECT_EQ(ReportLine(r, 28),
+              R"(\pard\sb240\sa120\keepn\b\fs24 2. Postupak prora\'e8una\b0\fs20\par)");
+    EXPECT_EQ(ReportLine(r, 29), R"(\pard\sb240\sa120\keepn\b\fs24 3. Rezultati\b0\fs20\par)");
+}
+
+struct FoundationCase {
+    std::int32_t nacinTemelja;
+    std::string shown;
+};
+
+std::ostream& operator<<(std::ostream& os, const FoundationCase& row) {
+    return os << "NacinTemelja " << row.nacinTemelja;
+}
+
+class FoundationRowTest : public testing::TestWithParam<FoundationCase> {};
+
+TEST_P(FoundationRowTest, ShowsTextOfMode) {
+    auto r = report_test::DefaultRecord();
+    r.NacinTemelja = GetParam().nacinTemelja;
+    // Cells of the foundation row: header, class, description, diameter, life, strength,
+    // prestressed come before it.
+    EXPECT_EQ(ReportLine(r, 24), R"(\pard\intbl\sa60 Betoniranje temelja\cell\pard\intbl\sa60 )" +
+                                     GetParam().shown + R"(\cell\row)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FoundationRowTest,
+                         testing::Values(FoundationCase{0, "ne"},
+                                         FoundationCase{1, R"(na podlo\'9eni beton)"},
+                                         FoundationCase{2, "izravno na tlo"},
+                                         FoundationCase{3, "ne"}, FoundationCase{-1, "ne"}));
+
+TEST(ReportContentTest, DateLineEscapesLabelAndDateTogether) {
+    const auto lines = report::BuildCalculationReport(report_test::DefaultRecord(), "1.ožu.{24}"_w);
+    EXPECT_EQ(lines[7], R"(\pard\sa120 Datum izrade: 1.o\'9eu.\{24\}\par)");
+}
+
+}  // namespace
