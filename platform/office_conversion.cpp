@@ -14,6 +14,8 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Reason = AutomationError::Reason;
 
 struct SaveFilter {
@@ -106,6 +108,12 @@ void ConvertWithOffice(const QString& office, const std::filesystem::path& sourc
     const SaveFilter& filter = FilterFor(format);
     if (target.empty()) {
         throw AutomationError(Reason::BadArguments, "no target file name");
+    }
+    // Found out before the office suite spends seconds on a document nobody can store.
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        Fail("the target folder does not exist: " + folder.string());
     }
     MakeEmptyFolder(outDir);
     const QString convertTo =
