@@ -16,6 +16,11 @@ class DispatchObject : public Dispatch {
 public:
     using Handler = std::function<Variant(InvokeKind, std::span<const Variant>)>;
 
+    DispatchObject() = default;
+    // Handlers hold the object they belong to, so an object is never copied.
+    DispatchObject(const DispatchObject&) = delete;
+    DispatchObject& operator=(const DispatchObject&) = delete;
+
     // Unknown name: AutomationError(UnknownName). Names are matched exactly.
     DispId GetIDsOfNames(std::string_view name) override;
 
