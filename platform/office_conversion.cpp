@@ -1,0 +1,137 @@
+#include "platform/office_conversion.h"
+
+#include <QFile>
+#include <QStringList>
+#include <string>
+#include <system_error>
+
+#include "platform/automation.h"
+#include "platform/office_profile.h"
+#include "platform/process_run.h"
+#include "platform/word_server.h"
+#include "text/file_io.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Reason = AutomationError::Reason;
+
+struct SaveFilter {
+    std::int32_t format;
+    const char* extension;
+    const char* filterName;
+};
+
+constexpr SaveFilter kFilters[] = {
+    {kSaveFormatDocx, "docx", "MS Word 2007 XML"},
+    {kSaveFormatDoc, "doc", "MS Word 97"},
+};
+
+const SaveFilter& FilterFor(std::int32_t format) {
+    for (const SaveFilter& f : kFilters) {
+        if (f.format == format) {
+            return f;
+        }
+    }
+    throw AutomationError(Reason::BadArguments,
+                          "save format " + std::to_string(format) + " is not supported");
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+    throw AutomationError(Reason::CallFailed, message);
+}
+
+QString ToQString(const std::filesystem::path& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.native()));
+}
+
+void MakeEmptyFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (!std::filesystem::create_directory(folder, ec) || ec) {
+        Fail("cannot make the output folder: " + ec.message());
+    }
+}
+
+// Runs the office suite on the private profile, one run at a time in this process.
+ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs) {
+    OfficeProfile& profile = OfficeProfile::Instance();
+    const auto lock = profile.Lock();
+    const QString url = profile.Url();
+    if (url.isEmpty()) {
+        Fail("cannot make a private office profile");
+    }
+    const QStringList args =
+        QStringList{QStringLiteral("-env:UserInstallation=") + url} + conversionArgs;
+    ProcessRun run = RunWithTimeLimit(office, args, OfficeTimeout());
+    if (run.outcome == ProcessRun::Outcome::TimedOut) {
+        profile.Discard();
+    }
+    return run;
+}
+
+void CheckRun(const ProcessRun& run) {
+    switch (run.outcome) {
+        case ProcessRun::Outcome::Exited:
+            if (run.exitCode != 0) {
+                Fail("the office suite failed (exit code " + std::to_string(run.exitCode) +
+                     "): " + run.output.trimmed().toStdString());
+            }
+            return;
+        case ProcessRun::Outcome::FailedToStart:
+            Fail("the office suite did not start");
+        case ProcessRun::Outcome::TimedOut:
+            Fail("the office suite did not finish in time and was stopped");
+        case ProcessRun::Outcome::Crashed:
+            Fail("the office suite crashed");
+    }
+}
+
+// The converted file must be a regular file with content: the office suite reports many
+// failures with exit code 0 and no output.
+void CheckOutput(const std::filesystem::path& produced) {
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(produced, ec);
+    const auto size = regular ? std::filesystem::file_size(produced, ec) : 0;
+    if (!regular || ec || size == 0) {
+        Fail("the office suite wrote no document");
+    }
+}
+
+}  // namespace
+
+void ConvertWithOffice(const QString& office, const std::filesystem::path& source,
+                       const std::filesystem::path& outDir, std::int32_t format,
+                       const std::filesystem::path& target) {
+    const SaveFilter& filter = FilterFor(format);
+    if (target.empty()) {
+        throw AutomationError(Reason::BadArguments, "no target file name");
+    }
+    // Found out before the office suite spends seconds on a document nobody can store.
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        Fail("the target folder does not exist: " + folder.string());
+    }
+    MakeEmptyFolder(outDir);
+    const QString convertTo =
+        QString::fromLatin1(filter.extension) + QLatin1Char(':') + QLatin1String(filter.filterName);
+    const ProcessRun run =
+        RunOffice(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                           QStringLiteral("--convert-to"), convertTo, QStringLiteral("--outdir"),
+                           ToQString(outDir), ToQString(source)});
+    CheckRun(run);
+
+    std::filesystem::path produced = outDir / source.filename();
+    produced.replace_extension(filter.extension);
+    CheckOutput(produced);
+    try {
+        text::WriteFileSafely(target, text::ReadFileBytes(produced));
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/word_server.h"
+
+#include <QStandardPaths>
+#include <atomic>
+
+#include "platform/automation.h"
+#include "platform/office_objects.h"
+#include "platform/office_session.h"
+
+namespace platform {
+namespace {
+
+using Reason = AutomationError::Reason;
+
+constexpr std::chrono::milliseconds kDefaultTimeout{120000};
+std::atomic<std::int64_t> explicitTimeoutMs{0};
+
+QString FindOffice() {
+    QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (found.isEmpty()) {
+        found = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    }
+    return found;
+}
+
+DispatchPtr StartOfficeApplication() {
+    QString office = FindOffice();
+    if (office.isEmpty()) {
+        throw AutomationError(Reason::ServerUnavailable, "LibreOffice (soffice) is not installed");
+    }
+    auto session = std::make_shared<OfficeSession>(std::move(office));
+    if (!session->work.isValid()) {
+        throw AutomationError(Reason::ServerUnavailable, "cannot make a private folder");
+    }
+    return MakeOfficeApplication(std::move(session));
+}
+
+}  // namespace
+
+void RegisterOfficeServer() {
+    RegisterServer("Word.Application", StartOfficeApplication);
+}
+
+void SetOfficeTimeout(std::chrono::milliseconds limit) {
+    explicitTimeoutMs = limit.count() > 0 ? limit.count() : 0;
+}
+
+std::chrono::milliseconds OfficeTimeout() {
+    if (const std::int64_t ms = explicitTimeoutMs; ms > 0) {
+        return std::chrono::milliseconds(ms);
+    }
+    bool ok = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("VS_OFFICE_TIMEOUT_MS", &ok);
+    return ok && fromEnvironment > 0 ? std::chrono::milliseconds(fromEnvironment) : kDefaultTimeout;
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+// The "Word.Application" automation server of this platform: it answers Visible,
+// DisplayAlerts, Documents, Open, SaveAs, Close and Quit by running LibreOffice headless.
+
+#include <chrono>
+#include <cstdint>
+
+namespace platform {
+
+// Registers the server as "Word.Application". Creating the object then fails
+// (AutomationError(ServerUnavailable)) when neither soffice nor libreoffice is on the PATH at
+// that moment, or no private folder can be made.
+void RegisterOfficeServer();
+
+// The longest one conversion may take before the office suite is killed and SaveAs fails.
+// A positive limit set here wins; zero or less clears it, and the limit then comes from the
+// environment variable VS_OFFICE_TIMEOUT_MS (a positive number of milliseconds) or is
+// 120000 ms.
+void SetOfficeTimeout(std::chrono::milliseconds limit);
+std::chrono::milliseconds OfficeTimeout();
+
+// The save formats the server writes (Word's numbers): DOCX and Word 97-2003 DOC.
+inline constexpr std::int32_t kSaveFormatDocx = 12;
+inline constexpr std::int32_t kSaveFormatDoc = 0;
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "report/word_conversion.h"
+
+#include <array>
+
+#include "platform/automation.h"
+#include "platform/native_utf16.h"
+
+namespace report {
+namespace {
+
+using platform::CallMember;
+using platform::DispatchPtr;
+using platform::InvokeKind;
+using platform::Variant;
+
+void Put(platform::Dispatch& object, const char* name, const Variant& value) {
+    CallMember(object, name, InvokeKind::PropertyPut, std::span(&value, 1));
+}
+
+// Word is told to quit without saving; whatever it answers changes nothing.
+void QuitQuietly(platform::Dispatch& word) noexcept {
+    try {
+        const std::array args{Variant(false)};
+        CallMember(word, "Quit", InvokeKind::Method, args);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+bool ConvertWithWord(const std::filesystem::path& sourceRtf,
+                     const std::filesystem::path& targetFile, std::int32_t fileFormat) {
+    bool result = false;
+    DispatchPtr word;
+    try {
+        word = platform::CreateObject("Word.Application");
+    } catch (...) {
+        return false;
+    }
+
+    try {
+        Put(*word, "Visible", Variant(false));
+        Put(*word, "DisplayAlerts", Variant(std::int32_t{0}));
+
+        // Names and format pass by reference: each argument points at the variant that
+        // holds its value, and those variants live until the call is over.
+        Variant sourceName(platform::PathToUtf16(sourceRtf));
+        Variant targetName(platform::PathToUtf16(targetFile));
+        Variant format(fileFormat);
+
+        const DispatchPtr documents =
+            CallMember(*word, "Documents", InvokeKind::MethodOrPropertyGet).AsObject();
+        const std::array openArgs{Variant::ByRef(sourceName)};
+        const DispatchPtr document =
+            CallMember(*documents, "Open", InvokeKind::Method, openArgs).AsObject();
+        const std::array saveArgs{Variant::ByRef(targetName), Variant::ByRef(format)};
+        CallMember(*document, "SaveAs", InvokeKind::Method, saveArgs);
+        const std::array closeArgs{Variant(false)};
+        CallMember(*document, "Close", InvokeKind::Method, closeArgs);
+        result = true;
+    } catch (...) {
+        result = false;
+    }
+
+    QuitQuietly(*word);
+    return result;
+}
+
+}  // namespace report

@@ -1,0 +1,308 @@
+// The "Word.Application" server against stand-in office programs: how it runs the office
+// suite, what it checks of its work, and how it stops one that hangs.
+
+#include "platform/word_server.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/automation.h"
+#include "platform/native_utf16.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AutomationError;
+using platform::CallMember;
+using platform::DispatchPtr;
+using platform::InvokeKind;
+using platform::Variant;
+using Reason = AutomationError::Reason;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Lines(const std::string& s) {
+    std::vector<std::string> lines;
+    std::istringstream in(s);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+DispatchPtr OpenDocument(platform::Dispatch& word, const fs::path& source) {
+    const DispatchPtr documents =
+        CallMember(word, "Documents", InvokeKind::MethodOrPropertyGet).AsObject();
+    const Variant args[] = {Variant(platform::PathToUtf16(source))};
+    return CallMember(*documents, "Open", InvokeKind::Method, args).AsObject();
+}
+
+void SaveAs(platform::Dispatch& document, const fs::path& target, std::int32_t format) {
+    const Variant args[] = {Variant(platform::PathToUtf16(target)), Variant(format)};
+    CallMember(document, "SaveAs", InvokeKind::Method, args);
+}
+
+void CallWithoutArguments(platform::Dispatch& object, const char* member) {
+    CallMember(object, member, InvokeKind::Method);
+}
+
+Reason ReasonOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const AutomationError& e) {
+        return e.GetReason();
+    }
+    ADD_FAILURE() << "no AutomationError";
+    return Reason::CallFailed;
+}
+
+// True once pid has ended (gone, or a zombie nobody has reaped yet), waiting up to 10 s.
+bool Ended(pid_t pid) {
+    for (int i = 0; i < 100; ++i) {
+        const std::string stat = ReadAll("/proc/" + std::to_string(pid) + "/stat");
+        if (stat.empty() || stat.find(") Z") != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// Stand-in office programs in a folder that is the whole PATH while a test runs.
+class StandInTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        root_ = fs::path(dir_.path().toStdString());
+        fs::create_directory(bin_ = root_ / "bin");
+        const char* path = std::getenv("PATH");
+        oldPath_ = path != nullptr ? path : "";
+        ::setenv("PATH", bin_.c_str(), 1);
+        ::unsetenv("VS_OFFICE_TIMEOUT_MS");
+        platform::SetOfficeTimeout(std::chrono::milliseconds(0));
+        platform::RegisterOfficeServer();
+        source_ = root_ / "izvor.rtf";
+        WriteAll(source_, "{\\rtf1 izvor}");
+    }
+
+    void TearDown() override {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        ::unsetenv("VS_OFFICE_TIMEOUT_MS");
+        platform::SetOfficeTimeout(std::chrono::milliseconds(0));
+        platform::UnregisterServer("Word.Application");
+    }
+
+    // A shell script named name in the PATH folder; $LOG is a file beside it.
+    void InstallStandIn(const std::string& body, const std::string& name = "soffice") {
+        const fs::path script = bin_ / name;
+        WriteAll(script, "#!/bin/sh\nPATH=/usr/bin:/bin\nLOG='" + (root_ / "log").string() + "'\n" +
+                             body + "\n");
+        fs::permissions(script, fs::perms::owner_all);
+    }
+
+    // Writes each argument on a line of $LOG, then content to the output the real suite
+    // would write (exit code code).
+    void InstallConvertingStandIn(const std::string& content, int code = 0) {
+        InstallStandIn(R"(printf '%s\n' "$@" > "$LOG"
+for a in "$@"; do [ "$prev" = --outdir ] && out="$a"; prev="$a"; last="$a"; done
+ext="${5%%:*}"
+printf ')" + content + R"(' > "$out/$(basename "$last" .rtf).$ext"
+exit )" + std::to_string(code));
+    }
+
+    QTemporaryDir dir_;
+    fs::path root_;
+    fs::path bin_;
+    fs::path source_;
+    std::string oldPath_;
+};
+
+TEST_F(StandInTest, CreationFailsWithoutAnOfficeSuiteOnThePath) {
+    EXPECT_EQ(ReasonOf([] { platform::CreateObject("Word.Application"); }),
+              Reason::ServerUnavailable);
+    InstallStandIn("exit 0", "libreoffice");
+    EXPECT_NE(platform::CreateObject("Word.Application"), nullptr);
+}
+
+struct FormatCase {
+    std::int32_t format;
+    std::string convertTo;
+};
+
+class ConversionRunTest : public StandInTest, public ::testing::WithParamInterface<FormatCase> {};
+
+// Names full of what a shell or the office suite's option parser would take for something
+// else reach the right files, the office suite gets an argument list with a private profile,
+// and the existing target is replaced whole.
+TEST_P(ConversionRunTest, RunsTheOfficeSuiteOnAPrivateCopyWithAPrivateProfile) {
+    InstallConvertingStandIn("converted");
+    const fs::path source = root_ / "-x $(touch pwned) 'navod' Proračun;.rtf";
+    const fs::path target = root_ / "Izvještaj \"1\" $HOME *.docx";
+    fs::copy_file(source_, source);
+    WriteAll(target, "an older and longer document");
+
+    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr document = OpenDocument(*word, source);
+    SaveAs(*document, target, GetParam().format);
+
+    EXPECT_EQ(ReadAll(target), "converted");
+    const std::vector<std::string> args = Lines(ReadAll(root_ / "log"));
+    ASSERT_EQ(args.size(), 8U);
+    EXPECT_THAT(std::vector(args.begin() + 1, args.begin() + 6),
+                ::testing::ElementsAre("--headless", "--norestore", "--convert-to",
+                                       GetParam().convertTo, "--outdir"));
+    const std::string profilePrefix = "-env:UserInstallation=";
+    ASSERT_EQ(args[0].rfind(profilePrefix, 0), 0U);
+    const QString profile =
+        QUrl(QString::fromStdString(args[0].substr(profilePrefix.size()))).toLocalFile();
+    EXPECT_TRUE(profile.startsWith(QDir::tempPath() + "/")) << profile.toStdString();
+    EXPECT_TRUE(QDir(profile).exists());
+
+    const fs::path copy = args[7];
+    EXPECT_EQ(ReadAll(copy), ReadAll(source_)) << "the office suite works on a copy";
+    EXPECT_EQ(copy.parent_path().parent_path().parent_path(), QDir::tempPath().toStdString());
+    EXPECT_FALSE(fs::exists(root_ / "pwned"));
+    EXPECT_FALSE(fs::exists("pwned"));
+
+    CallWithoutArguments(*document, "Close");
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(copy.parent_path().parent_path()));
+    CallWithoutArguments(*word, "Quit");
+    EXPECT_FALSE(fs::exists(copy.parent_path().parent_path())) << "Quit removes its folder";
+    EXPECT_EQ(ReasonOf([&] { OpenDocument(*word, source); }), Reason::CallFailed);
+    EXPECT_EQ(ReadAll(source_), "{\\rtf1 izvor}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ConversionRunTest,
+                         ::testing::Values(FormatCase{12, "docx:MS Word 2007 XML"},
+                                           FormatCase{0, "doc:MS Word 97"}),
+                         [](const auto& param) { return std::to_string(param.param.format); });
+
+TEST_F(StandInTest, OtherSaveFormatsFailWithoutRunningTheOfficeSuite) {
+    InstallConvertingStandIn("converted");
+    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr document = OpenDocument(*word, source_);
+    for (const std::int32_t format : {17, 16, 1, -1}) {
+        EXPECT_EQ(ReasonOf([&] { SaveAs(*document, root_ / "out.docx", format); }),
+                  Reason::BadArguments);
+    }
+    EXPECT_FALSE(fs::exists(root_ / "log"));
+    EXPECT_FALSE(fs::exists(root_ / "out.docx"));
+}
+
+TEST_F(StandInTest, OpenRefusesWhatIsNoRegularFile) {
+    InstallConvertingStandIn("converted");
+    const fs::path pipe = root_ / "cijev.rtf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const DispatchPtr word = platform::CreateObject("Word.Application");
+    for (const fs::path& source : {root_ / "nema.rtf", root_ / "bin", pipe, fs::path()}) {
+        EXPECT_EQ(ReasonOf([&] { OpenDocument(*word, source); }), Reason::CallFailed) << source;
+    }
+}
+
+struct BadRunCase {
+    std::string name;
+    std::string script;
+};
+
+class BadRunTest : public StandInTest, public ::testing::WithParamInterface<BadRunCase> {};
+
+// The office suite often ends with exit code 0 having written nothing; the target the user
+// already had must keep its bytes.
+TEST_P(BadRunTest, FailsAndLeavesTheTargetAsItWas) {
+    InstallStandIn(GetParam().script);
+    const fs::path target = root_ / "postojeci.docx";
+    WriteAll(target, "the user's document");
+    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr document = OpenDocument(*word, source_);
+    EXPECT_EQ(ReasonOf([&] { SaveAs(*document, target, 12); }), Reason::CallFailed);
+    EXPECT_EQ(ReadAll(target), "the user's document");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BadRunTest,
+    ::testing::Values(
+        BadRunCase{"WritesNothing", "exit 0"},
+        BadRunCase{"WritesAnEmptyFile",
+                   R"(for a in "$@"; do [ "$prev" = --outdir ] && out="$a"; prev="$a"; done
+: > "$out/dokument.docx")"},
+        BadRunCase{"WritesAFolder",
+                   R"(for a in "$@"; do [ "$prev" = --outdir ] && out="$a"; prev="$a"; done
+mkdir "$out/dokument.docx" && echo x > "$out/dokument.docx/x")"},
+        BadRunCase{"WritesButFails",
+                   R"(for a in "$@"; do [ "$prev" = --outdir ] && out="$a"; prev="$a"; done
+echo x > "$out/dokument.docx"; exit 3)"},
+        BadRunCase{"Crashes", "kill -SEGV $$"}),
+    [](const auto& param) { return param.param.name; });
+
+class HangingOfficeTest : public StandInTest, public ::testing::WithParamInterface<bool> {};
+
+// A hanging office suite and every process it started are killed at the time limit, and the
+// next conversion works again.
+TEST_P(HangingOfficeTest, IsKilledWithItsChildrenAtTheTimeLimit) {
+    const bool limitFromEnvironment = GetParam();
+    InstallStandIn("echo $$ > \"$LOG.pid\"\nsleep 300 &\necho $! > \"$LOG.child\"\nwait");
+    if (limitFromEnvironment) {
+        ::setenv("VS_OFFICE_TIMEOUT_MS", "300", 1);
+    } else {
+        platform::SetOfficeTimeout(std::chrono::milliseconds(300));
+    }
+    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr document = OpenDocument(*word, source_);
+    EXPECT_EQ(ReasonOf([&] { SaveAs(*document, root_ / "out.docx", 12); }), Reason::CallFailed);
+    EXPECT_FALSE(fs::exists(root_ / "out.docx"));
+
+    const auto shell = std::stoi(ReadAll(root_ / "log.pid"));
+    const auto child = std::stoi(ReadAll(root_ / "log.child"));
+    EXPECT_TRUE(Ended(shell));
+    EXPECT_TRUE(Ended(child)) << "the office suite's own child is killed too";
+
+    InstallConvertingStandIn("converted");
+    SaveAs(*document, root_ / "out.docx", 12);
+    EXPECT_EQ(ReadAll(root_ / "out.docx"), "converted");
+}
+
+INSTANTIATE_TEST_SUITE_P(LimitSetBy, HangingOfficeTest, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "Environment" : "Setter"; });
+
+TEST(OfficeTimeoutTest, SetterWinsOverEnvironmentWhichWinsOverDefault) {
+    using std::chrono::milliseconds;
+    platform::SetOfficeTimeout(milliseconds(0));
+    ::unsetenv("VS_OFFICE_TIMEOUT_MS");
+    EXPECT_EQ(platform::OfficeTimeout(), milliseconds(120000));
+    for (const char* ignored : {"", "abc", "-5", "0"}) {
+        ::setenv("VS_OFFICE_TIMEOUT_MS", ignored, 1);
+        EXPECT_EQ(platform::OfficeTimeout(), milliseconds(120000)) << ignored;
+    }
+    ::setenv("VS_OFFICE_TIMEOUT_MS", "2500", 1);
+    EXPECT_EQ(platform::OfficeTimeout(), milliseconds(2500));
+    platform::SetOfficeTimeout(milliseconds(700));
+    EXPECT_EQ(platform::OfficeTimeout(), milliseconds(700));
+    platform::SetOfficeTimeout(milliseconds(0));
+    ::unsetenv("VS_OFFICE_TIMEOUT_MS");
+}
+
+}  // namespace
