@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The program in a real X server, used as an engineer would: start it, wait for its window,
+# click "Izracunaj", check that the result label changed, close the window and check that the
+# program ended with status 0.
+# Usage: calculate.sh PROGRAM X11-CLOSE OUTPUT-FOLDER   (screenshots are left in OUTPUT-FOLDER)
+set -euo pipefail
+program=$1
+closer=$2
+out=$3
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "e2e: $*" >&2
+    [[ -s "$work/program.log" ]] && sed 's/^/program: /' "$work/program.log" >&2
+    exit 1
+}
+
+# -displayfd: the server picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' | head -n 1) ||
+    fail "no window titled 'Valdorin sloj betona'"
+
+# Screenshot of the window's client area as a PPM.
+shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
+# The band where LblResult shows c_nom (client coordinates 56,408; it grows to the right).
+result_band() { pamcut -left 56 -top 404 -width 320 -height 30 "$1"; }
+colours() { ppmhist -noheader "$1" | wc -l; }
+
+# Wait until the window has been painted: a blank window has a single colour.
+for _ in $(seq 100); do
+    shot "$work/before.ppm"
+    (($(colours "$work/before.ppm") > 20)) && break
+    sleep 0.1
+done
+(($(colours "$work/before.ppm") > 20)) || fail "the window stays blank"
+result_band "$work/before.ppm" >"$work/band_before.ppm"
+
+# BtnCalculate lies at 56,328 and is 137 x 49: click its middle.
+xdotool mousemove --window "$window" $((56 + 68)) $((328 + 24)) click 1
+for _ in $(seq 50); do
+    sleep 0.1
+    shot "$work/after.ppm"
+    result_band "$work/after.ppm" >"$work/band_after.ppm"
+    cmp -s "$work/band_before.ppm" "$work/band_after.ppm" || break
+done
+pnmtopng "$work/before.ppm" >"$out/e2e_before.png"
+pnmtopng "$work/after.ppm" >"$out/e2e_after.png"
+kill -0 "$app" 2>/dev/null || fail "the program ended after the click"
+cmp -s "$work/band_before.ppm" "$work/band_after.ppm" && fail "the result label did not change"
+
+"$closer" "$window" || fail "could not ask the window to close"
+status=0
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program still runs after its window was closed"
+wait "$app" || status=$?
+app=""
+((status == 0)) || fail "the program ended with status $status"
+echo "e2e: window shown, result shown after the click, closed with status 0"

@@ -1,0 +1,43 @@
+// Texts between Qt and the Windows-1250 bytes of the core, and the desktop helpers.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <string>
+
+#include "calc/cover_calculation.h"
+#include "calc/messages.h"
+#include "platform/desktop.h"
+#include "platform/encoding.h"
+
+namespace {
+
+TEST(PlatformEncoding, CroatianLettersRoundTrip) {
+    const QString croatian = QString::fromUtf8("čćžšđ ČĆŽŠĐ Izvještaj >= 35 mm");
+    const std::string bytes = platform::FromQString(croatian);
+    EXPECT_EQ(bytes, "\xE8\xE6\x9E\x9A\xF0 \xC8\xC6\x8E\x8A\xD0 Izvje\x9Ataj >= 35 mm");
+    EXPECT_EQ(platform::ToQString(bytes), croatian);
+}
+
+TEST(PlatformEncoding, CharacterOutsideTheCodePageFailsTheNumberInsteadOfVanishing) {
+    // Qt's own encoder would give 0x1A here, which trimming drops: "16" would pass.
+    EXPECT_EQ(platform::FromQString(QString::fromUtf8("16Δ")), "16?");
+    EXPECT_EQ(platform::FromQString(QString::fromUtf8("Δ16")), "?16");
+
+    calc::CoverInputs in;
+    in.diameterText = platform::FromQString(QString::fromUtf8("16Δ"));
+    TRezultatProracuna r;
+    EXPECT_EQ(calc::CalculateCover(in, r), std::string(calc::messages::kBadNumbers));
+}
+
+TEST(PlatformEncoding, UnassignedBytesShowAsReplacementCharacter) {
+    EXPECT_EQ(platform::ToQString("a\x81z"), QString::fromUtf8("a\uFFFDz"));
+}
+
+TEST(PlatformDesktop, ProgramFolderIsTheExecutablesFolderWithTrailingSlash) {
+    const QString folder = platform::ProgramFolder();
+    EXPECT_TRUE(folder.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+}  // namespace

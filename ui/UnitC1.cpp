@@ -1,0 +1,161 @@
+#include "ui/UnitC1.h"
+
+#include <QPixmap>
+
+#include <string>
+
+#include "calc/cover_calculation.h"
+#include "calc/exposure_tables.h"
+#include "platform/desktop.h"
+#include "platform/encoding.h"
+#include "text/literal.h"
+#include "ui/artwork.h"
+#include "ui/command_guard.h"
+#include "ui/message_box.h"
+#include "ui_UnitC1.h"
+
+using namespace text::literals;
+
+namespace {
+
+constexpr int kFormLeft = 192;
+constexpr int kFormTop = 125;
+
+QString Cp1250(const std::string& s) {
+    return platform::ToQString(s);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), SaveDialog1(this), ui_(std::make_unique<Ui::TForm1>()) {
+    ui_->setupUi(this);
+    move(kFormLeft, kFormTop);
+    ShowArtwork();
+    FitLabelsToText();
+    BindLayoutEvents();
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ShowArtwork() {
+    ui_->Image1->setPixmap(QPixmap::fromImage(ui::LoadExposureDrawing()));
+    ui_->SpeedButton1->setIcon(ui::LoadHelpGlyph());
+}
+
+// Labels size themselves to their text, as the layout was drawn for; LblResult3 keeps its box
+// and wraps inside it.
+void TForm1::FitLabelsToText() {
+    for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
+                          ui_->Label6, ui_->LblResult, ui_->LblResult2}) {
+        label->adjustSize();
+    }
+}
+
+// The bindings the layout makes; every command runs inside the guard, so that an exception
+// ends the command with the error box and never reaches Qt's event loop.
+void TForm1::BindLayoutEvents() {
+    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            ui::RunGuarded(this, [&] { (this->*handler)(button); });
+        });
+    };
+    bind(ui_->BtnCalculate, &TForm1::BtnCalculateClick);
+    bind(ui_->BitBtn1, &TForm1::BitBtn1Click);
+    bind(ui_->SpeedButton1, &TForm1::SpeedButton1Click);
+    bind(ui_->Button1, &TForm1::Button1Click);
+    bind(ui_->Button2, &TForm1::Button2Click);
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    ui_->CbExposure->setEditable(false);
+    // Selected before the handlers are bound, so that it runs none of them.
+    ui_->CbExposure->setCurrentIndex(3);
+    connect(ui_->CbExposure, &QComboBox::currentIndexChanged, this,
+            [this] { ui::RunGuarded(this, [this] { CbExposureChange(ui_->CbExposure); }); });
+    // toggled, unlike clicked, also fires when code changes the tick, as TemeljClick expects.
+    for (QCheckBox* box : {ui_->Temelj1, ui_->Temelj2}) {
+        connect(box, &QCheckBox::toggled, this,
+                [this, box] { ui::RunGuarded(this, [this, box] { TemeljClick(box); }); });
+    }
+    FCalcValid = false;
+    UpdateStrengthOption();
+}
+
+void TForm1::UpdateStrengthOption() {
+    const std::string shown = ui_->CbExposure->currentIndex() == -1
+                                  ? std::string()
+                                  : platform::FromQString(ui_->CbExposure->currentText());
+    const std::string reduction = calc::GetReductionClass(calc::NormalizeExposureClass(shown));
+    QCheckBox* option = ui_->ChkHighConcrete;
+    if (!reduction.empty()) {
+        option->setText(Cp1250(std::string("Razred čvrstoće >= "_w) + reduction + " (-5 mm)"));
+        option->setEnabled(true);
+    } else {
+        option->setText(Cp1250(std::string("Smanjenje za razred čvrstoće (n/p)"_w)));
+        option->setChecked(false);
+        option->setEnabled(false);
+    }
+}
+
+void TForm1::CbExposureChange(QObject* /*Sender*/) {
+    UpdateStrengthOption();
+}
+
+void TForm1::TemeljClick(QObject* Sender) {
+    if (Sender == ui_->Temelj1 && ui_->Temelj1->isChecked()) {
+        ui_->Temelj2->setChecked(false);
+    }
+    if (Sender == ui_->Temelj2 && ui_->Temelj2->isChecked()) {
+        ui_->Temelj1->setChecked(false);
+    }
+}
+
+void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
+    FCalcValid = Calculate(FRezultat);
+    if (!FCalcValid) {
+        return;
+    }
+    ui_->LblResult->setText(Cp1250(std::string("Zaštitni sloj betona: c_nom = "_w) +
+                                   std::to_string(FRezultat.Cnom) + " mm"));
+    ui_->LblResult2->setText(
+        Cp1250(std::string("Minimalni razred betona: "_w) + FRezultat.MinRazredBetona));
+    ui_->LblResult3->setText(Cp1250(FRezultat.Opis));
+    ui_->LblResult->adjustSize();
+    ui_->LblResult2->adjustSize();
+}
+
+void TForm1::Button1Click(QObject* Sender) {
+    BtnCalculateClick(Sender);
+}
+
+void TForm1::SpeedButton1Click(QObject* /*Sender*/) {
+    OpenDocument(platform::ProgramFolder() + QStringLiteral("help.pdf"));
+}
+
+void TForm1::OpenDocument(const QString& file) {
+    if (DocumentOpener) {
+        DocumentOpener(file);
+    } else {
+        platform::OpenDocument(file);
+    }
+}
+
+bool TForm1::Calculate(TRezultatProracuna& R) {
+    calc::CoverInputs in;
+    in.diameterText = platform::FromQString(ui_->EdBarDiameter->text());
+    in.deltaCdevText = platform::FromQString(ui_->EdDeltaCdev->text());
+    in.classChosen = ui_->CbExposure->currentIndex() != -1;
+    in.classText = platform::FromQString(ui_->CbExposure->currentText());
+    in.life100 = ui_->ChkLife100->isChecked();
+    in.strengthReduction = ui_->ChkHighConcrete->isChecked();
+    in.prestressed = ui_->Prednapeti->isChecked();
+    in.castOnBlinding = ui_->Temelj2->isChecked();
+    in.castOnSoil = ui_->Temelj1->isChecked();
+    if (const auto failure = calc::CalculateCover(in, R)) {
+        ui::ShowPlainMessage(this, Cp1250(*failure));
+        return false;
+    }
+    return true;
+}

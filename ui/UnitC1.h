@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "calc/rezultat.h"
+#include "ui/TSaveDialog.h"
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's window: the inputs of the cover calculation, its three results, and the
+// commands Calculate, Help, report export and template export. Every handler receives the
+// object that raised the event as Sender.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the controls from the layout, binds the layout's events and runs FormCreate.
+    // Throws std::runtime_error when the built-in drawing or help glyph cannot be decoded.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, under the names the layout gives them.
+    Ui::TForm1& Controls() { return *ui_; }
+    const Ui::TForm1& Controls() const { return *ui_; }
+
+    // Prepares the window once its layout is built: locks the class list, selects "XC3",
+    // binds the class list and the two foundation boxes, and sets the strength option.
+    void FormCreate(QObject* Sender);
+
+    // Relabels ChkHighConcrete for the class CbExposure shows and enables it, keeping its tick;
+    // with no class selected, shows the "n/p" caption, unticks and disables it.
+    void UpdateStrengthOption();
+    void CbExposureChange(QObject* Sender);
+
+    // Keeps Temelj1 and Temelj2 from both being ticked: ticking Sender unticks the other.
+    void TemeljClick(QObject* Sender);
+
+    // The Calculate command: recalculates FRezultat, sets FCalcValid, and on success shows
+    // c_nom (mm), the minimum strength class and the class description in the result labels;
+    // on failure the labels keep what they showed.
+    void BtnCalculateClick(QObject* Sender);
+    void Button1Click(QObject* Sender);
+
+    // The Help command: opens help.pdf from the program's folder; reports nothing.
+    void SpeedButton1Click(QObject* Sender);
+
+    // The report export and the template export (ui/exports.cpp).
+    void BitBtn1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+
+    // Opens file with the application the desktop associates with it; reports nothing.
+    void OpenDocument(const QString& file);
+
+    // Reads the nine inputs from the controls and runs the cover calculation into R.
+    // True on success; on bad input shows the one message in the plain message box and gives
+    // false, R then holding a mixture that must not be read.
+    bool Calculate(TRezultatProracuna& R);
+
+    TSaveDialog SaveDialog1;
+    TRezultatProracuna FRezultat;  // the last calculation; counts only while FCalcValid
+    bool FCalcValid = false;       // the last run of the Calculate command succeeded
+
+    // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
+    std::function<void(const QString& file)> DocumentOpener;
+
+private:
+    void ShowArtwork();
+    void FitLabelsToText();
+    void BindLayoutEvents();
+
+    std::unique_ptr<Ui::TForm1> ui_;
+};

@@ -1,0 +1,27 @@
+// Valdorin sloj betona: the window's program. Builds the window, shows it and runs the event
+// loop until the window is closed; nothing is saved at exit.
+#include <QApplication>
+
+#include <exception>
+
+#include "ui/UnitC1.h"
+#include "ui/first_paint.h"
+#include "ui/message_box.h"
+#include "ui/translation.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The title of boxes shown before the window exists, and equal to the window's caption so
+    // that the desktop adds nothing to it.
+    QApplication::setApplicationDisplayName(QStringLiteral("Valdorin sloj betona"));
+    ui::InstallCroatianTranslation(app);
+    try {
+        TForm1 Form1;
+        ui::ExitAfterFirstPaintWhenAsked(Form1);
+        Form1.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        ui::ShowErrorMessage(nullptr, QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
