@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "calc/cover_calculation.h"
+#include "cli/documents.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "text/encoding.h"
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << (o.json ? cli::FormatJson(r) : cli::FormatPlain(r));
-    return 0;
+    return cli::WriteDocuments(o, r);
 }

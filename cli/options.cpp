@@ -8,7 +8,8 @@ namespace cli {
 
 std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
-           "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] [--help]";
+           "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
+           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--help]";
 }
 
 std::string HelpText() {
@@ -28,6 +29,16 @@ std::string HelpText() {
            "  --blinding        temelj se betonira na podložni beton (c_min >= 40 mm)\n"
            "  --soil            temelj se betonira izravno na tlo (c_min >= 75 mm)\n"
            "  --json            ispis cijelog zapisa proračuna kao JSON objekt\n"
+           "  --report DATOTEKA zapiši izvještaj o proračunu; nastavak .rtf piše RTF,\n"
+           "                    .docx i .doc pretvaraju ga u Wordov format, a naziv bez\n"
+           "                    tih nastavaka dobiva nastavak .rtf\n"
+           "  --template DATOTEKA\n"
+           "                    RTF predložak s oznakama [RAZRED], [OPIS], [PROMJER],\n"
+           "                    [CMINB], [CMINDUR], [CMIN], [DCDEV], [CNOM], [BETON],\n"
+           "                    [DATUM]; popunjena kopija piše se u datoteku --out\n"
+           "  --out DATOTEKA    popunjena kopija predloška\n"
+           "  --date TEKST      datum u izvještaju i predlošku (zadano: današnji datum\n"
+           "                    u kratkom obliku regionalnih postavki)\n"
            "  --help            ova pomoć\n"
            "\n"
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
@@ -53,6 +64,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--soil", o.inputs.castOnSoil);
     app.add_flag("--json", o.json);
     app.add_flag("-h,--help", o.help);
+    std::string reportFile;
+    std::string templateFile;
+    std::string outFile;
+    std::string dateText;
+    app.add_option("--report", reportFile);
+    app.add_option("--template", templateFile);
+    app.add_option("--out", outFile);
+    auto* date = app.add_option("--date", dateText);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError&) {
@@ -60,6 +79,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (!app.remaining().empty()) {
         return {std::nullopt, "Nepoznat argument: " + app.remaining().front()};
+    }
+    if (templateFile.empty() != outFile.empty()) {
+        return {std::nullopt, "Opcije --template i --out zadaju se zajedno."};
+    }
+    o.reportFile = reportFile;
+    o.templateFile = templateFile;
+    o.outFile = outFile;
+    if (date->count() > 0) {
+        o.dateText = text::Utf8ToCp1250(dateText);
     }
     o.inputs.classText = text::Utf8ToCp1250(classText);
     o.inputs.diameterText = text::Utf8ToCp1250(diameter);

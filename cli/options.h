@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ struct Options {
     calc::CoverInputs inputs;
     bool json = false;
     bool help = false;
+    std::filesystem::path reportFile;     // --report: calculation report to write
+    std::filesystem::path templateFile;   // --template: RTF template to fill
+    std::filesystem::path outFile;        // --out: the filled copy of the template
+    std::optional<std::string> dateText;  // --date, Windows-1250; otherwise today's date
 };
 
 // The outcome of reading the arguments: the options, or a Croatian (UTF-8) usage error.

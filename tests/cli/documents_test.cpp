@@ -16,9 +16,9 @@ using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
 const fs::path kData = VS_SOURCE_DIR "/tests/report/data";
-const std::vector<std::string> kEveryLine = {"--class",    "XD3",           "--diameter", "20",
-                                             "--life100",  "--prestressed", "--blinding", "--soil",
-                                             "--date",     "15.03.2024."};
+const std::vector<std::string> kEveryLine = {"--class",   "XD3",           "--diameter", "20",
+                                             "--life100", "--prestressed", "--blinding", "--soil",
+                                             "--date",    "15.03.2024."};
 
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "calc/rezultat.h"
+#include "cli/options.h"
+
+namespace cli {
+
+// Writes the report and fills the template that the options ask for, from a calculated record.
+// Gives 0 on success; on an error prints its Croatian text on stderr and gives 1. A file that
+// could not be written is left as it was before.
+int WriteDocuments(const Options& o, const TRezultatProracuna& r);
+
+}  // namespace cli
