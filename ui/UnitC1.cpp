@@ -2,7 +2,9 @@
 
 #include <QPixmap>
 
+#include <future>
 #include <string>
+#include <utility>
 
 #include "calc/cover_calculation.h"
 #include "calc/exposure_tables.h"
@@ -29,9 +31,13 @@ QString Cp1250(const std::string& s) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SaveDialog1(this), ui_(std::make_unique<Ui::TForm1>()) {
+    // The pictures are decoded on worker threads while the controls are built (main() may have
+    // started the drawing already): they would otherwise be a third of the start-up time.
+    ui::PrefetchExposureDrawing();
+    auto glyph = std::async(std::launch::async, ui::LoadHelpGlyph);
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
-    ShowArtwork();
+    ShowArtwork(ui::TakeExposureDrawing(), glyph.get());
     FitLabelsToText();
     BindLayoutEvents();
     FormCreate(this);
@@ -39,9 +45,12 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowArtwork() {
-    ui_->Image1->setPixmap(QPixmap::fromImage(ui::LoadExposureDrawing()));
-    ui_->SpeedButton1->setIcon(ui::LoadHelpGlyph());
+void TForm1::ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph) {
+    // On a screen of more than 96 dpi the label stretches the full-size drawing itself.
+    const bool ready = devicePixelRatio() == 1 && ui_->Image1->size() == ui::kDrawingBox;
+    ui_->Image1->setPixmap(
+        QPixmap::fromImage(ready ? std::move(drawing.stretched) : std::move(drawing.original)));
+    ui_->SpeedButton1->setIcon(ui::IconFromTwoImageGlyph(helpGlyph));
 }
 
 // Labels size themselves to their text, as the layout was drawn for; LblResult3 keeps its box

@@ -8,6 +8,7 @@
 
 #include "calc/rezultat.h"
 #include "ui/TSaveDialog.h"
+#include "ui/artwork.h"
 
 namespace Ui {
 class TForm1;
@@ -70,7 +71,7 @@ public:
     std::function<void(const QString& file)> DocumentOpener;
 
 private:
-    void ShowArtwork();
+    void ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph);
     void FitLabelsToText();
     void BindLayoutEvents();
 

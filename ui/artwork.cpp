@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QPixmap>
+#include <QThread>
 
+#include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/jpeg_image.h"
 
@@ -38,16 +41,40 @@ QImage TransparentHalf(const QImage& glyph, int left, QRgb transparent) {
     return half;
 }
 
+std::future<ExposureDrawing>& Prefetched() {
+    static std::future<ExposureDrawing> drawing;
+    return drawing;
+}
+
 }  // namespace
 
-QImage LoadExposureDrawing() {
-    QImage drawing = DecodeJpeg(ReadResource(QStringLiteral(":/ui/exposure_classes.jpg")));
-    if (drawing.isNull()) {
+ExposureDrawing LoadExposureDrawing() {
+    QImage original = DecodeJpeg(ReadResource(QStringLiteral(":/ui/exposure_classes.jpg")));
+    if (original.isNull()) {
         throw std::runtime_error(
             "Crtež razreda izloženosti ugrađen u program nije ispravna JPEG slika, pa se "
             "program ne može pokrenuti.");
     }
-    return drawing;
+    QImage stretched =
+        original.scaled(kDrawingBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {std::move(original), std::move(stretched)};
+}
+
+void PrefetchExposureDrawing() {
+    // Qt takes the first thread that touches it for its main thread. Before the application
+    // object exists that could be the worker (QFile, the scaler's thread pool), and the event
+    // loop would then lose its events: claim Qt for the calling thread first.
+    QThread::currentThread();
+    if (!Prefetched().valid()) {
+        Prefetched() = std::async(std::launch::async, LoadExposureDrawing);
+    }
+}
+
+ExposureDrawing TakeExposureDrawing() {
+    if (Prefetched().valid()) {
+        return Prefetched().get();
+    }
+    return LoadExposureDrawing();
 }
 
 QIcon IconFromTwoImageGlyph(const QImage& glyph) {
@@ -63,15 +90,14 @@ QIcon IconFromTwoImageGlyph(const QImage& glyph) {
     return icon;
 }
 
-QIcon LoadHelpGlyph() {
-    const QIcon icon = IconFromTwoImageGlyph(
-        QImage::fromData(ReadResource(QStringLiteral(":/ui/help_glyph.bmp")), "BMP"));
-    if (icon.isNull()) {
+QImage LoadHelpGlyph() {
+    QImage glyph = QImage::fromData(ReadResource(QStringLiteral(":/ui/help_glyph.bmp")), "BMP");
+    if (glyph.isNull() || glyph.width() != 2 * glyph.height()) {
         throw std::runtime_error(
             "Sličica gumba za pomoć ugrađena u program nije ispravna, pa se program ne može "
             "pokrenuti.");
     }
-    return icon;
+    return glyph;
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include <jpeglib.h>
 
+#include <QtGlobal>
+
 namespace ui {
 namespace {
 
@@ -20,6 +22,22 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
+// Rows are decoded straight into the layout QImage::Format_RGB32 has in memory, which a
+// pixmap takes over without converting (libjpeg-turbo's extended colour spaces).
+#if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kOutputSpace = JCS_EXT_BGRX;
+constexpr int kOutputComponents = 4;
+constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
+#elif defined(JCS_EXTENSIONS)
+constexpr J_COLOR_SPACE kOutputSpace = JCS_EXT_XRGB;
+constexpr int kOutputComponents = 4;
+constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
+#else
+constexpr J_COLOR_SPACE kOutputSpace = JCS_RGB;
+constexpr int kOutputComponents = 3;
+constexpr QImage::Format kImageFormat = QImage::Format_RGB888;
+#endif
+
 // Warnings are counted by libjpeg in num_warnings; nothing goes to stderr.
 void OnMessage(j_common_ptr /*cinfo*/) {}
 
@@ -33,9 +51,10 @@ bool StartDecoding(jpeg_decompress_struct& cinfo, ErrorManager& err, const QByte
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         return false;
     }
-    cinfo.out_color_space = JCS_RGB;  // greyscale and YCbCr both convert; CMYK fails here
+    // Greyscale and YCbCr both convert; CMYK fails here.
+    cinfo.out_color_space = kOutputSpace;
     jpeg_start_decompress(&cinfo);
-    return cinfo.output_components == 3;
+    return cinfo.output_components == kOutputComponents;
 }
 
 bool ReadRows(jpeg_decompress_struct& cinfo, ErrorManager& err, unsigned char* bits,
@@ -66,7 +85,7 @@ QImage DecodeJpeg(const QByteArray& data) {
     QImage image;
     if (StartDecoding(cinfo, err, data)) {
         image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                       QImage::Format_RGB888);
+                       kImageFormat);
         if (image.isNull() || !ReadRows(cinfo, err, image.bits(), image.bytesPerLine())) {
             image = QImage();
         }

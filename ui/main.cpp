@@ -5,11 +5,14 @@
 #include <exception>
 
 #include "ui/UnitC1.h"
+#include "ui/artwork.h"
 #include "ui/first_paint.h"
 #include "ui/message_box.h"
 #include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
+    // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
+    ui::PrefetchExposureDrawing();
     QApplication app(argc, argv);
     // The title of boxes shown before the window exists, and equal to the window's caption so
     // that the desktop adds nothing to it.

@@ -68,8 +68,18 @@ TEST(JpegDecode, DamagedDataGivesNoImage) {
     }
 }
 
-TEST(Artwork, BuiltInDrawingDecodesAtItsSize) {
-    EXPECT_EQ(ui::LoadExposureDrawing().size(), QSize(1138, 608));
+TEST(Artwork, BuiltInImagesDecodeAndTheDrawingIsStretchedToItsBox) {
+    const ui::ExposureDrawing drawing = ui::LoadExposureDrawing();
+    EXPECT_EQ(drawing.original.size(), QSize(1138, 608));
+    EXPECT_EQ(drawing.stretched.size(), QSize(993, 641));
+    EXPECT_EQ(ui::LoadHelpGlyph().size(), QSize(32, 16));
+}
+
+TEST(Artwork, PrefetchedDrawingIsTakenOnceThenLoadedAgain) {
+    ui::PrefetchExposureDrawing();
+    ui::PrefetchExposureDrawing();  // a second call while one is under way starts no other
+    EXPECT_EQ(ui::TakeExposureDrawing().stretched.size(), QSize(993, 641));
+    EXPECT_EQ(ui::TakeExposureDrawing().original.size(), QSize(1138, 608));
 }
 
 TEST(Artwork, GlyphHalvesBecomeNormalAndDisabledWithBottomLeftColourTransparent) {
@@ -95,12 +105,6 @@ TEST(Artwork, GlyphHalvesBecomeNormalAndDisabledWithBottomLeftColourTransparent)
 
     EXPECT_TRUE(ui::IconFromTwoImageGlyph(glyph.copy(0, 0, 16, 16)).isNull());
     EXPECT_TRUE(ui::IconFromTwoImageGlyph(QImage()).isNull());
-}
-
-TEST(Artwork, BuiltInHelpGlyphLoads) {
-    const QIcon icon = ui::LoadHelpGlyph();
-    EXPECT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(FormTest, StartsWithTheLayoutValuesAndXC3) {
 
 TEST_F(FormTest, ShowsPictureGlyphAndFixedResultBox) {
     ASSERT_FALSE(c.Image1->pixmap().isNull());
-    EXPECT_EQ(c.Image1->pixmap().size(), QSize(1138, 608));
+    // Stretched once at start, to the box of the layout.
+    EXPECT_EQ(c.Image1->pixmap().deviceIndependentSize().toSize(), QSize(993, 641));
     EXPECT_TRUE(c.Image1->hasScaledContents());
     EXPECT_EQ(c.Image1->geometry(), QRect(384, 8, 993, 641));
 
