@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Soak of the real program in a real X server: a few hundred calculations and a few dozen RTF
+# exports in a row, driven with xdotool as a user would, with the program's memory (resident
+# set, from /proc) measured at the start, along the way and at the end.
+# Usage: bench/soak.sh [CALCULATIONS] [EXPORTS]   (defaults 300 and 30; run tools/build first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+calculations=${1:-300}
+exports=${2:-30}
+program=build/bin/valdorin-sloj
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The finished report is handed to the desktop's opener: record it instead of opening it.
+mkdir -p "$work/bin" "$work/out"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' | head -n 1)
+sleep 1
+
+rss() { awk '/^VmRSS/ {print $2}' "/proc/$app/status"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+start_kb=$(rss)
+echo "soak: start ${start_kb} kB"
+
+# The diameter box (176,64, 41 x 24): cycle through valid and invalid texts so that both the
+# result and the message box paths run; the message box is closed with Return.
+values=(16 20 abc 12 51 25)
+for ((i = 1; i <= calculations; i++)); do
+    v=${values[$((i % ${#values[@]}))]}
+    xdotool mousemove --window "$window" 196 76 click --repeat 3 1 type --delay 0 "$v"
+    click 124 352
+    if [[ "$v" == abc || "$v" == 51 ]]; then
+        sleep 0.15
+        xdotool key --clearmodifiers Return
+    fi
+    ((i % 100 == 0)) && echo "soak: after $i calculations $(rss) kB"
+done
+xdotool mousemove --window "$window" 196 76 click --repeat 3 1 type --delay 0 16
+after_calc_kb=$(rss)
+
+for ((i = 1; i <= exports; i++)); do
+    click 284 352
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Spremi|Save' | tail -n 1)
+    sleep 0.2
+    xdotool key --clearmodifiers ctrl+a type --delay 0 "$work/out/izvjestaj_$i"
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 100); do [[ -s "$work/out/izvjestaj_$i.rtf" ]] && break; sleep 0.05; done
+    [[ -s "$work/out/izvjestaj_$i.rtf" ]] || { echo "soak: export $i was not written" >&2; exit 1; }
+    unset dialog
+done
+end_kb=$(rss)
+opened=0; [[ -f "$work/opened" ]] && opened=$(wc -l <"$work/opened")
+written=$(find "$work/out" -name '*.rtf' | wc -l)
+
+echo "soak: ${calculations} calculations, ${exports} exports (${written} written, ${opened} opened)"
+echo "soak: memory start ${start_kb} kB, after calculations ${after_calc_kb} kB, end ${end_kb} kB"
+echo "soak: growth $((end_kb - start_kb)) kB"
