@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "platform/word_server.h"
 #include "ui/UnitC1.h"
 #include "ui/first_paint.h"
 #include "ui/message_box.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     // that the desktop adds nothing to it.
     QApplication::setApplicationDisplayName(QStringLiteral("Valdorin sloj betona"));
     ui::InstallCroatianTranslation(app);
+    platform::RegisterOfficeServer();
     try {
         TForm1 Form1;
         ui::ExitAfterFirstPaintWhenAsked(Form1);
