@@ -1,32 +1,35 @@
 #include "cli/documents.h"
 
 #include <iostream>
-#include <stdexcept>
 
 #include "platform/desktop.h"
 #include "report/calculation_report.h"
+#include "report/export_names.h"
 #include "report/template_report.h"
+#include "report/word_export.h"
 #include "text/encoding.h"
-#include "text/trim.h"
 
 namespace cli {
 namespace {
 
-std::string ExtensionLower(const std::filesystem::path& file) {
-    return text::LowerAscii(file.extension().string());
-}
-
+// The report as the window writes it with its first file type selected: a name without .rtf,
+// .docx or .doc gets ".rtf". A Word file goes through a temporary RTF file; when Word fails,
+// the report is kept as RTF, the fallback message on stderr names it, and that still counts
+// as success.
 void WriteReport(const Options& o, const TRezultatProracuna& r, const std::string& date) {
-    std::filesystem::path target = o.reportFile;
-    const std::string ext = ExtensionLower(target);
-    if (ext == ".docx" || ext == ".doc") {
-        throw std::runtime_error("Pretvorba izvještaja u Wordov format još nije dostupna: " +
-                                 target.string());
+    const report::ExportPlan plan = report::PlanExport(o.reportFile, 1);
+    if (plan.format == report::ReportFormat::Rtf) {
+        report::WriteCalculationReport(r, date, plan.reportFile);
+        return;
     }
-    if (ext != ".rtf") {
-        target += ".rtf";
+    report::TemporaryReportFile temporary(plan);
+    report::WriteCalculationReport(r, date, temporary.Path());
+    const report::WordExportResult done = report::ConvertTemporaryReport(temporary, plan);
+    if (!done.converted) {
+        std::cerr << text::Cp1250ToUtf8(report::kWordUnavailableLine) << "\n"
+                  << text::Cp1250ToUtf8(report::kSavedAsRtfLine) << "\n"
+                  << done.file.string() << "\n";
     }
-    report::WriteCalculationReport(r, date, target);
 }
 
 }  // namespace

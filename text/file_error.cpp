@@ -28,6 +28,8 @@ std::string CroatianReason(int errorNumber) {
         case ENOSPC:
         case EDQUOT:
             return "na disku nema dovoljno mjesta";
+        case EEXIST:
+            return "datoteka tog naziva već postoji";
         case EISDIR:
             return "naziv pripada mapi, a ne datoteci";
         case ENOTDIR:

@@ -12,8 +12,11 @@ QStringList TSaveDialog::NameFilters() const {
         for (QString& p : patterns) {
             p = p.trimmed();
         }
-        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
+        const QString listed =
+            QStringLiteral("(") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // A description that already ends with its patterns, "RTF dokument (*.rtf)", is shown
+        // as written rather than as "RTF dokument (*.rtf) (*.rtf)".
+        filters << (parts[i].endsWith(listed) ? parts[i] : parts[i] + QLatin1Char(' ') + listed);
     }
     return filters;
 }

@@ -38,7 +38,8 @@ public:
     // hold the choice. False on cancel, with every field as it was.
     bool Execute();
 
-    // Filter as Qt name filters, "description (pattern pattern)", in order.
+    // Filter as Qt name filters, "description (pattern pattern)", in order; a description
+    // that already ends with "(pattern pattern)" is taken as it stands.
     QStringList NameFilters() const;
 
 private:

@@ -58,6 +58,16 @@ public:
     // Opens file with the application the desktop associates with it; reports nothing.
     void OpenDocument(const QString& file);
 
+    // Writes the calculation report of FRezultat, dated today, to file as RTF (ui/exports.cpp
+    // calls it only after a successful calculation). Throws text::FileError when the file
+    // cannot be written; an existing file then keeps its bytes.
+    void WriteRtfReport(const QString& file);
+
+    // Fills the template templ with FRezultat, dated today, and writes the copy to target
+    // (which may be templ itself). A template without "[CNOM]" first shows the warning in the
+    // plain message box. Throws text::FileError when templ cannot be read or target written.
+    void FillTemplate(const QString& templ, const QString& target);
+
     // Reads the nine inputs from the controls and runs the cover calculation into R.
     // True on success; on bad input shows the one message in the plain message box and gives
     // false, R then holding a mixture that must not be read.
@@ -69,6 +79,10 @@ public:
 
     // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
     std::function<void(const QString& file)> DocumentOpener;
+
+    // Stands in for the program's folder (with its final "/") when set: the template export
+    // looks for t1.rtf there (tests).
+    std::function<QString()> ProgramFolderLocator;
 
 private:
     void ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph);

@@ -1,12 +1,71 @@
 // The two export commands of the window. Both recalculate first, so that what they write
 // always follows the inputs on screen, and go on only after a successful calculation.
+#include <filesystem>
+#include <system_error>
+
+#include "platform/desktop.h"
+#include "platform/file_names.h"
+#include "report/export_names.h"
+#include "report/word_export.h"
 #include "ui/UnitC1.h"
+#include "ui/export_dialogs.h"
+#include "ui/message_box.h"
+#include "ui/question_box.h"
+#include "ui/wait_cursor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SomethingStandsAt(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+// The dialog asked about the name as typed; a name the export completed with an extension
+// may hit another file, which is replaced only when the user says so.
+bool MayWrite(TForm1& form, const report::ExportPlan& plan) {
+    return !plan.extensionAppended || !SomethingStandsAt(plan.reportFile) ||
+           ui::AskYesNo(&form, ui::ReplaceQuestion(plan.reportFile));
+}
+
+// The report goes to a temporary RTF file that Word converts; when Word fails, that file is
+// kept as the RTF report and the user is told where. The hourglass stays from the start of
+// the conversion until the finished file has been handed to the desktop.
+void ExportThroughWord(TForm1& form, const report::ExportPlan& plan) {
+    report::TemporaryReportFile temporary(plan);
+    form.WriteRtfReport(platform::FromPath(temporary.Path()));
+    const ui::WaitCursor hourglass;
+    const report::WordExportResult done = report::ConvertTemporaryReport(temporary, plan);
+    if (!done.converted) {
+        ui::ShowPlainMessage(&form, ui::WordFallbackMessage(done.file));
+    }
+    form.OpenDocument(platform::FromPath(done.file));
+}
+
+}  // namespace
 
 void TForm1::BitBtn1Click(QObject* Sender) {
     BtnCalculateClick(Sender);
     if (!FCalcValid) {
         return;
     }
+    ui::SetUpReportDialog(SaveDialog1);
+    if (!SaveDialog1.Execute()) {
+        return;
+    }
+    const report::ExportPlan plan =
+        report::PlanExport(platform::ToPath(SaveDialog1.FileName), SaveDialog1.FilterIndex);
+    if (!MayWrite(*this, plan)) {
+        return;
+    }
+    if (plan.format != report::ReportFormat::Rtf) {
+        ExportThroughWord(*this, plan);
+        return;
+    }
+    const QString file = platform::FromPath(plan.reportFile);
+    WriteRtfReport(file);
+    OpenDocument(file);
 }
 
 void TForm1::Button2Click(QObject* Sender) {
@@ -14,4 +73,18 @@ void TForm1::Button2Click(QObject* Sender) {
     if (!FCalcValid) {
         return;
     }
+    const QString folder =
+        ProgramFolderLocator ? ProgramFolderLocator() : platform::ProgramFolder();
+    const QString templ = folder + QStringLiteral("t1.rtf");
+    std::error_code ec;
+    if (!fs::is_regular_file(platform::ToPath(templ), ec)) {
+        ui::ShowPlainMessage(this, ui::MissingTemplateMessage());
+        return;
+    }
+    ui::SetUpTemplateDialog(SaveDialog1);
+    if (!SaveDialog1.Execute()) {
+        return;
+    }
+    FillTemplate(templ, SaveDialog1.FileName);
+    OpenDocument(SaveDialog1.FileName);
 }

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "platform/word_server.h"
 #include "ui/UnitC1.h"
 #include "ui/artwork.h"
 #include "ui/first_paint.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     // that the desktop adds nothing to it.
     QApplication::setApplicationDisplayName(QStringLiteral("Valdorin sloj betona"));
     ui::InstallCroatianTranslation(app);
+    platform::RegisterOfficeServer();
     try {
         TForm1 Form1;
         ui::ExitAfterFirstPaintWhenAsked(Form1);

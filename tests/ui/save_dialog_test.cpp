@@ -29,8 +29,10 @@ TEST(SaveDialog, FilterPairsBecomeQtNameFilters) {
     TSaveDialog dialog;
     dialog.Filter = U(kFilter);
     EXPECT_EQ(dialog.NameFilters(),
-              QStringList({U("Word dokument (*.docx) (*.docx)"), U("Word 97-2003 (*.doc) (*.doc)"),
+              QStringList({U("Word dokument (*.docx)"), U("Word 97-2003 (*.doc)"),
                            U("RTF dokument (*.rtf *.txt)")}));
+    dialog.Filter = U("Tekst (*.txt)|*.rtf");  // patterns that differ from the description's
+    EXPECT_EQ(dialog.NameFilters(), QStringList({U("Tekst (*.txt) (*.rtf)")}));
     dialog.Filter = U("Samo opis");  // a description without its pattern offers nothing
     EXPECT_TRUE(dialog.NameFilters().isEmpty());
 }
@@ -73,7 +75,7 @@ TEST(SaveDialog, RealDialogOffersTheSetupAndGivesBackTheChoice) {
     });
     ASSERT_TRUE(dialog.Execute());
 
-    EXPECT_EQ(offeredFilter, U("Word 97-2003 (*.doc) (*.doc)"));
+    EXPECT_EQ(offeredFilter, U("Word 97-2003 (*.doc)"));
     EXPECT_EQ(suffix, U("doc"));
     EXPECT_TRUE(confirms);
     EXPECT_TRUE(saves);
@@ -95,7 +97,7 @@ TEST(SaveDialog, CancelLeavesTheFieldsAsTheyWere) {
         fd->reject();
     });
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(offeredFilter, U("Word dokument (*.docx) (*.docx)"));
+    EXPECT_EQ(offeredFilter, U("Word dokument (*.docx)"));
     EXPECT_EQ(dialog.FileName, U("Izvjestaj_Valdorin_Sloj"));
     EXPECT_EQ(dialog.FilterIndex, 7);
 }

@@ -1,0 +1,61 @@
+#include "report/word_export.h"
+
+#include <string>
+#include <system_error>
+
+#include "report/word_conversion.h"
+#include "text/free_file.h"
+#include "text/literal.h"
+
+namespace report {
+namespace {
+
+using namespace text::literals;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRtf = ".rtf";
+
+// Both planned names end with ".rtf"; the series of free names is built on what precedes it.
+fs::path Stem(const fs::path& rtfName) {
+    const std::string& name = rtfName.native();
+    return name.substr(0, name.size() - kRtf.size());
+}
+
+}  // namespace
+
+const std::string_view kWordUnavailableLine =
+    "Microsoft Word nije dostupan ili ne podržava traženi format."_w;
+const std::string_view kSavedAsRtfLine = "Izvještaj je spremljen kao RTF (otvara se u Wordu):"_w;
+
+TemporaryReportFile::TemporaryReportFile(const ExportPlan& plan)
+    : path_(text::CreateFreeFile(Stem(plan.temporaryFile), kRtf)) {}
+
+TemporaryReportFile::~TemporaryReportFile() {
+    Remove();
+}
+
+void TemporaryReportFile::Remove() noexcept {
+    if (held_) {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+        held_ = false;
+    }
+}
+
+WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const ExportPlan& plan) {
+    if (ConvertWithWord(temporary.Path(), plan.reportFile, plan.saveFormat)) {
+        temporary.Remove();
+        return {true, plan.reportFile};
+    }
+    try {
+        const fs::path kept = text::MoveToFreeName(temporary.Path(), Stem(plan.fallbackFile), kRtf);
+        temporary.Release();
+        return {false, kept};
+    } catch (...) {
+        // The report is still whole under the temporary name: keep it there and say so.
+        temporary.Release();
+        return {false, temporary.Path()};
+    }
+}
+
+}  // namespace report

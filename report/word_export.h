@@ -1,0 +1,57 @@
+#pragma once
+
+// The Word path of the report export: the temporary RTF report, its conversion into the
+// chosen Word file, and the RTF kept in its place when the conversion fails. Existing files
+// other than the chosen report file are never replaced or deleted.
+
+#include <filesystem>
+#include <string_view>
+
+#include "report/export_names.h"
+
+namespace report {
+
+// The two Windows-1250 lines of the message after a failed conversion; the third line is the
+// full name of the RTF file that holds the report.
+extern const std::string_view kWordUnavailableLine;
+extern const std::string_view kSavedAsRtfLine;
+
+// The temporary RTF file of one export. Claims plan.temporaryFile, or when something stands
+// there already the first free "<name>_privremeno (n).rtf", by creating it empty and
+// exclusively; a file it finds is never touched. Whatever it still holds when it is destroyed
+// (a report whose export was abandoned by an error) is removed.
+class TemporaryReportFile {
+public:
+    // Throws text::FileError when the folder takes no new file (read-only, missing, full).
+    explicit TemporaryReportFile(const ExportPlan& plan);
+    ~TemporaryReportFile();
+    TemporaryReportFile(const TemporaryReportFile&) = delete;
+    TemporaryReportFile& operator=(const TemporaryReportFile&) = delete;
+
+    // The name claimed: write the RTF report here.
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Removes the file now and lets go of it; a failed removal is not reported.
+    void Remove() noexcept;
+
+    // Lets go of the file without removing it (it has been moved or must stay).
+    void Release() noexcept { held_ = false; }
+
+private:
+    std::filesystem::path path_;
+    bool held_ = true;
+};
+
+struct WordExportResult {
+    bool converted = false;      // the Word file was written
+    std::filesystem::path file;  // the file that now holds the report
+};
+
+// Has Word convert the report in temporary into plan.reportFile (format plan.saveFormat).
+// Converted: the temporary file is removed and file is plan.reportFile. Not converted: the
+// temporary file becomes plan.fallbackFile, or when something stands there the first free
+// "<name> (n).rtf", and file names it; should even that move fail, the report stays under the
+// temporary name and file names that. Never throws.
+WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const ExportPlan& plan);
+
+}  // namespace report

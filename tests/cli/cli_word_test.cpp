@@ -1,0 +1,89 @@
+// --report with a Word name: the conversion through the office suite, and the RTF kept with
+// its message when there is none, without touching files under the temporary or fallback
+// names.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::RunProgram;
+
+const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
+const fs::path kData = VS_SOURCE_DIR "/tests/report/data";
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Files(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class CliWordTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vs-cli-word-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "bin");
+        const char* path = std::getenv("PATH");
+        oldPath_ = path != nullptr ? path : "";
+    }
+    void TearDown() override {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    std::string oldPath_;
+};
+
+TEST_F(CliWordTest, WithoutAnOfficeSuiteTheReportIsKeptAsRtfAndNamed) {
+    ::setenv("PATH", (dir_ / "bin").c_str(), 1);  // no soffice, no libreoffice
+    auto run = RunProgram(kCli, {"--report", (dir_ / "x.docx").string(), "--date", "15.03.2024."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "Microsoft Word nije dostupan ili ne podržava traženi format.\n"
+              "Izvještaj je spremljen kao RTF (otvara se u Wordu):\n" +
+                  (dir_ / "x.rtf").string() + "\n");
+    EXPECT_EQ(Bytes(dir_ / "x.rtf"), Bytes(kData / "report_defaults.rtf"));
+    EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x.rtf"));
+
+    // Files already under the temporary and the fallback names stay as they are.
+    std::ofstream(dir_ / "x_privremeno.rtf", std::ios::binary) << "tuđa";
+    run = RunProgram(kCli, {"--report", (dir_ / "x.DOC").string(), "--date", "15.03.2024."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, testing::EndsWith(":\n" + (dir_ / "x (2).rtf").string() + "\n"));
+    EXPECT_EQ(Bytes(dir_ / "x (2).rtf"), Bytes(kData / "report_defaults.rtf"));
+    EXPECT_EQ(Bytes(dir_ / "x_privremeno.rtf"), "tuđa");
+    EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x (2).rtf", "x.rtf", "x_privremeno.rtf"));
+}
+
+TEST_F(CliWordTest, ReportBecomesADocxThroughTheOfficeSuite) {
+    const auto run = RunProgram(kCli, {"--report", (dir_ / "x.docx").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Bytes(dir_ / "x.docx").substr(0, 2), "PK") << "a DOCX is a zip archive";
+    EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x.docx"));
+}
+
+}  // namespace
