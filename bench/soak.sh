@@ -58,15 +58,33 @@ done
 xdotool mousemove --window "$window" 196 76 click --repeat 3 1 type --delay 0 16
 after_calc_kb=$(rss)
 
+# The save dialog is the program's second visible window; its name field has the focus.
+save_dialog() {
+    local d=""
+    for _ in $(seq 100); do
+        d=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+        [[ -n "$d" ]] && break
+        sleep 0.05
+    done
+    echo "$d"
+}
 for ((i = 1; i <= exports; i++)); do
     click 284 352
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Spremi|Save' | tail -n 1)
-    sleep 0.2
-    xdotool key --clearmodifiers ctrl+a type --delay 0 "$work/out/izvjestaj_$i"
+    dialog=$(save_dialog)
+    [[ -n "$dialog" ]] || { echo "soak: no save dialog for export $i" >&2; exit 1; }
+    sleep 0.3
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 2 "$work/out/izvjestaj_$i"
     xdotool key --clearmodifiers Return
     for _ in $(seq 100); do [[ -s "$work/out/izvjestaj_$i.rtf" ]] && break; sleep 0.05; done
-    [[ -s "$work/out/izvjestaj_$i.rtf" ]] || { echo "soak: export $i was not written" >&2; exit 1; }
-    unset dialog
+    if [[ ! -s "$work/out/izvjestaj_$i.rtf" ]]; then
+        xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >/tmp/soak_failure.png
+        echo "soak: export $i was not written (screen in /tmp/soak_failure.png)" >&2
+        exit 1
+    fi
+    ((i % 10 == 0)) && echo "soak: after $i exports $(rss) kB"
+    # Wait until the dialog has gone before the next click.
+    for _ in $(seq 100); do xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qvx "$window" || break; sleep 0.05; done
 done
 end_kb=$(rss)
 opened=0; [[ -f "$work/opened" ]] && opened=$(wc -l <"$work/opened")
