@@ -9,31 +9,12 @@ calculations=${1:-300}
 exports=${2:-30}
 program=build/bin/valdorin-sloj
 
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
+source tests/e2e/x_session.sh
+mkdir -p "$work/out"
+start_x_server
 # The finished report is handed to the desktop's opener: record it instead of opening it.
-mkdir -p "$work/bin" "$work/out"
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
-
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' | head -n 1)
+record_opener
+start_program "$(realpath "$program")"
 sleep 1
 
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$app/status"; }
@@ -87,7 +68,7 @@ for ((i = 1; i <= exports; i++)); do
     for _ in $(seq 100); do xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qvx "$window" || break; sleep 0.05; done
 done
 end_kb=$(rss)
-opened=0; [[ -f "$work/opened" ]] && opened=$(wc -l <"$work/opened")
+opened=0; [[ -f "$work/opened.log" ]] && opened=$(wc -l <"$work/opened.log")
 written=$(find "$work/out" -name '*.rtf' | wc -l)
 
 echo "soak: ${calculations} calculations, ${exports} exports (${written} written, ${opened} opened)"

@@ -4,41 +4,14 @@
 # program ended with status 0.
 # Usage: calculate.sh PROGRAM X11-CLOSE OUTPUT-FOLDER   (screenshots are left in OUTPUT-FOLDER)
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 closer=$2
 out=$3
 mkdir -p "$out"
 
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "e2e: $*" >&2
-    [[ -s "$work/program.log" ]] && sed 's/^/program: /' "$work/program.log" >&2
-    exit 1
-}
-
-# -displayfd: the server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' | head -n 1) ||
-    fail "no window titled 'Valdorin sloj betona'"
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_program "$program"
 
 # Screenshot of the window's client area as a PPM.
 shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }

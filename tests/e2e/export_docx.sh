@@ -11,47 +11,15 @@ closer=$(realpath "$2")
 out=$3
 mkdir -p "$out"
 
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "e2e: $*" >&2
-    [[ -s "$work/program.log" ]] && sed 's/^/program: /' "$work/program.log" >&2
-    exit 1
-}
+source "$(dirname "$0")/x_session.sh"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# The desktop's opener, replaced by one that only notes what it was given.
-mkdir -p "$work/bin" "$work/izvjestaji"
-cat >"$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" >>"$work/opened.log"
-STUB
-chmod +x "$work/bin/xdg-open"
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export PATH="$work/bin:$PATH"
+mkdir -p "$work/izvjestaji"
+start_x_server
+record_opener
 # Qt's own dialog needs no desktop; keep the program's own settings out of the user's home.
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
-
-(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
-app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' | head -n 1) ||
-    fail "no window titled 'Valdorin sloj betona'"
+start_program "$program"
 for _ in $(seq 100); do
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$work/window.ppm"
     (($(ppmhist -noheader "$work/window.ppm" | wc -l) > 20)) && break

@@ -1,0 +1,55 @@
+# Shared by the end-to-end checks and the soak: a private X server and the program in it.
+# Source it after `set -euo pipefail`. It makes a scratch folder $work, removed at exit together
+# with the X server and the program, and defines:
+#   fail MESSAGE            print the message and the program's output, exit 1
+#   start_x_server          start Xvfb on a free display and export DISPLAY
+#   record_opener           put an xdg-open first on the PATH that appends its argument to
+#                           $work/opened.log instead of opening anything
+#   start_program PROGRAM   start it in $work, set $app and $window once its window shows
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+window=""
+_x_session_cleanup() {
+    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap _x_session_cleanup EXIT
+
+fail() {
+    echo "e2e: $*" >&2
+    [[ -s "$work/program.log" ]] && sed 's/^/program: /' "$work/program.log" >&2
+    exit 1
+}
+
+start_x_server() {
+    # -displayfd: the server picks a free display and writes its number.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(cat "$work/display")"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+record_opener() {
+    mkdir -p "$work/bin"
+    cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/opened.log"
+STUB
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+}
+
+start_program() {
+    (cd "$work" && exec "$1") >"$work/program.log" 2>&1 &
+    app=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' |
+        head -n 1) || fail "no window titled 'Valdorin sloj betona'"
+}
