@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/exposure_tables.h"
+#include "calc/lengths.h"
 #include "calc/messages.h"
 #include "text/int_convert.h"
 #include "text/line_list.h"
@@ -30,17 +31,13 @@ namespace {
 
 using namespace text::literals;
 
-std::string Mm(std::int32_t v) {
-    return std::to_string(v) + " mm";
-}
-
 // Steps 15 to 25 of clause 4.4.1: c_min,dur with its adjustments (Table 4.4N, 4.5N,
 // Table 4.3N), c_min,b, c_min, the foundation rule of 4.4.1.3(4) and c_nom, with the trace.
 void WorkOutCover(TRezultatProracuna& r) {
     text::LineList trace;
     r.CminDur = r.CminDurOsnovni;
     trace.Add("Osnovni c_min,dur za " + r.Razred +
-              " (razred konstrukcije S4, tablica 4.4N) = " + Mm(r.CminDurOsnovni));
+              " (razred konstrukcije S4, tablica 4.4N) = " + Millimetres(r.CminDurOsnovni));
     if (r.Vijek100) {
         r.CminDur += 10;
         trace.Add("Uporabni vijek 100 godina: +2 razreda konstrukcije = +10 mm");
@@ -56,26 +53,27 @@ void WorkOutCover(TRezultatProracuna& r) {
         r.CminDur += 10;
         trace.Add(std::string("Čelik za prednapinjanje (tablica 4.5N): +10 mm"_w));
     }
-    trace.Add("c_min,dur = " + Mm(r.CminDur));
+    trace.Add("c_min,dur = " + Millimetres(r.CminDur));
     r.CminB = r.Promjer;
-    trace.Add(std::string("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w) + Mm(r.CminB));
+    trace.Add(std::string("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w) +
+              Millimetres(r.CminB));
     r.Cmin = std::max(std::max(r.CminB, r.CminDur), 10);
-    trace.Add("c_min = max(c_min,b; c_min,dur; 10 mm) = " + Mm(r.Cmin));
+    trace.Add("c_min = max(c_min,b; c_min,dur; 10 mm) = " + Millimetres(r.Cmin));
     if (r.NacinTemelja == 1) {
         r.Cmin = std::max(r.Cmin, 40);
         trace.Add(
             std::string(
                 "Betoniranje na podložni beton (čl. 4.4.1.3(4)): c_min >= 40 mm -> c_min = "_w) +
-            Mm(r.Cmin));
+            Millimetres(r.Cmin));
     } else if (r.NacinTemelja == 2) {
         r.Cmin = std::max(r.Cmin, 75);
         trace.Add(std::string(
                       "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): c_min >= 75 mm -> c_min = "_w) +
-                  Mm(r.Cmin));
+                  Millimetres(r.Cmin));
     }
     r.Cnom = r.Cmin + r.DeltaCdev;
     trace.Add("c_nom = c_min + Delta c_dev = " + std::to_string(r.Cmin) + " + " +
-              std::to_string(r.DeltaCdev) + " = " + Mm(r.Cnom));
+              std::to_string(r.DeltaCdev) + " = " + Millimetres(r.Cnom));
     r.Postupak = trace.Text();
 }
 

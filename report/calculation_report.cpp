@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/lengths.h"
+#include "calc/lengths.h"
 #include "report/rtf_blocks.h"
 #include "text/literal.h"
 
@@ -57,7 +57,7 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfTableRow(lines, "Parametar", "Vrijednost", true, false);
     AddRtfTableRow(lines, "Razred izloženosti"_w, r.Razred, false, false);
     AddRtfTableRow(lines, "Opis razreda", r.Opis, false, false);
-    AddRtfTableRow(lines, "Promjer armature", Millimetres(r.Promjer), false, false);
+    AddRtfTableRow(lines, "Promjer armature", calc::Millimetres(r.Promjer), false, false);
     AddRtfTableRow(lines, "Uporabni vijek 100 godina", YesNo(r.Vijek100), false, false);
     if (!r.RazredCvrstoce.empty()) {
         AddRtfTableRow(lines, std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce,
@@ -65,8 +65,8 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r) {
     }
     AddRtfTableRow(lines, "Prednapeti element", YesNo(r.JePrednapeti), false, false);
     AddRtfTableRow(lines, "Betoniranje temelja", FoundationText(r.NacinTemelja), false, false);
-    AddRtfTableRow(lines, "Dopušteno odstupanje Delta c_dev"_w, Millimetres(r.DeltaCdev), false,
-                   false);
+    AddRtfTableRow(lines, "Dopušteno odstupanje Delta c_dev"_w, calc::Millimetres(r.DeltaCdev),
+                   false, false);
     lines.Add(std::string(kTableEnd));
 }
 
@@ -82,10 +82,10 @@ void AddCalculationSteps(text::LineList& lines, const TRezultatProracuna& r) {
 void AddResults(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfHeading(lines, "3. Rezultati");
     AddRtfTableRow(lines, "Veličina"_w, "Vrijednost", true, false);
-    AddRtfTableRow(lines, "c_min,b", Millimetres(r.CminB), false, false);
-    AddRtfTableRow(lines, "c_min,dur", Millimetres(r.CminDur), false, false);
-    AddRtfTableRow(lines, "c_min", Millimetres(r.Cmin), false, false);
-    AddRtfTableRow(lines, "Nazivni zaštitni sloj c_nom"_w, Millimetres(r.Cnom), false, true);
+    AddRtfTableRow(lines, "c_min,b", calc::Millimetres(r.CminB), false, false);
+    AddRtfTableRow(lines, "c_min,dur", calc::Millimetres(r.CminDur), false, false);
+    AddRtfTableRow(lines, "c_min", calc::Millimetres(r.Cmin), false, false);
+    AddRtfTableRow(lines, "Nazivni zaštitni sloj c_nom"_w, calc::Millimetres(r.Cnom), false, true);
     AddRtfTableRow(lines, "Minimalni razred čvrstoće betona"_w, r.MinRazredBetona, false, true);
     lines.Add(std::string(kTableEnd));
 }

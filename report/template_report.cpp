@@ -3,8 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "report/lengths.h"
+#include "calc/lengths.h"
 #include "report/rtf_blocks.h"
+#include "text/file_io.h"
 #include "text/line_list.h"
 #include "text/literal.h"
 #include "text/replace.h"
@@ -25,12 +26,12 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
     const std::array<std::pair<std::string_view, std::string>, 10> markers = {{
         {"[RAZRED]", RtfEscape(r.Razred)},
         {"[OPIS]", RtfEscape(r.Opis)},
-        {"[PROMJER]", Millimetres(r.Promjer)},
-        {"[CMINB]", Millimetres(r.CminB)},
-        {"[CMINDUR]", Millimetres(r.CminDur)},
-        {"[CMIN]", Millimetres(r.Cmin)},
-        {"[DCDEV]", Millimetres(r.DeltaCdev)},
-        {kCnomMarker, Millimetres(r.Cnom)},
+        {"[PROMJER]", calc::Millimetres(r.Promjer)},
+        {"[CMINB]", calc::Millimetres(r.CminB)},
+        {"[CMINDUR]", calc::Millimetres(r.CminDur)},
+        {"[CMIN]", calc::Millimetres(r.Cmin)},
+        {"[DCDEV]", calc::Millimetres(r.DeltaCdev)},
+        {kCnomMarker, calc::Millimetres(r.Cnom)},
         {"[BETON]", RtfEscape(r.MinRazredBetona)},
         {"[DATUM]", RtfEscape(dateText)},
     }};
@@ -42,10 +43,15 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
 }
 
 std::string FillTemplateText(std::string_view templateBytes, const TRezultatProracuna& r,
-                             std::string_view dateText) {
+                             std::string_view dateText,
+                             const std::function<void(std::string_view warning)>& warn) {
     text::LineList lines;
     lines.SetText(templateBytes);
-    lines.SetText(ReplaceTemplateMarkers(lines.Text(), r, dateText));
+    const std::string templateText = lines.Text();
+    if (templateText.find(kCnomMarker) == std::string::npos && warn) {
+        warn(kMissingCnomWarning);
+    }
+    lines.SetText(ReplaceTemplateMarkers(templateText, r, dateText));
     return lines.Text();
 }
 
@@ -53,14 +59,10 @@ void FillTemplate(const TRezultatProracuna& r, std::string_view dateText,
                   const std::filesystem::path& templateFile,
                   const std::filesystem::path& targetFile,
                   const std::function<void(std::string_view warning)>& warn) {
-    text::LineList lines;
-    lines.LoadFromFile(templateFile);
-    const std::string templateText = lines.Text();
-    if (templateText.find(kCnomMarker) == std::string::npos && warn) {
-        warn(kMissingCnomWarning);
-    }
-    lines.SetText(ReplaceTemplateMarkers(templateText, r, dateText));
-    lines.SaveToFile(targetFile);
+    // The template is read whole before the target is written, so it may be its own target.
+    const std::string filled =
+        FillTemplateText(text::ReadFileBytes(templateFile), r, dateText, warn);
+    text::WriteFileSafely(targetFile, filled);
 }
 
 }  // namespace report

@@ -28,9 +28,11 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
 
 // The bytes of the filled copy of a template whose raw bytes are templateBytes: the text up to
 // a NUL byte, every line break (CR LF, CR or LF) written as CR LF, the last line ended too,
-// and the markers replaced. An empty template gives an empty text.
+// and the markers replaced. An empty template gives an empty text. When the template lacks
+// "[CNOM]", warn (if given) receives kMissingCnomWarning once before the markers are filled.
 std::string FillTemplateText(std::string_view templateBytes, const TRezultatProracuna& r,
-                             std::string_view dateText);
+                             std::string_view dateText,
+                             const std::function<void(std::string_view warning)>& warn = {});
 
 // Fills templateFile with the values of r and writes the copy to targetFile (which may be the
 // template itself: the template is read whole first). When the template lacks "[CNOM]", warn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace text {
 
@@ -24,5 +25,18 @@ inline constexpr std::array<char16_t, 128> kCp1250High = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // 0xF0
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
+
+// The Windows-1250 byte of a Unicode code point, or -1 when the code page cannot hold it.
+constexpr int Cp1250ByteOf(char32_t cp) {
+    if (cp < 0x80) {
+        return static_cast<int>(cp);
+    }
+    for (std::size_t i = 0; i < kCp1250High.size(); ++i) {
+        if (kCp1250High[i] != 0 && kCp1250High[i] == cp) {
+            return static_cast<int>(0x80 + i);
+        }
+    }
+    return -1;
+}
 
 }  // namespace text

@@ -21,15 +21,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 char EncodeOne(char32_t cp) {
-    if (cp < 0x80) {
-        return static_cast<char>(cp);
-    }
-    for (std::size_t i = 0; i < kCp1250High.size(); ++i) {
-        if (kCp1250High[i] != 0 && kCp1250High[i] == cp) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return '?';
+    const int byte = Cp1250ByteOf(cp);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 // Length of the UTF-8 sequence that starts with byte b, or 0 for a byte that cannot start one.

@@ -93,12 +93,22 @@ void WriteThroughTemporary(const std::filesystem::path& file, std::string_view b
     name.push_back('\0');
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.get() < 0) {
+        // A file the user may write in a folder the user may not write to can only be
+        // rewritten in place.
+        if (existing != nullptr && (errno == EACCES || errno == EPERM)) {
+            WriteDirectly(file, bytes);
+            return;
+        }
         throw FileError(Op::Write, file, errno);
     }
     const std::filesystem::path temporary(name.data());
     try {
         WriteAll(fd.get(), bytes, file);
         const mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~CurrentUmask());
+        if (existing != nullptr) {
+            // Best effort: keeps the owner when the writer may (root, or the owner itself).
+            (void)::fchown(fd.get(), existing->st_uid, existing->st_gid);
+        }
         if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
             throw FileError(Op::Write, file, errno);
         }

@@ -14,7 +14,6 @@ class LineList {
 public:
     // Appends one line (it should hold no line break of its own).
     void Add(std::string line) { lines_.push_back(std::move(line)); }
-    void Clear() { lines_.clear(); }
 
     std::size_t Count() const { return lines_.size(); }
     // The line at index i; i must be below Count().

@@ -23,15 +23,11 @@ struct Utf8Literal {
 };
 
 constexpr char EncodeCodePoint(char32_t cp) {
-    if (cp < 0x80) {
-        return static_cast<char>(cp);
+    const int byte = Cp1250ByteOf(cp);
+    if (byte < 0) {
+        throw "character not in Windows-1250";  // in constant evaluation: fails the build
     }
-    for (std::size_t i = 0; i < kCp1250High.size(); ++i) {
-        if (kCp1250High[i] != 0 && kCp1250High[i] == cp) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    throw "character not in Windows-1250";  // in constant evaluation: fails the build
+    return static_cast<char>(byte);
 }
 
 // Walks UTF-8 text of length n (without the terminating NUL); calls out(byte) per character.

@@ -2,12 +2,12 @@
 
 #include <QPixmap>
 
-#include <future>
 #include <string>
 #include <utility>
 
 #include "calc/cover_calculation.h"
 #include "calc/exposure_tables.h"
+#include "calc/lengths.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
@@ -31,13 +31,12 @@ QString Cp1250(const std::string& s) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SaveDialog1(this), ui_(std::make_unique<Ui::TForm1>()) {
-    // The pictures are decoded on worker threads while the controls are built (main() may have
-    // started the drawing already): they would otherwise be a third of the start-up time.
+    // The drawing is decoded on a worker thread while the controls are built (main() may have
+    // started it already): it would otherwise be a third of the start-up time.
     ui::PrefetchExposureDrawing();
-    auto glyph = std::async(std::launch::async, ui::LoadHelpGlyph);
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
-    ShowArtwork(ui::TakeExposureDrawing(), glyph.get());
+    ShowArtwork(ui::TakeExposureDrawing(), ui::LoadHelpGlyph());
     FitLabelsToText();
     BindLayoutEvents();
     FormCreate(this);
@@ -127,7 +126,7 @@ void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
         return;
     }
     ui_->LblResult->setText(Cp1250(std::string("Zaštitni sloj betona: c_nom = "_w) +
-                                   std::to_string(FRezultat.Cnom) + " mm"));
+                                   calc::Millimetres(FRezultat.Cnom)));
     ui_->LblResult2->setText(
         Cp1250(std::string("Minimalni razred betona: "_w) + FRezultat.MinRazredBetona));
     ui_->LblResult3->setText(Cp1250(FRezultat.Opis));

@@ -116,3 +116,20 @@ TEST_F(FileIoTest, DeviceTargetIsWrittenInPlaceNotReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Needs an ordinary user: root may always make files, so the folder cannot refuse it.
+TEST_F(FileIoTest, WritableFileInAFolderThatRefusesNewFilesIsRewrittenInPlace) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may make files in any folder";
+    }
+    Write(dir_ / "r.rtf", "earlier report");
+    fs::permissions(dir_, fs::perms(0500));
+    text::WriteFileSafely(dir_ / "r.rtf", "new report");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(Read(dir_ / "r.rtf"), "new report");
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace report {
+namespace calc {
 
 // A length in whole millimetres as the documents show it: plain decimal digits (a minus sign
 // when negative, no grouping) followed by " mm".
@@ -11,4 +11,4 @@ inline std::string Millimetres(std::int32_t value) {
     return std::to_string(value) + " mm";
 }
 
-}  // namespace report
+}  // namespace calc
