@@ -12,10 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 driver=build/bench/convert_docx_driver
-if [[ ! -x $driver ]]; then
-    echo "convert_docx.sh: $driver is missing; run tools/build first" >&2
-    exit 1
-fi
+source bench/timing.sh
+require_driver convert_docx.sh "$driver"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,16 +28,12 @@ source="$work/izvjestaj.rtf"
     printf '}\r\n'
 } >"$source"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 time_soffice() {  # extra soffice arguments...
     local start
     start=$(now_ms)
     soffice "$@" --headless --convert-to docx --outdir "$work/out" "$source" >/dev/null 2>&1
     echo $(($(now_ms) - start))
 }
-
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
 soffice --headless --convert-to docx --outdir "$work/warm" "$source" >/dev/null 2>&1
 

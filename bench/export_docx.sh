@@ -9,17 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 driver=build/bench/export_docx_driver
-if [[ ! -x $driver ]]; then
-    echo "export_docx.sh: $driver is missing; run tools/build first" >&2
-    exit 1
-fi
+source bench/timing.sh
+require_driver export_docx.sh "$driver"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/out" "$work/warm"
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
 coproc DRIVER { "$driver" "$work" 2>/dev/null; }
 read -r ready <&"${DRIVER[0]}"

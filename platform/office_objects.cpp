@@ -9,7 +9,6 @@
 #include "platform/native_utf16.h"
 #include "platform/office_conversion.h"
 #include "platform/office_session.h"
-#include "text/file_io.h"
 
 namespace platform {
 namespace {
@@ -106,11 +105,9 @@ private:
         if (!fs::create_directory(folder, ec)) {
             Fail("cannot make a private folder: " + ec.message());
         }
-        try {
-            text::WriteFileSafely(folder / OfficeDocument::kSourceName,
-                                  text::ReadFileBytes(source));
-        } catch (const std::exception& e) {
-            Fail(e.what());
+        // A scratch copy in the private folder: it need not survive a crash, so a plain copy.
+        if (!fs::copy_file(source, folder / OfficeDocument::kSourceName, ec)) {
+            Fail("cannot copy the document: " + ec.message());
         }
         return std::make_shared<OfficeDocument>(session_, folder);
     }

@@ -1,6 +1,7 @@
 // The automation layer: object creation by ProgID, member lookup and invocation, variants.
 
 #include "platform/automation.h"
+#include "automation_reason.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace {
 
+using platform_test::ReasonOf;
+
 using platform::AutomationError;
 using platform::InvokeKind;
 using platform::Variant;
@@ -18,17 +21,6 @@ using platform::VarType;
 using Reason = AutomationError::Reason;
 
 constexpr const char* kProgId = "Test.Object";
-
-// Runs f and gives the reason of the AutomationError it throws.
-Reason ReasonOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.GetReason();
-    }
-    ADD_FAILURE() << "no AutomationError";
-    return Reason::CallFailed;
-}
 
 // An object with one method, Echo, that gives back its first argument and notes the kind.
 class EchoObject : public platform::DispatchObject {

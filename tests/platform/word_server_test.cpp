@@ -20,10 +20,13 @@
 #include <thread>
 #include <vector>
 
+#include "automation_reason.h"
 #include "platform/automation.h"
 #include "platform/native_utf16.h"
 
 namespace {
+
+using platform_test::ReasonOf;
 
 namespace fs = std::filesystem;
 using platform::AutomationError;
@@ -67,16 +70,6 @@ void SaveAs(platform::Dispatch& document, const fs::path& target, std::int32_t f
 
 void CallWithoutArguments(platform::Dispatch& object, const char* member) {
     CallMember(object, member, InvokeKind::Method);
-}
-
-Reason ReasonOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.GetReason();
-    }
-    ADD_FAILURE() << "no AutomationError";
-    return Reason::CallFailed;
 }
 
 // True once pid has ended (gone, or a zombie nobody has reaped yet), waiting up to 10 s.
