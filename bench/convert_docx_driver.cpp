@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/word_server.h"
+#include "office/word_server.h"
 #include "report/word_conversion.h"
 
 int main(int argc, char** argv) {
@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path source = argv[1];
     const std::filesystem::path folder = argv[2];
-    platform::RegisterOfficeServer();
+    office::RegisterOfficeServer();
     std::string line;
     for (int i = 1; std::getline(std::cin, line); ++i) {
         const auto target = folder / ("round" + std::to_string(i) + ".docx");
         const auto start = std::chrono::steady_clock::now();
-        const bool converted = report::ConvertWithWord(source, target, platform::kSaveFormatDocx);
+        const bool converted = report::ConvertWithWord(source, target, automation::kSaveFormatDocx);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (!converted) {
             std::printf("failed\n");

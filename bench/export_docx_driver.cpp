@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/word_server.h"
+#include "office/word_server.h"
 #include "ui/UnitC1.h"
 #include "ui/message_box.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::RegisterOfficeServer();
+    office::RegisterOfficeServer();
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
 
     TForm1 form;

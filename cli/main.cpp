@@ -6,11 +6,11 @@
 #include "cli/documents.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "platform/word_server.h"
+#include "office/word_server.h"
 #include "text/encoding.h"
 
 int main(int argc, char** argv) {
-    platform::RegisterOfficeServer();
+    office::RegisterOfficeServer();
     const auto parsed = cli::ParseOptions(argc, argv);
     if (!parsed.options) {
         std::cerr << parsed.error << "\n" << cli::UsageLine() << "\n";

@@ -6,10 +6,6 @@
 
 namespace platform {
 
-// Opens the file with the application the desktop associates with it (xdg-open on Linux).
-// Nothing is reported: a missing file or no associated application shows nothing.
-void OpenDocument(const QString& file);
-
 // The folder of the running program file, as an absolute path ending with "/". Needs the
 // application object to exist.
 QString ProgramFolder();

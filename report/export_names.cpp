@@ -1,6 +1,6 @@
 #include "report/export_names.h"
 
-#include "platform/word_server.h"
+#include "automation/word_formats.h"
 #include "text/trim.h"
 
 namespace report {
@@ -43,7 +43,7 @@ ExportPlan PlanExport(const std::filesystem::path& chosen, int filterIndex) {
     }
     plan.format = lower == ".docx" ? ReportFormat::Docx : ReportFormat::Doc;
     plan.saveFormat =
-        plan.format == ReportFormat::Docx ? platform::kSaveFormatDocx : platform::kSaveFormatDoc;
+        plan.format == ReportFormat::Docx ? automation::kSaveFormatDocx : automation::kSaveFormatDoc;
     const std::string stem = name.substr(0, name.size() - lower.size());
     plan.temporaryFile = stem + "_privremeno.rtf";
     plan.fallbackFile = stem + ".rtf";

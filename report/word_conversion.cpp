@@ -2,23 +2,23 @@
 
 #include <array>
 
-#include "platform/automation.h"
-#include "platform/native_utf16.h"
+#include "automation/automation.h"
+#include "automation/native_utf16.h"
 
 namespace report {
 namespace {
 
-using platform::CallMember;
-using platform::DispatchPtr;
-using platform::InvokeKind;
-using platform::Variant;
+using automation::CallMember;
+using automation::DispatchPtr;
+using automation::InvokeKind;
+using automation::Variant;
 
-void Put(platform::Dispatch& object, const char* name, const Variant& value) {
+void Put(automation::Dispatch& object, const char* name, const Variant& value) {
     CallMember(object, name, InvokeKind::PropertyPut, std::span(&value, 1));
 }
 
 // Word is told to quit without saving; whatever it answers changes nothing.
-void QuitQuietly(platform::Dispatch& word) noexcept {
+void QuitQuietly(automation::Dispatch& word) noexcept {
     try {
         const std::array args{Variant(false)};
         CallMember(word, "Quit", InvokeKind::Method, args);
@@ -33,7 +33,7 @@ bool ConvertWithWord(const std::filesystem::path& sourceRtf,
     bool result = false;
     DispatchPtr word;
     try {
-        word = platform::CreateObject("Word.Application");
+        word = automation::CreateObject("Word.Application");
     } catch (...) {
         return false;
     }
@@ -44,8 +44,8 @@ bool ConvertWithWord(const std::filesystem::path& sourceRtf,
 
         // Names and format pass by reference: each argument points at the variant that
         // holds its value, and those variants live until the call is over.
-        Variant sourceName(platform::PathToUtf16(sourceRtf));
-        Variant targetName(platform::PathToUtf16(targetFile));
+        Variant sourceName(automation::PathToUtf16(sourceRtf));
+        Variant targetName(automation::PathToUtf16(targetFile));
         Variant format(fileFormat);
 
         const DispatchPtr documents =

@@ -14,6 +14,7 @@
 #include "ui/artwork.h"
 #include "ui/command_guard.h"
 #include "ui/message_box.h"
+#include "ui/open_document.h"
 #include "ui_UnitC1.h"
 
 using namespace text::literals;
@@ -146,7 +147,7 @@ void TForm1::OpenDocument(const QString& file) {
     if (DocumentOpener) {
         DocumentOpener(file);
     } else {
-        platform::OpenDocument(file);
+        ui::OpenDocument(file);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "platform/word_server.h"
+#include "office/word_server.h"
 #include "ui/UnitC1.h"
 #include "ui/artwork.h"
 #include "ui/first_paint.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     // that the desktop adds nothing to it.
     QApplication::setApplicationDisplayName(QStringLiteral("Valdorin sloj betona"));
     ui::InstallCroatianTranslation(app);
-    platform::RegisterOfficeServer();
+    office::RegisterOfficeServer();
     try {
         TForm1 Form1;
         ui::ExitAfterFirstPaintWhenAsked(Form1);

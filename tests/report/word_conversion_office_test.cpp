@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/automation.h"
-#include "platform/word_server.h"
+#include "automation/automation.h"
+#include "office/word_server.h"
 #include "report/word_conversion.h"
 
 namespace {
@@ -46,9 +46,9 @@ protected:
         root_ = fs::path(dir_.path().toStdString());
         source_ = root_ / "Izvještaj_privremeno.rtf";
         std::ofstream(source_, std::ios::binary) << kRtf;
-        platform::RegisterOfficeServer();
+        office::RegisterOfficeServer();
     }
-    void TearDown() override { platform::UnregisterServer("Word.Application"); }
+    void TearDown() override { automation::UnregisterServer("Word.Application"); }
 
     QTemporaryDir dir_;
     fs::path root_;
@@ -59,7 +59,7 @@ TEST_F(OfficeConversionTest, DocxHoldsTheCroatianTextAndReplacesAnOlderFile) {
     const fs::path target = root_ / "Izvještaj betona.docx";
     std::ofstream(target, std::ios::binary) << "an older document";
 
-    ASSERT_TRUE(report::ConvertWithWord(source_, target, platform::kSaveFormatDocx));
+    ASSERT_TRUE(report::ConvertWithWord(source_, target, automation::kSaveFormatDocx));
     EXPECT_EQ(ReadAll(target).substr(0, 2), "PK");
     EXPECT_NE(ZipMember(target, "word/document.xml").find(kTitleUtf8), std::string::npos);
     EXPECT_EQ(ReadAll(source_), kRtf) << "the source is the caller's";
@@ -69,7 +69,7 @@ TEST_F(OfficeConversionTest, DocxHoldsTheCroatianTextAndReplacesAnOlderFile) {
 TEST_F(OfficeConversionTest, DocBeginsWithTheCompoundFileSignature) {
     const std::string signature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
     for (const char* name : {"prvi.doc", "drugi.doc"}) {
-        ASSERT_TRUE(report::ConvertWithWord(source_, root_ / name, platform::kSaveFormatDoc));
+        ASSERT_TRUE(report::ConvertWithWord(source_, root_ / name, automation::kSaveFormatDoc));
         EXPECT_EQ(ReadAll(root_ / name).substr(0, 8), signature) << name;
     }
 }

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation.h"
-#include "platform/native_utf16.h"
+#include "automation/automation.h"
+#include "automation/native_utf16.h"
 
-namespace platform {
+namespace automation {
 // Readable variants in failure messages.
 void PrintTo(const Variant& v, std::ostream* os) {
     switch (v.Type()) {
@@ -40,15 +40,15 @@ void PrintTo(const Variant& v, std::ostream* os) {
             return;
     }
 }
-}  // namespace platform
+}  // namespace automation
 
 namespace {
 
-using platform::AutomationError;
-using platform::DispatchPtr;
-using platform::DispId;
-using platform::InvokeKind;
-using platform::Variant;
+using automation::AutomationError;
+using automation::DispatchPtr;
+using automation::DispId;
+using automation::InvokeKind;
+using automation::Variant;
 using Reason = AutomationError::Reason;
 
 const char* KindName(InvokeKind k) {
@@ -92,7 +92,7 @@ void PrintTo(const Call& c, std::ostream* os) {
         << "](";
     for (const Arg& a : c.args) {
         *os << (a.byRef ? " ref " : " val ");
-        platform::PrintTo(a.value, os);
+        automation::PrintTo(a.value, os);
     }
     *os << " )";
 }
@@ -121,7 +121,7 @@ struct Script {
     int created = 0;
 };
 
-class RecordingObject : public platform::Dispatch {
+class RecordingObject : public automation::Dispatch {
 public:
     RecordingObject(Script& script, int application, std::string object)
         : script_(script), application_(application), object_(std::move(object)) {}
@@ -205,12 +205,12 @@ std::vector<std::string> Members(const std::vector<Call>& calls) {
 class WordConversionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::RegisterServer("Word.Application", [this] {
+        automation::RegisterServer("Word.Application", [this] {
             ++script_.created;
             return std::make_shared<RecordingObject>(script_, script_.created, "app");
         });
     }
-    void TearDown() override { platform::UnregisterServer("Word.Application"); }
+    void TearDown() override { automation::UnregisterServer("Word.Application"); }
 
     Script script_;
 };
@@ -235,17 +235,17 @@ INSTANTIATE_TEST_SUITE_P(Formats, SaveFormatTest, ::testing::Values(12, 0, 17, -
                          });
 
 TEST(WordAbsentTest, NothingRegisteredGivesFalse) {
-    platform::UnregisterServer("Word.Application");
+    automation::UnregisterServer("Word.Application");
     EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
 }
 
 TEST_F(WordConversionTest, FailingServerStartGivesFalseWithoutAnyCall) {
-    platform::RegisterServer("Word.Application", [this]() -> DispatchPtr {
+    automation::RegisterServer("Word.Application", [this]() -> DispatchPtr {
         ++script_.created;
         throw AutomationError(Reason::ServerUnavailable, "not installed");
     });
     EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
-    platform::RegisterServer("Word.Application", [this]() -> DispatchPtr {
+    automation::RegisterServer("Word.Application", [this]() -> DispatchPtr {
         ++script_.created;
         return nullptr;
     });
@@ -320,10 +320,10 @@ TEST_F(WordConversionTest, AnswerThatIsNoObjectGivesFalseAndQuits) {
         using RecordingObject::RecordingObject;
         Variant Invoke(DispId id, InvokeKind kind, std::span<const Variant> args) override {
             const Variant answer = RecordingObject::Invoke(id, kind, args);
-            return answer.Type() == platform::VarType::Object ? Variant(std::int32_t{1}) : answer;
+            return answer.Type() == automation::VarType::Object ? Variant(std::int32_t{1}) : answer;
         }
     };
-    platform::RegisterServer("Word.Application",
+    automation::RegisterServer("Word.Application",
                              [this] { return std::make_shared<NoDocuments>(script_, 1, "app"); });
     EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
     EXPECT_THAT(Members(script_.calls),
@@ -346,7 +346,7 @@ TEST_F(WordConversionTest, NonUtf8FileNameSurvivesTheWayToTheServer) {
     EXPECT_TRUE(report::ConvertWithWord(latin1Name, kTarget, 12));
     ASSERT_GE(script_.calls.size(), 4U);
     const Variant& sent = script_.calls[3].args.at(0).value;
-    EXPECT_EQ(platform::Utf16ToPath(sent.AsString()), latin1Name);
+    EXPECT_EQ(automation::Utf16ToPath(sent.AsString()), latin1Name);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "export_fixture.h"
-#include "platform/word_server.h"
+#include "office/word_server.h"
 #include "scratch_mount.h"
 
 namespace {
@@ -152,14 +152,14 @@ protected:
         const char* path = std::getenv("PATH");
         oldPath_ = path != nullptr ? path : "";
         ::setenv("PATH", bin_.c_str(), 1);
-        platform::SetOfficeTimeout(std::chrono::milliseconds(1500));
-        platform::RegisterOfficeServer();
+        office::SetOfficeTimeout(std::chrono::milliseconds(1500));
+        office::RegisterOfficeServer();
         fs::create_directory(folder_ = root / "cilj");
     }
     void TearDown() override {
         ::setenv("PATH", oldPath_.c_str(), 1);
-        platform::SetOfficeTimeout(std::chrono::milliseconds(0));
-        platform::UnregisterServer("Word.Application");
+        office::SetOfficeTimeout(std::chrono::milliseconds(0));
+        automation::UnregisterServer("Word.Application");
         ExportTest::TearDown();
     }
     void InstallSoffice(const std::string& body) {

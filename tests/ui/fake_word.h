@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation.h"
-#include "platform/dispatch_object.h"
-#include "platform/native_utf16.h"
+#include "automation/automation.h"
+#include "automation/dispatch_object.h"
+#include "automation/native_utf16.h"
 
 namespace uitest {
 
@@ -36,46 +36,46 @@ inline bool HourglassUp() {
     return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
 }
 
-class FakeWordObject : public platform::DispatchObject {
+class FakeWordObject : public automation::DispatchObject {
 public:
     using DispatchObject::AddMember;
 };
 
-inline platform::DispatchPtr MakeFakeWord(const std::shared_ptr<FakeWordLog>& log) {
-    using platform::Variant;
+inline automation::DispatchPtr MakeFakeWord(const std::shared_ptr<FakeWordLog>& log) {
+    using automation::Variant;
     using Args = std::span<const Variant>;
     auto document = std::make_shared<FakeWordObject>();
-    document->AddMember("SaveAs", [log](platform::InvokeKind, Args args) {
-        const auto target = platform::Utf16ToPath(args[0].AsString());
+    document->AddMember("SaveAs", [log](automation::InvokeKind, Args args) {
+        const auto target = automation::Utf16ToPath(args[0].AsString());
         log->savedAs.push_back(target);
         log->formats.push_back(args[1].AsInt32());
         log->hourglassDuringSave.push_back(HourglassUp());
         if (log->failSaveAs) {
-            throw platform::AutomationError(platform::AutomationError::Reason::CallFailed,
+            throw automation::AutomationError(automation::AutomationError::Reason::CallFailed,
                                             "cannot save");
         }
         std::ofstream(target, std::ios::binary) << "DOCX " << args[1].AsInt32();
         return Variant();
     });
-    document->AddMember("Close", [](platform::InvokeKind, Args) { return Variant(); });
+    document->AddMember("Close", [](automation::InvokeKind, Args) { return Variant(); });
     auto documents = std::make_shared<FakeWordObject>();
-    documents->AddMember("Open", [log, document](platform::InvokeKind, Args args) {
-        const auto source = platform::Utf16ToPath(args[0].AsString());
+    documents->AddMember("Open", [log, document](automation::InvokeKind, Args args) {
+        const auto source = automation::Utf16ToPath(args[0].AsString());
         std::ifstream in(source, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         log->opened.push_back(source);
         log->openedBytes.push_back(bytes.str());
-        return Variant(platform::DispatchPtr(document));
+        return Variant(automation::DispatchPtr(document));
     });
     auto word = std::make_shared<FakeWordObject>();
     for (const char* property : {"Visible", "DisplayAlerts"}) {
-        word->AddMember(property, [](platform::InvokeKind, Args) { return Variant(); });
+        word->AddMember(property, [](automation::InvokeKind, Args) { return Variant(); });
     }
-    word->AddMember("Documents", [documents](platform::InvokeKind, Args) {
-        return Variant(platform::DispatchPtr(documents));
+    word->AddMember("Documents", [documents](automation::InvokeKind, Args) {
+        return Variant(automation::DispatchPtr(documents));
     });
-    word->AddMember("Quit", [log](platform::InvokeKind, Args) {
+    word->AddMember("Quit", [log](automation::InvokeKind, Args) {
         ++log->quits;
         return Variant();
     });
@@ -86,9 +86,9 @@ inline platform::DispatchPtr MakeFakeWord(const std::shared_ptr<FakeWordLog>& lo
 class FakeWordServer {
 public:
     FakeWordServer() {
-        platform::RegisterServer("Word.Application", [log = log_] { return MakeFakeWord(log); });
+        automation::RegisterServer("Word.Application", [log = log_] { return MakeFakeWord(log); });
     }
-    ~FakeWordServer() { platform::UnregisterServer("Word.Application"); }
+    ~FakeWordServer() { automation::UnregisterServer("Word.Application"); }
     FakeWordServer(const FakeWordServer&) = delete;
     FakeWordServer& operator=(const FakeWordServer&) = delete;
 

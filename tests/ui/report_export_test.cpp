@@ -145,7 +145,7 @@ TEST_F(ReportExportTest, FailedConversionKeepsTheReportAsRtf) {
 }
 
 TEST_F(ReportExportTest, NoWordAtAllKeepsTheReportAsRtf) {
-    platform::UnregisterServer("Word.Application");
+    automation::UnregisterServer("Word.Application");
     ChooseInDialog("zid.DOC", 1);
     c.BitBtn1->click();
     ExpectFallbackTo("zid.rtf");

@@ -1,17 +1,20 @@
-#include "platform/office_conversion.h"
+#include "office/office_conversion.h"
 
 #include <QFile>
 #include <QStringList>
 #include <string>
 #include <system_error>
 
-#include "platform/automation.h"
-#include "platform/office_profile.h"
-#include "platform/process_run.h"
-#include "platform/word_server.h"
+#include "automation/automation.h"
+#include "office/office_profile.h"
+#include "office/process_run.h"
+#include "office/word_server.h"
 #include "text/file_io.h"
 
-namespace platform {
+namespace office {
+
+// The server implements Word's automation members: the automation layer's types are its vocabulary.
+using namespace automation;
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,4 +137,4 @@ void ConvertWithOffice(const QString& office, const std::filesystem::path& sourc
     }
 }
 
-}  // namespace platform
+}  // namespace office

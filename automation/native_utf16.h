@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace automation {
 
 // UTF-8 bytes to UTF-16. A byte that is not part of well-formed UTF-8 becomes the lone
 // surrogate U+DC80 + (byte - 0x80), so that every native name survives the way back.
@@ -25,4 +25,4 @@ inline std::filesystem::path Utf16ToPath(std::u16string_view utf16) {
     return std::filesystem::path(Utf16ToNative(utf16));
 }
 
-}  // namespace platform
+}  // namespace automation

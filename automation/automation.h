@@ -14,7 +14,7 @@
 #include <string_view>
 #include <variant>
 
-namespace platform {
+namespace automation {
 
 class Dispatch;
 using DispatchPtr = std::shared_ptr<Dispatch>;
@@ -120,4 +120,4 @@ void UnregisterServer(const std::string& progId);
 // AutomationError(ServerUnavailable) when its factory throws or gives nullptr.
 DispatchPtr CreateObject(const std::string& progId);
 
-}  // namespace platform
+}  // namespace automation

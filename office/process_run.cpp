@@ -1,4 +1,4 @@
-#include "platform/process_run.h"
+#include "office/process_run.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace platform {
+namespace office {
 namespace {
 
 void KillProcessGroup(QProcess& process) {
@@ -64,4 +64,4 @@ ProcessRun RunWithTimeLimit(const QString& program, const QStringList& args,
     return run;
 }
 
-}  // namespace platform
+}  // namespace office

@@ -1,13 +1,16 @@
-#include "platform/word_server.h"
+#include "office/word_server.h"
 
 #include <QStandardPaths>
 #include <atomic>
 
-#include "platform/automation.h"
-#include "platform/office_objects.h"
-#include "platform/office_session.h"
+#include "automation/automation.h"
+#include "office/office_objects.h"
+#include "office/office_session.h"
 
-namespace platform {
+namespace office {
+
+// The server implements Word's automation members: the automation layer's types are its vocabulary.
+using namespace automation;
 namespace {
 
 using Reason = AutomationError::Reason;
@@ -54,4 +57,4 @@ std::chrono::milliseconds OfficeTimeout() {
     return ok && fromEnvironment > 0 ? std::chrono::milliseconds(fromEnvironment) : kDefaultTimeout;
 }
 
-}  // namespace platform
+}  // namespace office

@@ -1,6 +1,6 @@
 // File names between native bytes and the UTF-16 of automation strings.
 
-#include "platform/native_utf16.h"
+#include "automation/native_utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,13 @@ TEST(NativeUtf16Test, ConvertsBothWaysByteForByte) {
         {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
     };
     for (const NameCase& c : cases) {
-        EXPECT_EQ(platform::NativeToUtf16(c.native), c.utf16) << c.native;
-        EXPECT_EQ(platform::Utf16ToNative(c.utf16), c.native) << c.native;
+        EXPECT_EQ(automation::NativeToUtf16(c.native), c.utf16) << c.native;
+        EXPECT_EQ(automation::Utf16ToNative(c.utf16), c.native) << c.native;
     }
 }
 
 TEST(NativeUtf16Test, UnpairedSurrogateFromElsewhereBecomesReplacementCharacter) {
-    EXPECT_EQ(platform::Utf16ToNative(u"a\xD800"
+    EXPECT_EQ(automation::Utf16ToNative(u"a\xD800"
                                       u"b"),
               "a\xEF\xBF\xBD"
               "b");

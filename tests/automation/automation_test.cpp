@@ -1,6 +1,6 @@
 // The automation layer: object creation by ProgID, member lookup and invocation, variants.
 
-#include "platform/automation.h"
+#include "automation/automation.h"
 #include "automation_reason.h"
 
 #include <gtest/gtest.h>
@@ -8,27 +8,27 @@
 #include <functional>
 #include <vector>
 
-#include "platform/dispatch_object.h"
+#include "automation/dispatch_object.h"
 
 namespace {
 
-using platform_test::ReasonOf;
+using automation_test::ReasonOf;
 
-using platform::AutomationError;
-using platform::InvokeKind;
-using platform::Variant;
-using platform::VarType;
+using automation::AutomationError;
+using automation::InvokeKind;
+using automation::Variant;
+using automation::VarType;
 using Reason = AutomationError::Reason;
 
 constexpr const char* kProgId = "Test.Object";
 
 // An object with one method, Echo, that gives back its first argument and notes the kind.
-class EchoObject : public platform::DispatchObject {
+class EchoObject : public automation::DispatchObject {
 public:
     EchoObject() {
         AddMember("Echo", [this](InvokeKind kind, std::span<const Variant> args) {
             kinds.push_back(kind);
-            platform::RequireArgumentCount(args, 1, 1);
+            automation::RequireArgumentCount(args, 1, 1);
             return args[0].Resolved();
         });
     }
@@ -37,46 +37,46 @@ public:
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void TearDown() override { platform::UnregisterServer(kProgId); }
+    void TearDown() override { automation::UnregisterServer(kProgId); }
 };
 
 TEST_F(RegistryTest, CreatesANewObjectEachTimeFromTheRegisteredServer) {
-    platform::RegisterServer(kProgId, [] { return std::make_shared<EchoObject>(); });
-    const auto first = platform::CreateObject(kProgId);
-    const auto second = platform::CreateObject(kProgId);
+    automation::RegisterServer(kProgId, [] { return std::make_shared<EchoObject>(); });
+    const auto first = automation::CreateObject(kProgId);
+    const auto second = automation::CreateObject(kProgId);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, second);
 }
 
 TEST_F(RegistryTest, CreationFailsWithTheReason) {
-    EXPECT_EQ(ReasonOf([] { platform::CreateObject(kProgId); }), Reason::ServerNotRegistered);
+    EXPECT_EQ(ReasonOf([] { automation::CreateObject(kProgId); }), Reason::ServerNotRegistered);
 
-    const std::vector<std::function<platform::DispatchPtr()>> failingFactories = {
-        []() -> platform::DispatchPtr { throw std::runtime_error("cannot start"); },
-        []() -> platform::DispatchPtr { throw 42; },
-        []() -> platform::DispatchPtr { return nullptr; },
+    const std::vector<std::function<automation::DispatchPtr()>> failingFactories = {
+        []() -> automation::DispatchPtr { throw std::runtime_error("cannot start"); },
+        []() -> automation::DispatchPtr { throw 42; },
+        []() -> automation::DispatchPtr { return nullptr; },
     };
     for (const auto& factory : failingFactories) {
-        platform::RegisterServer(kProgId, factory);
-        EXPECT_EQ(ReasonOf([] { platform::CreateObject(kProgId); }), Reason::ServerUnavailable);
+        automation::RegisterServer(kProgId, factory);
+        EXPECT_EQ(ReasonOf([] { automation::CreateObject(kProgId); }), Reason::ServerUnavailable);
     }
 
-    platform::UnregisterServer(kProgId);
-    EXPECT_EQ(ReasonOf([] { platform::CreateObject(kProgId); }), Reason::ServerNotRegistered);
+    automation::UnregisterServer(kProgId);
+    EXPECT_EQ(ReasonOf([] { automation::CreateObject(kProgId); }), Reason::ServerNotRegistered);
 }
 
 TEST(DispatchTest, LooksMembersUpByExactNameAndPassesKindAndArguments) {
     EchoObject echo;
     Variant held(u"Proračun");
     const Variant args[] = {Variant::ByRef(held)};
-    const Variant answer = platform::CallMember(echo, "Echo", InvokeKind::Method, args);
+    const Variant answer = automation::CallMember(echo, "Echo", InvokeKind::Method, args);
     EXPECT_EQ(answer, held);
     EXPECT_EQ(echo.kinds, std::vector{InvokeKind::Method});
 
     EXPECT_EQ(ReasonOf([&] { echo.GetIDsOfNames("echo"); }), Reason::UnknownName);
     EXPECT_EQ(ReasonOf([&] { echo.GetIDsOfNames("Missing"); }), Reason::UnknownName);
     EXPECT_EQ(ReasonOf([&] { echo.Invoke(7, InvokeKind::Method, args); }), Reason::UnknownName);
-    EXPECT_EQ(ReasonOf([&] { platform::CallMember(echo, "Echo", InvokeKind::Method); }),
+    EXPECT_EQ(ReasonOf([&] { automation::CallMember(echo, "Echo", InvokeKind::Method); }),
               Reason::BadArguments);
 }
 
@@ -93,7 +93,7 @@ TEST(VariantTest, TypedReadsFollowReferencesAndRefuseOtherTypes) {
     EXPECT_EQ(ReasonOf([&] { (void)ref.AsBool(); }), Reason::BadArguments);
     EXPECT_EQ(ReasonOf([] { (void)Variant(true).AsInt32(); }), Reason::BadArguments);
     EXPECT_EQ(ReasonOf([] { (void)Variant().AsString(); }), Reason::BadArguments);
-    EXPECT_EQ(ReasonOf([] { (void)Variant(platform::DispatchPtr{}).AsObject(); }),
+    EXPECT_EQ(ReasonOf([] { (void)Variant(automation::DispatchPtr{}).AsObject(); }),
               Reason::BadArguments);
 }
 

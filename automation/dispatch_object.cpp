@@ -1,6 +1,6 @@
-#include "platform/dispatch_object.h"
+#include "automation/dispatch_object.h"
 
-namespace platform {
+namespace automation {
 
 using Reason = AutomationError::Reason;
 
@@ -36,4 +36,4 @@ void RequireMethodCall(InvokeKind kind) {
     }
 }
 
-}  // namespace platform
+}  // namespace automation

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 
-namespace platform {
+#include "automation/word_formats.h"
+
+namespace office {
 
 // Registers the server as "Word.Application". Creating the object then fails
 // (AutomationError(ServerUnavailable)) when neither soffice nor libreoffice is on the PATH at
@@ -20,8 +22,4 @@ void RegisterOfficeServer();
 void SetOfficeTimeout(std::chrono::milliseconds limit);
 std::chrono::milliseconds OfficeTimeout();
 
-// The save formats the server writes (Word's numbers): DOCX and Word 97-2003 DOC.
-inline constexpr std::int32_t kSaveFormatDocx = 12;
-inline constexpr std::int32_t kSaveFormatDoc = 0;
-
-}  // namespace platform
+}  // namespace office

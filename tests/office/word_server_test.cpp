@@ -1,7 +1,7 @@
 // The "Word.Application" server against stand-in office programs: how it runs the office
 // suite, what it checks of its work, and how it stops one that hangs.
 
-#include "platform/word_server.h"
+#include "office/word_server.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,20 +20,20 @@
 #include <thread>
 #include <vector>
 
-#include "automation_reason.h"
-#include "platform/automation.h"
-#include "platform/native_utf16.h"
+#include "tests/automation/automation_reason.h"
+#include "automation/automation.h"
+#include "automation/native_utf16.h"
 
 namespace {
 
-using platform_test::ReasonOf;
+using automation_test::ReasonOf;
 
 namespace fs = std::filesystem;
-using platform::AutomationError;
-using platform::CallMember;
-using platform::DispatchPtr;
-using platform::InvokeKind;
-using platform::Variant;
+using automation::AutomationError;
+using automation::CallMember;
+using automation::DispatchPtr;
+using automation::InvokeKind;
+using automation::Variant;
 using Reason = AutomationError::Reason;
 
 std::string ReadAll(const fs::path& file) {
@@ -56,19 +56,19 @@ std::vector<std::string> Lines(const std::string& s) {
     return lines;
 }
 
-DispatchPtr OpenDocument(platform::Dispatch& word, const fs::path& source) {
+DispatchPtr OpenDocument(automation::Dispatch& word, const fs::path& source) {
     const DispatchPtr documents =
         CallMember(word, "Documents", InvokeKind::MethodOrPropertyGet).AsObject();
-    const Variant args[] = {Variant(platform::PathToUtf16(source))};
+    const Variant args[] = {Variant(automation::PathToUtf16(source))};
     return CallMember(*documents, "Open", InvokeKind::Method, args).AsObject();
 }
 
-void SaveAs(platform::Dispatch& document, const fs::path& target, std::int32_t format) {
-    const Variant args[] = {Variant(platform::PathToUtf16(target)), Variant(format)};
+void SaveAs(automation::Dispatch& document, const fs::path& target, std::int32_t format) {
+    const Variant args[] = {Variant(automation::PathToUtf16(target)), Variant(format)};
     CallMember(document, "SaveAs", InvokeKind::Method, args);
 }
 
-void CallWithoutArguments(platform::Dispatch& object, const char* member) {
+void CallWithoutArguments(automation::Dispatch& object, const char* member) {
     CallMember(object, member, InvokeKind::Method);
 }
 
@@ -95,8 +95,8 @@ protected:
         oldPath_ = path != nullptr ? path : "";
         ::setenv("PATH", bin_.c_str(), 1);
         ::unsetenv("VS_OFFICE_TIMEOUT_MS");
-        platform::SetOfficeTimeout(std::chrono::milliseconds(0));
-        platform::RegisterOfficeServer();
+        office::SetOfficeTimeout(std::chrono::milliseconds(0));
+        office::RegisterOfficeServer();
         source_ = root_ / "izvor.rtf";
         WriteAll(source_, "{\\rtf1 izvor}");
     }
@@ -104,8 +104,8 @@ protected:
     void TearDown() override {
         ::setenv("PATH", oldPath_.c_str(), 1);
         ::unsetenv("VS_OFFICE_TIMEOUT_MS");
-        platform::SetOfficeTimeout(std::chrono::milliseconds(0));
-        platform::UnregisterServer("Word.Application");
+        office::SetOfficeTimeout(std::chrono::milliseconds(0));
+        automation::UnregisterServer("Word.Application");
     }
 
     // A shell script named name in the PATH folder; $LOG is a file beside it.
@@ -134,10 +134,10 @@ exit )" + std::to_string(code));
 };
 
 TEST_F(StandInTest, CreationFailsWithoutAnOfficeSuiteOnThePath) {
-    EXPECT_EQ(ReasonOf([] { platform::CreateObject("Word.Application"); }),
+    EXPECT_EQ(ReasonOf([] { automation::CreateObject("Word.Application"); }),
               Reason::ServerUnavailable);
     InstallStandIn("exit 0", "libreoffice");
-    EXPECT_NE(platform::CreateObject("Word.Application"), nullptr);
+    EXPECT_NE(automation::CreateObject("Word.Application"), nullptr);
 }
 
 struct FormatCase {
@@ -157,7 +157,7 @@ TEST_P(ConversionRunTest, RunsTheOfficeSuiteOnAPrivateCopyWithAPrivateProfile) {
     fs::copy_file(source_, source);
     WriteAll(target, "an older and longer document");
 
-    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr word = automation::CreateObject("Word.Application");
     const DispatchPtr document = OpenDocument(*word, source);
     SaveAs(*document, target, GetParam().format);
 
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ConversionRunTest,
 
 TEST_F(StandInTest, OtherSaveFormatsFailWithoutRunningTheOfficeSuite) {
     InstallConvertingStandIn("converted");
-    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr word = automation::CreateObject("Word.Application");
     const DispatchPtr document = OpenDocument(*word, source_);
     for (const std::int32_t format : {17, 16, 1, -1}) {
         EXPECT_EQ(ReasonOf([&] { SaveAs(*document, root_ / "out.docx", format); }),
@@ -210,7 +210,7 @@ TEST_F(StandInTest, OpenRefusesWhatIsNoRegularFile) {
     InstallConvertingStandIn("converted");
     const fs::path pipe = root_ / "cijev.rtf";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr word = automation::CreateObject("Word.Application");
     for (const fs::path& source : {root_ / "nema.rtf", root_ / "bin", pipe, fs::path()}) {
         EXPECT_EQ(ReasonOf([&] { OpenDocument(*word, source); }), Reason::CallFailed) << source;
     }
@@ -229,7 +229,7 @@ TEST_P(BadRunTest, FailsAndLeavesTheTargetAsItWas) {
     InstallStandIn(GetParam().script);
     const fs::path target = root_ / "postojeci.docx";
     WriteAll(target, "the user's document");
-    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr word = automation::CreateObject("Word.Application");
     const DispatchPtr document = OpenDocument(*word, source_);
     EXPECT_EQ(ReasonOf([&] { SaveAs(*document, target, 12); }), Reason::CallFailed);
     EXPECT_EQ(ReadAll(target), "the user's document");
@@ -261,9 +261,9 @@ TEST_P(HangingOfficeTest, IsKilledWithItsChildrenAtTheTimeLimit) {
     if (limitFromEnvironment) {
         ::setenv("VS_OFFICE_TIMEOUT_MS", "300", 1);
     } else {
-        platform::SetOfficeTimeout(std::chrono::milliseconds(300));
+        office::SetOfficeTimeout(std::chrono::milliseconds(300));
     }
-    const DispatchPtr word = platform::CreateObject("Word.Application");
+    const DispatchPtr word = automation::CreateObject("Word.Application");
     const DispatchPtr document = OpenDocument(*word, source_);
     EXPECT_EQ(ReasonOf([&] { SaveAs(*document, root_ / "out.docx", 12); }), Reason::CallFailed);
     EXPECT_FALSE(fs::exists(root_ / "out.docx"));
@@ -283,18 +283,18 @@ INSTANTIATE_TEST_SUITE_P(LimitSetBy, HangingOfficeTest, ::testing::Values(false,
 
 TEST(OfficeTimeoutTest, SetterWinsOverEnvironmentWhichWinsOverDefault) {
     using std::chrono::milliseconds;
-    platform::SetOfficeTimeout(milliseconds(0));
+    office::SetOfficeTimeout(milliseconds(0));
     ::unsetenv("VS_OFFICE_TIMEOUT_MS");
-    EXPECT_EQ(platform::OfficeTimeout(), milliseconds(120000));
+    EXPECT_EQ(office::OfficeTimeout(), milliseconds(120000));
     for (const char* ignored : {"", "abc", "-5", "0"}) {
         ::setenv("VS_OFFICE_TIMEOUT_MS", ignored, 1);
-        EXPECT_EQ(platform::OfficeTimeout(), milliseconds(120000)) << ignored;
+        EXPECT_EQ(office::OfficeTimeout(), milliseconds(120000)) << ignored;
     }
     ::setenv("VS_OFFICE_TIMEOUT_MS", "2500", 1);
-    EXPECT_EQ(platform::OfficeTimeout(), milliseconds(2500));
-    platform::SetOfficeTimeout(milliseconds(700));
-    EXPECT_EQ(platform::OfficeTimeout(), milliseconds(700));
-    platform::SetOfficeTimeout(milliseconds(0));
+    EXPECT_EQ(office::OfficeTimeout(), milliseconds(2500));
+    office::SetOfficeTimeout(milliseconds(700));
+    EXPECT_EQ(office::OfficeTimeout(), milliseconds(700));
+    office::SetOfficeTimeout(milliseconds(0));
     ::unsetenv("VS_OFFICE_TIMEOUT_MS");
 }
 

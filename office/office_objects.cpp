@@ -1,16 +1,19 @@
-#include "platform/office_objects.h"
+#include "office/office_objects.h"
 
 #include <QDir>
 #include <QFile>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/dispatch_object.h"
-#include "platform/native_utf16.h"
-#include "platform/office_conversion.h"
-#include "platform/office_session.h"
+#include "automation/dispatch_object.h"
+#include "automation/native_utf16.h"
+#include "office/office_conversion.h"
+#include "office/office_session.h"
 
-namespace platform {
+namespace office {
+
+// The server implements Word's automation members: the automation layer's types are its vocabulary.
+using namespace automation;
 namespace {
 
 using Reason = AutomationError::Reason;
@@ -169,4 +172,4 @@ DispatchPtr MakeOfficeApplication(std::shared_ptr<OfficeSession> session) {
     return std::make_shared<OfficeApplication>(std::move(session));
 }
 
-}  // namespace platform
+}  // namespace office

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <mutex>
 
-namespace platform {
+namespace office {
 
 class OfficeProfile {
 public:
@@ -39,4 +39,4 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace platform
+}  // namespace office

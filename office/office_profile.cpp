@@ -1,4 +1,4 @@
-#include "platform/office_profile.h"
+#include "office/office_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <system_error>
 
-namespace platform {
+namespace office {
 
 OfficeProfile& OfficeProfile::Instance() {
     static OfficeProfile profile;
@@ -43,4 +43,4 @@ void OfficeProfile::Discard() {
     }
 }
 
-}  // namespace platform
+}  // namespace office

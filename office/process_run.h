@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <chrono>
 
-namespace platform {
+namespace office {
 
 struct ProcessRun {
     enum class Outcome { Exited, FailedToStart, TimedOut, Crashed };
@@ -23,4 +23,4 @@ struct ProcessRun {
 ProcessRun RunWithTimeLimit(const QString& program, const QStringList& args,
                             std::chrono::milliseconds limit);
 
-}  // namespace platform
+}  // namespace office

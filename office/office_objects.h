@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "platform/automation.h"
+#include "automation/automation.h"
 
-namespace platform {
+namespace office {
 
 struct OfficeSession;
 
 // A new application object over session. Members: Visible (boolean property), DisplayAlerts
 // (32-bit integer property), Documents (the collection, read-only), Quit([SaveChanges]).
-DispatchPtr MakeOfficeApplication(std::shared_ptr<OfficeSession> session);
+automation::DispatchPtr MakeOfficeApplication(std::shared_ptr<OfficeSession> session);
 
-}  // namespace platform
+}  // namespace office

@@ -1,9 +1,9 @@
-#include "platform/automation.h"
+#include "automation/automation.h"
 
 #include <map>
 #include <mutex>
 
-namespace platform {
+namespace automation {
 namespace {
 
 using Reason = AutomationError::Reason;
@@ -121,4 +121,4 @@ DispatchPtr CreateObject(const std::string& progId) {
     return object;
 }
 
-}  // namespace platform
+}  // namespace automation

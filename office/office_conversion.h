@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace platform {
+namespace office {
 
 // Converts source (a file in a private folder, with a plain ASCII name) into the save format
 // (12 DOCX, 0 DOC) by running office headless with the process's private profile, the output
@@ -19,4 +19,4 @@ void ConvertWithOffice(const QString& office, const std::filesystem::path& sourc
                        const std::filesystem::path& outDir, std::int32_t format,
                        const std::filesystem::path& target);
 
-}  // namespace platform
+}  // namespace office

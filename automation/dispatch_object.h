@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation.h"
+#include "automation/automation.h"
 
-namespace platform {
+namespace automation {
 
 class DispatchObject : public Dispatch {
 public:
@@ -46,4 +46,4 @@ void RequireArgumentCount(std::span<const Variant> args, std::size_t least, std:
 // (Method or MethodOrPropertyGet).
 void RequireMethodCall(InvokeKind kind);
 
-}  // namespace platform
+}  // namespace automation

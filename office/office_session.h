@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace platform {
+namespace office {
 
 struct OfficeSession {
     // Makes the private folder; check work.isValid().
@@ -21,4 +21,4 @@ struct OfficeSession {
     void RequireRunning() const;
 };
 
-}  // namespace platform
+}  // namespace office

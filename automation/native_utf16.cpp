@@ -1,8 +1,8 @@
-#include "platform/native_utf16.h"
+#include "automation/native_utf16.h"
 
 #include <cstdint>
 
-namespace platform {
+namespace automation {
 namespace {
 
 constexpr char32_t kEscapeBase = 0xDC00;  // + byte 0x80..0xFF
@@ -126,4 +126,4 @@ std::string Utf16ToNative(std::u16string_view utf16) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace automation

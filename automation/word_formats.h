@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace automation {
+
+// The save formats of Word's SaveAs that the office server writes (Word's own numbers): DOCX and
+// Word 97-2003 DOC.
+inline constexpr std::int32_t kSaveFormatDocx = 12;
+inline constexpr std::int32_t kSaveFormatDoc = 0;
+
+}  // namespace automation
