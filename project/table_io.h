@@ -1,0 +1,38 @@
+#pragma once
+
+// Reading and writing member tables: CSV (";" or "," separated, Windows-1250 or UTF-8 with or
+// without a byte-order mark, recognised from the bytes) and JSON (an array of objects, or an
+// object with "projekt", "autor" and "elementi"). Columns are found by header name in any
+// order; "odstupanje", "vijek_100", "smanjenje", "prednapeto" and "temelj" may be left out.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "project/member.h"
+
+namespace project {
+
+// The table as a whole cannot be used: unreadable, empty, not CSV/JSON, an unknown column or a
+// missing required column. what() is a Croatian sentence in UTF-8, ready to show; nothing has
+// been written when it is thrown.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a table from its bytes; `json` chooses the JSON reader, else CSV. Cell texts come back
+// as Windows-1250. Throws TableError.
+Project ParseTable(std::string_view bytes, bool json);
+
+// Reads the file (JSON when its name ends with ".json", in any case; else CSV). Throws
+// TableError, also for a file that cannot be read (the message names the file).
+Project ReadTable(const std::filesystem::path& file);
+
+// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250,
+// CR LF, a header row of the kColumn names, fields quoted where needed. The project name and
+// author, when not empty, ride on rows that ParseTable gives back into Project::projekt/autor.
+std::string FormatCsv(const Project& project);
+
+}  // namespace project
