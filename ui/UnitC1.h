@@ -81,6 +81,10 @@ public:
     // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
     std::function<void(const QString& file)> DocumentOpener;
 
+    // Called when either export's save dialog opens, so that the office suite is warm by the
+    // time the user confirms a name; office::StartWarmOffice unless set (tests).
+    std::function<void()> OfficeWarmer;
+
     // Stands in for the program's folder (with its final "/") when set: Help and the template
     // export look for help.pdf and t1.rtf there alone (tests).
     std::function<QString()> ProgramFolderLocator;
