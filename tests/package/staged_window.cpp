@@ -42,9 +42,8 @@ int main(int argc, char* argv[]) {
     const QString manual = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     std::vector<QString> boxes;
-    ui::SetMessageBoxHandler([&boxes](QWidget*, ui::BoxKind, const QString&, const QString& m) {
-        boxes.push_back(m);
-    });
+    ui::SetMessageBoxHandler(
+        [&boxes](QWidget*, ui::BoxKind, const QString&, const QString& m) { boxes.push_back(m); });
     TForm1 form;
     std::vector<QString> opened;
     form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
@@ -63,9 +62,9 @@ int main(int argc, char* argv[]) {
     const std::string filled = Bytes(output);
     ok &= Check(opened.size() == 2 && opened[1] == output,
                 QStringLiteral("the template export writes and opens ") + output);
-    ok &= Check(filled.find("[CNOM]") == std::string::npos &&
-                    filled.find("35 mm") != std::string::npos,
-                QStringLiteral("the installed t1.rtf is filled (c_nom = 35 mm)"));
+    ok &= Check(
+        filled.find("[CNOM]") == std::string::npos && filled.find("35 mm") != std::string::npos,
+        QStringLiteral("the installed t1.rtf is filled (c_nom = 35 mm)"));
     for (const QString& box : boxes) {
         ok &= Check(false, QStringLiteral("no message box, but: ") + box);
     }
