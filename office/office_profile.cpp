@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QUrl>
+#include <atomic>
 #include <fstream>
 #include <system_error>
 
@@ -9,6 +10,15 @@
 #include "office/run_folder.h"
 
 namespace office {
+namespace {
+
+std::atomic<bool> preparing{true};
+
+}  // namespace
+
+void SetProfilePreparation(bool on) {
+    preparing = on;
+}
 
 OfficeProfile& OfficeProfile::Instance() {
     // The run folder outlives the profile inside it.
@@ -38,7 +48,9 @@ QString OfficeProfile::Url(const QString& office) {
             return {};
         }
         // An unprepared profile still works, only slower.
-        PrepareProfile(folder, InstalledVersion(office));
+        if (preparing) {
+            PrepareProfile(folder, InstalledVersion(office));
+        }
         folder_ = folder;
     }
     // Encoded, so that a temporary folder with spaces or other characters stays one URL.

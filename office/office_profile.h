@@ -44,6 +44,10 @@ private:
     int made_ = 0;
 };
 
+// Whether profiles made from now on are prepared (the default). The benchmarks turn it off to
+// measure what the preparation saves.
+void SetProfilePreparation(bool on);
+
 // Prepares a new profile folder for the office of version ("7.4"): records that version's
 // first start as done, so that the office does not run its first-start graphics self-test
 // at every headless start. Does nothing for an empty version; false when the file cannot be
