@@ -60,7 +60,8 @@ for i in $(seq 1 "$rounds"); do
     anchor+=($(($(now_ms) - start)))
 done
 for m in "${modes[@]}"; do
-    exec {in[$m]}>&-
+    # Each driver also holds the pipes of those started before it: it is told to end.
+    echo quit >&"${in[$m]}"
     wait "${pids[$m]}" || true
     pids[$m]=""
 done

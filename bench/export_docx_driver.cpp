@@ -1,6 +1,6 @@
 // Drives the window's report export offscreen, as a click on "Izvještaj" with the Word (or PDF)
 // entry chosen in the save dialog: for every line read from standard input it exports
-// FOLDER/MODE-roundN.FORMAT and answers with the milliseconds from the click until the
+// FOLDER/MODE-roundN.FORMAT (until "quit" or the end of the input) and answers with the milliseconds from the click until the
 // finished file was handed to the desktop (or "failed" when the RTF fallback was taken).
 // MODE is how the office suite runs:
 //   unprepared  cold, on a kept private profile left unprepared (as before the preparation)
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     std::string line;
-    for (int i = 1; std::getline(std::cin, line); ++i) {
+    for (int i = 1; std::getline(std::cin, line) && line != "quit"; ++i) {
         form.SaveDialog1.Answer = [&folder, &mode, entry, i](TSaveDialog& d) {
             d.FileName = folder + QString::fromStdString(mode) + QStringLiteral("-round%1").arg(i);
             d.FilterIndex = entry;
