@@ -1,8 +1,8 @@
 // Drives the window's report export offscreen, as a click on "Izvještaj" with the Word (or PDF)
 // entry chosen in the save dialog: for every line read from standard input it exports
-// FOLDER/MODE-roundN.FORMAT (until "quit" or the end of the input) and answers with the milliseconds from the click until the
-// finished file was handed to the desktop (or "failed" when the RTF fallback was taken).
-// MODE is how the office suite runs:
+// FOLDER/MODE-roundN.FORMAT (until "quit" or the end of the input) and answers with the
+// milliseconds from the click until the finished file was handed to the desktop (or "failed" when
+// the RTF fallback was taken). MODE is how the office suite runs:
 //   unprepared  cold, on a kept private profile left unprepared (as before the preparation)
 //   prepared    cold, on a kept prepared profile
 //   warm        through the warm office, started when the dialog opens
