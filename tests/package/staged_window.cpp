@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
     TForm1 form;
     std::vector<QString> opened;
     form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
+    // No office is started in the background: this checks where the files are found.
+    form.OfficeWarmer = [] {};
     form.SaveDialog1.Answer = [&output](TSaveDialog& dialog) {
         dialog.FileName = output;
         dialog.FilterIndex = 1;
