@@ -7,11 +7,13 @@
 #include "office/word_server.h"
 #include "ui/UnitC1.h"
 #include "ui/artwork.h"
+#include "ui/display_check.h"
 #include "ui/first_paint.h"
 #include "ui/message_box.h"
 #include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
+    ui::ExitWithMessageWhenNoDisplay();
     // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
     ui::PrefetchExposureDrawing();
     QApplication app(argc, argv);
