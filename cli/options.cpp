@@ -64,7 +64,8 @@ std::string FolderRefusal(const char* option, const std::string& value) {
 std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
            "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
-           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--help]";
+           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
+           "[--help]";
 }
 
 std::string HelpText() {
@@ -85,8 +86,8 @@ std::string HelpText() {
            "  --soil            temelj se betonira izravno na tlo (c_min >= 75 mm)\n"
            "  --json            ispis cijelog zapisa proračuna kao JSON objekt\n"
            "  --report DATOTEKA zapiši izvještaj o proračunu; nastavak .rtf piše RTF,\n"
-           "                    .docx i .doc pretvaraju ga u Wordov format, a naziv bez\n"
-           "                    tih nastavaka dobiva nastavak .rtf\n"
+           "                    .docx i .doc pretvaraju ga u Wordov format, .pdf u PDF,\n"
+           "                    a naziv bez tih nastavaka dobiva nastavak .rtf\n"
            "  --template DATOTEKA\n"
            "                    RTF predložak s oznakama [RAZRED], [OPIS], [PROMJER],\n"
            "                    [CMINB], [CMINDUR], [CMIN], [DCDEV], [CNOM], [BETON],\n"
@@ -94,6 +95,7 @@ std::string HelpText() {
            "  --out DATOTEKA    popunjena kopija predloška\n"
            "  --date TEKST      datum u izvještaju i predlošku (zadano: današnji datum\n"
            "                    u kratkom obliku regionalnih postavki)\n"
+           "  --version         ispiše inačicu programa\n"
            "  --help            ova pomoć\n"
            "\n"
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
@@ -120,6 +122,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--soil", o.inputs.castOnSoil);
     app.add_flag("--json", o.json);
     app.add_flag("-h,--help", o.help);
+    app.add_flag("--version", o.version);
     std::string reportFile;
     std::string templateFile;
     std::string outFile;

@@ -50,7 +50,8 @@ public:
     void BtnCalculateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
 
-    // The Help command: opens help.pdf from the program's folder; reports nothing.
+    // The Help command: opens help.pdf from the program's folder or the installed data folder;
+    // a missing manual shows a message naming the folders searched.
     void SpeedButton1Click(QObject* Sender);
 
     // The report export and the template export (ui/exports.cpp).
@@ -82,8 +83,12 @@ public:
     // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
     std::function<void(const QString& file)> DocumentOpener;
 
-    // Stands in for the program's folder (with its final "/") when set: the template export
-    // looks for t1.rtf there (tests).
+    // Called when either export's save dialog opens, so that the office suite is warm by the
+    // time the user confirms a name; office::StartWarmOffice unless set (tests).
+    std::function<void()> OfficeWarmer;
+
+    // Stands in for the program's folder (with its final "/") when set: Help and the template
+    // export look for help.pdf and t1.rtf there alone (tests).
     std::function<QString()> ProgramFolderLocator;
 
     // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...), so that

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/desktop.h"
+#include "office/warm_office.h"
 #include "platform/file_names.h"
 #include "report/export_names.h"
 #include "report/word_export.h"
 #include "ui/UnitC1.h"
 #include "ui/export_dialogs.h"
 #include "ui/message_box.h"
+#include "ui/program_files.h"
 #include "ui/question_box.h"
 #include "ui/wait_cursor.h"
 
@@ -20,6 +21,16 @@ namespace fs = std::filesystem;
 bool SomethingStandsAt(const fs::path& file) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(file, ec));
+}
+
+// The office suite starts while the user picks a name: a Word or PDF report is then converted
+// by an office already running.
+void WarmOfficeWhileDialogOpens(TForm1& form) {
+    if (form.OfficeWarmer) {
+        form.OfficeWarmer();
+    } else {
+        office::StartWarmOffice();
+    }
 }
 
 // The dialog asked about the name as typed; a name the export completed with an extension
@@ -51,6 +62,7 @@ void TForm1::BitBtn1Click(QObject* Sender) {
         return;
     }
     ui::SetUpReportDialog(SaveDialog1);
+    WarmOfficeWhileDialogOpens(*this);
     if (!SaveDialog1.Execute()) {
         return;
     }
@@ -73,18 +85,15 @@ void TForm1::Button2Click(QObject* Sender) {
     if (!FCalcValid) {
         return;
     }
-    const QString folder =
-        ProgramFolderLocator ? ProgramFolderLocator() : platform::ProgramFolder();
-    const QString templ = folder + QStringLiteral("t1.rtf");
-    std::error_code ec;
-    if (!fs::is_regular_file(platform::ToPath(templ), ec)) {
-        ui::ShowPlainMessage(this, ui::MissingTemplateMessage());
+    const auto templ = ui::FindTemplate(*this);
+    if (!templ) {
         return;
     }
     ui::SetUpTemplateDialog(SaveDialog1);
+    WarmOfficeWhileDialogOpens(*this);
     if (!SaveDialog1.Execute()) {
         return;
     }
-    FillTemplate(templ, SaveDialog1.FileName);
+    FillTemplate(*templ, SaveDialog1.FileName);
     OpenDocument(SaveDialog1.FileName);
 }

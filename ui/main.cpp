@@ -10,9 +10,13 @@
 #include "ui/display_check.h"
 #include "ui/first_paint.h"
 #include "ui/message_box.h"
+#include "ui/program_identity.h"
 #include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = ui::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     ui::ExitWithMessageWhenNoDisplay();
     // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
     ui::PrefetchExposureDrawing();
@@ -20,6 +24,7 @@ int main(int argc, char* argv[]) {
     // The title of boxes shown before the window exists, and equal to the window's caption so
     // that the desktop adds nothing to it.
     QApplication::setApplicationDisplayName(QStringLiteral("Valdorin sloj betona"));
+    ui::IdentifyToDesktop();
     ui::InstallCroatianTranslation(app);
     office::RegisterOfficeServer();
     try {
