@@ -372,12 +372,15 @@ TEST_F(ActiveFormTest, F1OpensTheManualAndCtrlSWritesTheReport) {
 
     // Ctrl+S is the Izvještaj button: it recalculates, then offers the save dialog.
     int dialogs = 0;
+    int warmStarts = 0;
+    form.OfficeWarmer = [&warmStarts] { ++warmStarts; };
     form.SaveDialog1.Answer = [&dialogs](TSaveDialog&) {
         ++dialogs;
         return false;  // cancelled
     };
     QTest::keyClick(c.EdBarDiameter, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(warmStarts, 1);
     EXPECT_TRUE(form.FCalcValid);
     EXPECT_EQ(c.EdBarDiameter->text(), U("16")) << "the key must not reach the edit box";
     EXPECT_TRUE(messages.boxes.empty());
@@ -428,9 +431,9 @@ TEST_F(FormTest, HelpWithoutTheManualSaysWhereItLookedAndOpensNothing) {
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].kind, ui::BoxKind::Plain);
     // The box shows the CR LF line break as one line break.
-    EXPECT_EQ(messages.boxes[0].message,
-              U("Priručnik help.pdf nije pronađen. Traženo je u mapama:\n") + folder.path() +
-                  U("/"));
+    EXPECT_EQ(
+        messages.boxes[0].message,
+        U("Priručnik help.pdf nije pronađen. Traženo je u mapama:\n") + folder.path() + U("/"));
 }
 
 TEST_F(FormTest, ExportsRecalculateFirstAndStopOnBadInput) {
