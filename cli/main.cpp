@@ -8,6 +8,7 @@
 #include "cli/output.h"
 #include "cli/table_run.h"
 #include "office/word_server.h"
+#include "platform/version.h"
 #include "text/encoding.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     const cli::Options& o = *parsed.options;
     if (o.help) {
         std::cout << cli::HelpText();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "valdorin-sloj-cli " << platform::kVersion << "\n";
         return 0;
     }
     if (!o.table.tableFile.empty()) {
