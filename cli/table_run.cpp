@@ -1,8 +1,12 @@
 #include "cli/table_run.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 #include "calc/governing.h"
 #include "cli/progress.h"
@@ -22,6 +26,9 @@ namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Report writers at most: enough to overlap the waits for the disk.
+constexpr std::size_t kWriterThreads = 8;
 using text::Cp1250ToUtf8;
 
 calc::GoverningCover CoverOf(const project::MemberResult& r) {
@@ -126,6 +133,54 @@ std::optional<std::string> PlanReports(const TableOptions& t,
     return std::nullopt;
 }
 
+// Writes the RTF member reports on several threads: each file is flushed to disk before it
+// takes its name, and those waits overlap. Failures are told on stderr in member order. Gives
+// false when any report could not be written.
+bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& members,
+                               const std::vector<fs::path>& names, const std::string& date,
+                               ProgressBar& progress) {
+    const std::size_t count = std::min(members.size(), names.size());
+    std::vector<std::string> errors(count);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                report::WriteCalculationReport(CoverOf(*members[i]), date, names[i]);
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+            ++done;
+        }
+    };
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kWriterThreads);
+    std::vector<std::thread> workers;
+    for (std::size_t k = 0; k + 1 < std::min(threads, count); ++k) {
+        workers.emplace_back(work);
+    }
+    std::thread last(work);
+    for (std::size_t shown = 0; shown < count;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (const std::size_t now = done; shown < now; ++shown) {
+            progress.Step();
+        }
+    }
+    last.join();
+    for (auto& w : workers) {
+        w.join();
+    }
+    bool ok = true;
+    for (const auto& error : errors) {
+        if (!error.empty()) {
+            progress.Interrupt();
+            std::cerr << error << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int RunTable(const Options& o) {
@@ -194,13 +249,22 @@ int RunTable(const Options& o) {
             project::WriteSummaryReport(table.project, results, date, file);
         });
     }
-    std::size_t next = 0;
+    std::vector<const project::MemberResult*> calculated;
     for (const auto& r : results) {
-        if (r.ok && next < reportNames.size()) {
-            write(reportNames[next++], [&](const fs::path& file) {
-                report::WriteCalculationReport(CoverOf(r), date, file);
-            });
+        if (r.ok) {
+            calculated.push_back(&r);
         }
+    }
+    if (t.format == "rtf") {
+        if (!WriteRtfReportsInParallel(calculated, reportNames, date, progress)) {
+            status = 1;
+        }
+        return status;
+    }
+    for (std::size_t i = 0; i < reportNames.size(); ++i) {
+        write(reportNames[i], [&](const fs::path& file) {
+            report::WriteCalculationReport(CoverOf(*calculated[i]), date, file);
+        });
     }
     return status;
 }
