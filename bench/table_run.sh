@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The table run of valdorin-sloj-cli, timed whole (start, read, calculate, write):
 #   generated tables of 1,000 and 10,000 members to stdout, to stdout and a summary RTF, and to
-#   JSON; 1,000 member RTF reports; N DOCX member reports (default 20) through the office.
+#   JSON; 1,000 and 10,000 member RTF reports; N DOCX member reports (default 20) in one run
+#   through the warm office, against N runs that convert one report each (cold).
 # Usage: bench/table_run.sh [DOCX_COUNT]   (figures in milliseconds, median of 3 runs)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -65,6 +66,15 @@ if command -v soffice >/dev/null; then
     "$cli" --table "$work/tdocx.csv" --reports "$work/out/r" --format docx >/dev/null 2>&1 || true
     ms=$(($(now_ms) - t0))
     made=$(find "$work/out/r" -name '*.docx' | wc -l)
-    printf '%-44s %6s ms (%s DOCX, %s ms each)\n' "$docx_count member DOCX reports" "$ms" \
+    printf '%-44s %6s ms (%s DOCX, %s ms each)\n' "$docx_count DOCX, one run, warm office" "$ms" \
+        "$made" "$((ms / (docx_count > 0 ? docx_count : 1)))"
+    # The same number of reports each converted by a run of its own: a cold office every time.
+    t0=$(now_ms)
+    for ((i = 1; i <= docx_count; i++)); do
+        "$cli" --class "XC4, XF1" --report "$work/out/cold$i.docx" >/dev/null 2>&1 || true
+    done
+    ms=$(($(now_ms) - t0))
+    made=$(find "$work/out" -maxdepth 1 -name 'cold*.docx' | wc -l)
+    printf '%-44s %6s ms (%s DOCX, %s ms each)\n' "$docx_count DOCX, one run each (cold)" "$ms" \
         "$made" "$((ms / (docx_count > 0 ? docx_count : 1)))"
 fi
