@@ -59,7 +59,7 @@ make_table 10000 "$work/t10000.csv"
 time_median "10000 member RTF reports (+ summary RTF)" \
     "$cli" --table "$work/t10000.csv" --summary "$work/out/z.rtf" --reports "$work/out/r"
 
-if command -v soffice >/dev/null; then
+if ((docx_count > 0)) && command -v soffice >/dev/null; then
     make_table "$docx_count" "$work/tdocx.csv"
     rm -rf "$work/out" && mkdir -p "$work/out"
     t0=$(now_ms)
