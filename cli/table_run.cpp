@@ -89,13 +89,14 @@ bool IsWordFormat(const fs::path& file) {
 
 // Writes one document through writeRtf: straight to an RTF name, or for Word and PDF names
 // through a temporary RTF file that the office converts; a failed conversion keeps the RTF
-// (named on stderr). Throws text::FileError when a file cannot be written.
-void WriteDocument(const fs::path& name, const std::function<void(const fs::path&)>& writeRtf,
-                   ProgressBar& progress) {
+// (named on stderr). Gives the file that holds the document; throws text::FileError when a
+// file cannot be written.
+fs::path WriteDocument(const fs::path& name, const std::function<void(const fs::path&)>& writeRtf,
+                       ProgressBar& progress) {
     const report::ExportPlan plan = report::PlanExport(name, 1);
     if (plan.format == report::ReportFormat::Rtf) {
         writeRtf(plan.reportFile);
-        return;
+        return plan.reportFile;
     }
     report::TemporaryReportFile temporary(plan);
     writeRtf(temporary.Path());
@@ -105,6 +106,20 @@ void WriteDocument(const fs::path& name, const std::function<void(const fs::path
         std::cerr << Cp1250ToUtf8(report::kWordUnavailableLine) << " "
                   << Cp1250ToUtf8(report::kSavedAsRtfLine) << " " << done.file.string() << "\n";
     }
+    return done.file;
+}
+
+// The full path of every file written, one a line after the members' lines, as a
+// single-member run prints its documents; a JSON summary stays JSON alone.
+void PrintWritten(const Options& o, const std::vector<fs::path>& written) {
+    if (o.json) {
+        return;
+    }
+    std::string out;
+    for (const auto& file : written) {
+        out += fs::absolute(file).lexically_normal().string() + "\n";
+    }
+    std::cout << out << std::flush;
 }
 
 // The member reports' names, or the message that stops the run before anything is written.
@@ -135,10 +150,10 @@ std::optional<std::string> PlanReports(const TableOptions& t,
 
 // Writes the RTF member reports on several threads: each file is flushed to disk before it
 // takes its name, and those waits overlap. Failures are told on stderr in member order. Gives
-// false when any report could not be written.
+// false when any report could not be written; the reports written are added to written.
 bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& members,
                                const std::vector<fs::path>& names, const std::string& date,
-                               ProgressBar& progress) {
+                               ProgressBar& progress, std::vector<fs::path>& written) {
     const std::size_t count = std::min(members.size(), names.size());
     std::vector<std::string> errors(count);
     std::atomic<std::size_t> next{0};
@@ -171,10 +186,12 @@ bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& 
         w.join();
     }
     bool ok = true;
-    for (const auto& error : errors) {
-        if (!error.empty()) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (errors[i].empty()) {
+            written.push_back(names[i]);
+        } else {
             progress.Interrupt();
-            std::cerr << error << "\n";
+            std::cerr << errors[i] << "\n";
             ok = false;
         }
     }
@@ -233,10 +250,11 @@ int RunTable(const Options& o) {
     }
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
     ProgressBar progress("Dokumenti", reportNames.size() + (summary ? 1 : 0));
+    std::vector<fs::path> written;
     const auto write = [&](const fs::path& name,
                            const std::function<void(const fs::path&)>& writeRtf) {
         try {
-            WriteDocument(name, writeRtf, progress);
+            written.push_back(WriteDocument(name, writeRtf, progress));
         } catch (const std::exception& e) {
             progress.Interrupt();
             std::cerr << e.what() << "\n";
@@ -256,16 +274,18 @@ int RunTable(const Options& o) {
         }
     }
     if (t.format == "rtf") {
-        if (!WriteRtfReportsInParallel(calculated, reportNames, date, progress)) {
+        if (!WriteRtfReportsInParallel(calculated, reportNames, date, progress, written)) {
             status = 1;
         }
-        return status;
+    } else {
+        for (std::size_t i = 0; i < reportNames.size(); ++i) {
+            write(reportNames[i], [&](const fs::path& file) {
+                report::WriteCalculationReport(CoverOf(*calculated[i]), date, file);
+            });
+        }
     }
-    for (std::size_t i = 0; i < reportNames.size(); ++i) {
-        write(reportNames[i], [&](const fs::path& file) {
-            report::WriteCalculationReport(CoverOf(*calculated[i]), date, file);
-        });
-    }
+    progress.Interrupt();
+    PrintWritten(o, written);
     return status;
 }
 

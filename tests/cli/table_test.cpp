@@ -98,7 +98,10 @@ TEST_F(TableRunTest, BadRowAmongGoodOnesIsReportedAndTheRestIsWritten) {
               "XC1 do XC4, XD1 do XD3, XS1 do XS3 i XF1 do XF4.\n");
     EXPECT_THAT(Lines(run.out),
                 ElementsAre(HasSubstr("Zid: c_nom = 35 mm"), "Stup: GREŠKA (stupac promjer)",
-                            "Ploča: GREŠKA (stupac razredi)", HasSubstr("Greda: c_nom = 35 mm")));
+                            "Ploča: GREŠKA (stupac razredi)", HasSubstr("Greda: c_nom = 35 mm"),
+                            // then the full path of every file written
+                            (dir_ / "zbirni.rtf").string(), (dir_ / "izv/Zid.rtf").string(),
+                            (dir_ / "izv/Greda.rtf").string()));
     EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Greda.rtf", "Zid.rtf"));
     const std::string summary = Bytes(dir_ / "zbirni.rtf");
     EXPECT_THAT(summary, HasSubstr("{\\fs16 Stup}\\cell"));
