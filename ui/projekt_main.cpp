@@ -1,0 +1,33 @@
+// Valdorin sloj betona – projekt: the program of the project window. Opens the table named on
+// the command line, if any, and runs the event loop until the window is closed.
+#include <QApplication>
+#include <QStringList>
+
+#include <exception>
+
+#include "office/word_server.h"
+#include "ui/message_box.h"
+#include "ui/project_window.h"
+#include "ui/translation.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Valdorin"));
+    QApplication::setApplicationName(QStringLiteral("valdorin-sloj-projekt"));
+    QApplication::setApplicationDisplayName(
+        QString::fromUtf8("Valdorin sloj betona \u2013 projekt"));
+    ui::InstallCroatianTranslation(app);
+    office::RegisterOfficeServer();
+    try {
+        ui::ProjectWindow window;
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1) {
+            window.LoadFile(arguments.at(1));
+        }
+        window.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        ui::ShowErrorMessage(nullptr, QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
