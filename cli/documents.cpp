@@ -13,7 +13,8 @@ namespace cli {
 namespace {
 
 // The report as the window writes it with its first file type selected: a name without .rtf,
-// .docx or .doc gets ".rtf". A Word file goes through a temporary RTF file; when Word fails,
+// .docx, .doc or .pdf gets ".rtf". A Word or PDF file goes through a temporary RTF file; when
+// Word fails,
 // the report is kept as RTF, the fallback message on stderr names it, and that still counts
 // as success.
 void WriteReport(const Options& o, const TRezultatProracuna& r, const std::string& date) {

@@ -30,6 +30,7 @@ struct SaveFilter {
 constexpr SaveFilter kFilters[] = {
     {kSaveFormatDocx, "docx", "MS Word 2007 XML"},
     {kSaveFormatDoc, "doc", "MS Word 97"},
+    {kSaveFormatPdf, "pdf", "writer_pdf_Export"},
 };
 
 const SaveFilter& FilterFor(std::int32_t format) {

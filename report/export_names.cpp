@@ -12,6 +12,8 @@ std::string_view AppendedExtension(int filterIndex) {
             return ".docx";
         case 3:
             return ".doc";
+        case 4:
+            return ".pdf";
         default:
             return ".rtf";
     }
@@ -31,7 +33,7 @@ ExportPlan PlanExport(const std::filesystem::path& chosen, int filterIndex) {
     ExportPlan plan;
     std::string name = chosen.native();
     std::string lower = text::LowerAscii(NameExtension(name));
-    if (lower != ".rtf" && lower != ".docx" && lower != ".doc") {
+    if (lower != ".rtf" && lower != ".docx" && lower != ".doc" && lower != ".pdf") {
         const std::string_view added = AppendedExtension(filterIndex);
         name += added;
         lower = added;
@@ -41,9 +43,16 @@ ExportPlan PlanExport(const std::filesystem::path& chosen, int filterIndex) {
     if (lower == ".rtf") {
         return plan;
     }
-    plan.format = lower == ".docx" ? ReportFormat::Docx : ReportFormat::Doc;
-    plan.saveFormat =
-        plan.format == ReportFormat::Docx ? automation::kSaveFormatDocx : automation::kSaveFormatDoc;
+    if (lower == ".docx") {
+        plan.format = ReportFormat::Docx;
+        plan.saveFormat = automation::kSaveFormatDocx;
+    } else if (lower == ".doc") {
+        plan.format = ReportFormat::Doc;
+        plan.saveFormat = automation::kSaveFormatDoc;
+    } else {
+        plan.format = ReportFormat::Pdf;
+        plan.saveFormat = automation::kSaveFormatPdf;
+    }
     const std::string stem = name.substr(0, name.size() - lower.size());
     plan.temporaryFile = stem + "_privremeno.rtf";
     plan.fallbackFile = stem + ".rtf";

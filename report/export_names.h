@@ -12,15 +12,15 @@
 
 namespace report {
 
-enum class ReportFormat { Rtf, Docx, Doc };
+enum class ReportFormat { Rtf, Docx, Doc, Pdf };
 
 struct ExportPlan {
     std::filesystem::path reportFile;  // the chosen name, completed with an extension if needed
     ReportFormat format = ReportFormat::Rtf;
-    std::int32_t saveFormat = 0;     // Word's save format: 12 DOCX, 0 DOC; unused for RTF
+    std::int32_t saveFormat = 0;     // Word's save format: 12 DOCX, 0 DOC, 17 PDF; unused for RTF
     bool extensionAppended = false;  // reportFile is the chosen name plus an added extension
     // Word path only (empty for RTF): "<name less extension>_privremeno.rtf", and the name
-    // with its ".docx"/".doc" (letters as entered) replaced by ".rtf".
+    // with its ".docx"/".doc"/".pdf" (letters as entered) replaced by ".rtf".
     std::filesystem::path temporaryFile;
     std::filesystem::path fallbackFile;
 };
@@ -30,10 +30,10 @@ struct ExportPlan {
 std::string_view NameExtension(std::string_view name);
 
 // Plans the export of the report to chosen (a full path as the dialog gives it) with the file
-// type filterIndex selected (1 RTF, 2 DOCX, 3 DOC). An extension ".rtf", ".docx" or ".doc" in
-// any mix of capital and small letters decides over the file type; a name without one gets
-// the type's extension appended (".rtf" for any index other than 2 and 3). Any input is
-// accepted.
+// type filterIndex selected (1 RTF, 2 DOCX, 3 DOC, 4 PDF). An extension ".rtf", ".docx",
+// ".doc" or ".pdf" in any mix of capital and small letters decides over the file type; a name
+// without one gets the type's extension appended (".rtf" for any index other than 2, 3 and 4).
+// Any input is accepted.
 ExportPlan PlanExport(const std::filesystem::path& chosen, int filterIndex);
 
 }  // namespace report

@@ -80,6 +80,10 @@ public:
     // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
     std::function<void(const QString& file)> DocumentOpener;
 
+    // Called when either export's save dialog opens, so that the office suite is warm by the
+    // time the user confirms a name; office::StartWarmOffice unless set (tests).
+    std::function<void()> OfficeWarmer;
+
     // Stands in for the program's folder (with its final "/") when set: the template export
     // looks for t1.rtf there (tests).
     std::function<QString()> ProgramFolderLocator;

@@ -22,7 +22,8 @@ QString Cp1250(std::string_view s) {
 
 void SetUpReportDialog(TSaveDialog& dialog) {
     dialog.Filter = QStringLiteral(
-        "RTF dokument (*.rtf)|*.rtf|Word dokument (*.docx)|*.docx|Word 97-2003 (*.doc)|*.doc");
+        "RTF dokument (*.rtf)|*.rtf|Word dokument (*.docx)|*.docx|Word 97-2003 (*.doc)|*.doc|"
+        "PDF dokument (*.pdf)|*.pdf");
     dialog.FilterIndex = 1;
     dialog.DefaultExt.clear();
     dialog.FileName = QStringLiteral("Izvjestaj_Valdorin_Sloj");

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-// The report export's dialog: three file types (RTF, DOCX, DOC), the first selected, no
+// The report export's dialog: four file types (RTF, DOCX, DOC, PDF), the first selected, no
 // default extension, the offered name "Izvjestaj_Valdorin_Sloj", and a question before an
 // existing file is accepted. Whatever an earlier command left in the dialog is replaced.
 void SetUpReportDialog(TSaveDialog& dialog);

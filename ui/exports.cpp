@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "office/warm_office.h"
 #include "platform/desktop.h"
 #include "platform/file_names.h"
 #include "report/export_names.h"
@@ -20,6 +21,16 @@ namespace fs = std::filesystem;
 bool SomethingStandsAt(const fs::path& file) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(file, ec));
+}
+
+// The office suite starts while the user picks a name: a Word or PDF report is then converted
+// by an office already running.
+void WarmOfficeWhileDialogOpens(TForm1& form) {
+    if (form.OfficeWarmer) {
+        form.OfficeWarmer();
+    } else {
+        office::StartWarmOffice();
+    }
 }
 
 // The dialog asked about the name as typed; a name the export completed with an extension
@@ -51,6 +62,7 @@ void TForm1::BitBtn1Click(QObject* Sender) {
         return;
     }
     ui::SetUpReportDialog(SaveDialog1);
+    WarmOfficeWhileDialogOpens(*this);
     if (!SaveDialog1.Execute()) {
         return;
     }
@@ -82,6 +94,7 @@ void TForm1::Button2Click(QObject* Sender) {
         return;
     }
     ui::SetUpTemplateDialog(SaveDialog1);
+    WarmOfficeWhileDialogOpens(*this);
     if (!SaveDialog1.Execute()) {
         return;
     }

@@ -191,14 +191,15 @@ TEST_P(ConversionRunTest, RunsTheOfficeSuiteOnAPrivateCopyWithAPrivateProfile) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ConversionRunTest,
                          ::testing::Values(FormatCase{12, "docx:MS Word 2007 XML"},
-                                           FormatCase{0, "doc:MS Word 97"}),
+                                           FormatCase{0, "doc:MS Word 97"},
+                                           FormatCase{17, "pdf:writer_pdf_Export"}),
                          [](const auto& param) { return std::to_string(param.param.format); });
 
 TEST_F(StandInTest, OtherSaveFormatsFailWithoutRunningTheOfficeSuite) {
     InstallConvertingStandIn("converted");
     const DispatchPtr word = automation::CreateObject("Word.Application");
     const DispatchPtr document = OpenDocument(*word, source_);
-    for (const std::int32_t format : {17, 16, 1, -1}) {
+    for (const std::int32_t format : {16, 1, 18, -1}) {
         EXPECT_EQ(ReasonOf([&] { SaveAs(*document, root_ / "out.docx", format); }),
                   Reason::BadArguments);
     }

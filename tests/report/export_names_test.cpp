@@ -44,6 +44,7 @@ TEST_P(PlanExportTest, GivesTheFilesOfTheExport) {
 constexpr auto R = ReportFormat::Rtf;
 constexpr auto X = ReportFormat::Docx;
 constexpr auto D = ReportFormat::Doc;
+constexpr auto P = ReportFormat::Pdf;
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PlanExportTest,
@@ -69,6 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"/p/zid", 7, "/p/zid.rtf", R, 0, true, "", ""},
         PlanCase{"/p/zid.", 3, "/p/zid..doc", D, 0, true, "/p/zid._privremeno.rtf", "/p/zid..rtf"},
         PlanCase{"/p/a.docx\\zid", 1, "/p/a.docx\\zid.rtf", R, 0, true, "", ""},
-        PlanCase{"/p/.doc", 1, "/p/.doc", D, 0, false, "/p/_privremeno.rtf", "/p/.rtf"}));
+        PlanCase{"/p/.doc", 1, "/p/.doc", D, 0, false, "/p/_privremeno.rtf", "/p/.rtf"},
+        // The fourth entry, PDF: the same naming as the Word formats, and ".pdf" typed in any
+        // letters decides over the selected entry as the others do.
+        PlanCase{"/p/zid", 4, "/p/zid.pdf", P, 17, true, "/p/zid_privremeno.rtf", "/p/zid.rtf"},
+        PlanCase{"/p/zid.PDF", 1, "/p/zid.PDF", P, 17, false, "/p/zid_privremeno.rtf",
+                 "/p/zid.rtf"},
+        PlanCase{"/p/zid.pdf", 2, "/p/zid.pdf", P, 17, false, "/p/zid_privremeno.rtf",
+                 "/p/zid.rtf"},
+        PlanCase{"/p/zid.docx", 4, "/p/zid.docx", X, 12, false, "/p/zid_privremeno.rtf",
+                 "/p/zid.rtf"},
+        PlanCase{"/p/zid.txt", 4, "/p/zid.txt.pdf", P, 17, true, "/p/zid.txt_privremeno.rtf",
+                 "/p/zid.txt.rtf"},
+        PlanCase{"/p/zid.RTF", 4, "/p/zid.RTF", R, 0, false, "", ""}));
 
 }  // namespace

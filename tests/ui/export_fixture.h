@@ -71,6 +71,7 @@ protected:
             opened.push_back({file, HourglassUp()});
         };
         form.ProgramFolderLocator = [this] { return platform::FromPath(programFolder) + "/"; };
+        form.OfficeWarmer = [this] { ++warmStarts; };
     }
 
     void TearDown() override {
@@ -104,6 +105,7 @@ protected:
 
     // "Filter|FilterIndex|DefaultExt|FileName|Options" as the dialog was opened.
     void NoteSetUp(const TSaveDialog& d) {
+        warmStartsAtDialog.push_back(warmStarts);
         dialogSeen.push_back(d.Filter + "|" + QString::number(d.FilterIndex) + "|" + d.DefaultExt +
                              "|" + d.FileName + "|" + QString::number(d.Options));
     }
@@ -134,6 +136,8 @@ protected:
     bool answerYes = false;
     std::vector<Opened> opened;
     std::vector<QString> dialogSeen;
+    int warmStarts = 0;                   // calls of the window's office warmer
+    std::vector<int> warmStartsAtDialog;  // warmStarts when each dialog opened
 
 private:
     ui::MessageBoxHandler previousBoxes_;

@@ -26,8 +26,8 @@ QString U(const char* utf8) {
 }
 
 const QString kReportDialog =
-    U("RTF dokument (*.rtf)|*.rtf|Word dokument (*.docx)|*.docx|Word 97-2003 (*.doc)|*.doc|1||"
-      "Izvjestaj_Valdorin_Sloj|7");
+    U("RTF dokument (*.rtf)|*.rtf|Word dokument (*.docx)|*.docx|Word 97-2003 (*.doc)|*.doc|"
+      "PDF dokument (*.pdf)|*.pdf|1||Izvjestaj_Valdorin_Sloj|7");
 
 const std::string kRtfStart = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1050\r\n";
 
@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "faza.2/zid.docx",
                    "faza.2/zid_privremeno.rtf",
                    12},
+        NamingCase{"zid", 4, {"zid.pdf"}, "zid.pdf", "zid_privremeno.rtf", 17},
+        NamingCase{"zid.PDF", 1, {"zid.PDF"}, "zid.PDF", "zid_privremeno.rtf", 17},
+        NamingCase{"zid.pdf", 3, {"zid.pdf"}, "zid.pdf", "zid_privremeno.rtf", 17},
+        NamingCase{"zid.docx", 4, {"zid.docx"}, "zid.docx", "zid_privremeno.rtf", 12},
         NamingCase{"Izvjestaj_Valdorin_Sloj",
                    1,
                    {"Izvjestaj_Valdorin_Sloj.rtf"},
@@ -142,6 +146,17 @@ TEST_F(ReportExportTest, FailedConversionKeepsTheReportAsRtf) {
     ExpectFallbackTo("zid.rtf");
     EXPECT_THAT(Files(), ElementsAre("zid.rtf"));
     EXPECT_EQ(word.Log().quits, 1);
+}
+
+// A PDF the office cannot write falls back exactly as a Word file does.
+TEST_F(ReportExportTest, FailedPdfConversionKeepsTheReportAsRtf) {
+    uitest::FakeWordServer word;
+    word.Log().failSaveAs = true;
+    ChooseInDialog("zid", 4);
+    c.BitBtn1->click();
+    ExpectFallbackTo("zid.rtf");
+    EXPECT_THAT(Files(), ElementsAre("zid.rtf"));
+    EXPECT_THAT(word.Log().formats, ElementsAre(17));
 }
 
 TEST_F(ReportExportTest, NoWordAtAllKeepsTheReportAsRtf) {
@@ -246,7 +261,9 @@ TEST_F(ReportExportTest, EachRunResetsTheDialogAndCancelWritesNothing) {
     c.BitBtn1->click();
     EXPECT_THAT(dialogSeen,
                 ElementsAre(U("RTF dokument (*.rtf)|*.rtf|Word dokument (*.docx)|*.docx|"
-                              "Word 97-2003 (*.doc)|*.doc|1||Izvjestaj_Valdorin_Sloj|3")));
+                              "Word 97-2003 (*.doc)|*.doc|PDF dokument (*.pdf)|*.pdf|1||"
+                              "Izvjestaj_Valdorin_Sloj|3")));
+    EXPECT_THAT(warmStartsAtDialog, ElementsAre(1)) << "the office warms while the dialog is up";
     EXPECT_TRUE(Files().empty());
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(boxes.empty());
@@ -265,6 +282,7 @@ TEST_F(ReportExportTest, FailedCalculationShowsOnlyItsMessageAndNoDialog) {
         EXPECT_TRUE(dialogSeen.empty());
         EXPECT_TRUE(Files().empty());
         EXPECT_TRUE(opened.empty());
+        EXPECT_EQ(warmStarts, 0) << "no office is started for a failed calculation";
     }
 }
 

@@ -99,6 +99,7 @@ TEST_F(TemplateExportTest, CancelledDialogWritesAndOpensNothing) {
     c.Button2->click();
     EXPECT_THAT(dialogSeen, ElementsAre(U("RTF dokument (*.rtf)|*.rtf|1|rtf|"
                                           "Izvjestaj_Valdorin_Sloj.rtf|7")));
+    EXPECT_THAT(warmStartsAtDialog, ElementsAre(1)) << "the office warms while the dialog is up";
     EXPECT_THAT(Files(), ElementsAre("program/t1.rtf"));
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(boxes.empty());

@@ -1,0 +1,7 @@
+#include "office/warm_office.h"
+
+namespace office {
+
+void StartWarmOffice() {}
+
+}  // namespace office
