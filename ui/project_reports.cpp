@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "office/warm_office.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
@@ -77,6 +78,14 @@ std::optional<MemberReportsRequest> AskMemberReports(QWidget* owner, const QStri
 
 }  // namespace
 
+void ProjectWindow::WarmOffice() {
+    if (OfficeWarmer) {
+        OfficeWarmer();
+    } else {
+        office::StartWarmOffice();
+    }
+}
+
 void ProjectWindow::SummaryReport() {
     if (model_->rowCount() == 0) {
         ShowPlainMessage(this, Hr("Projekt nema nijednog elementa."_w));
@@ -85,6 +94,7 @@ void ProjectWindow::SummaryReport() {
     SetUpReportDialog(SaveDialog);
     const QString folder = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
     SaveDialog.FileName = QDir(folder).filePath(QStringLiteral("Zbirni_izvjestaj"));
+    WarmOffice();
     if (!SaveDialog.Execute()) {
         return;
     }
@@ -109,6 +119,7 @@ void ProjectWindow::MemberReports() {
         return;
     }
     const QString start = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
+    WarmOffice();
     const std::optional<MemberReportsRequest> request =
         MemberReportsChooser ? MemberReportsChooser(start) : AskMemberReports(this, start);
     if (!request) {

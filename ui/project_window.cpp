@@ -95,6 +95,7 @@ ProjectWindow::ProjectWindow(const QString& settingsFile, QWidget* parent)
         table_->setColumnWidth(c, widths[c]);
     }
     resize(1400, 720);
+    table_->setFocus();
     UpdateTitle();
     UpdateStatus();
 }

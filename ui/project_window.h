@@ -96,6 +96,9 @@ public:
     // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
     std::function<void(const QString& file)> DocumentOpener;
     void OpenDocument(const QString& file);
+    // Called when a report dialog opens, so that the office suite is warm by the time the user
+    // confirms; office::StartWarmOffice unless set (tests).
+    std::function<void()> OfficeWarmer;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +115,7 @@ private:
     QString LastFolder() const;
     bool WriteFile(const QString& file);
     void FieldEdited(int field, const QString& text);
+    void WarmOffice();
 
     std::unique_ptr<QSettings> settings_;
     ProjectModel* model_;
