@@ -27,8 +27,6 @@ std::string ClassNotInTable(std::string_view code) {
 
 }  // namespace messages
 
-namespace {
-
 using namespace text::literals;
 
 // Steps 15 to 25 of clause 4.4.1: c_min,dur with its adjustments (Table 4.4N, 4.5N,
@@ -76,8 +74,6 @@ void WorkOutCover(TRezultatProracuna& r) {
               std::to_string(r.DeltaCdev) + " = " + Millimetres(r.Cnom));
     r.Postupak = trace.Text();
 }
-
-}  // namespace
 
 std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r) {
     // Both conversions come before any range test.

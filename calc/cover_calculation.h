@@ -28,4 +28,9 @@ struct CoverInputs {
 // Accepted: diameter 6..50 mm, deltaCdev 0..20 mm, whole numbers (decimal or hexadecimal).
 std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r);
 
+// The working steps alone, on a record whose inputs and class lookups are already filled
+// (Razred, Promjer, DeltaCdev, Vijek100, SmanjenjeRazreda, RazredCvrstoce, JePrednapeti,
+// NacinTemelja, CminDurOsnovni): writes CminDur, CminB, Cmin, Cnom and Postupak. Never fails.
+void WorkOutCover(TRezultatProracuna& r);
+
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/member.h"
 
@@ -22,6 +23,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A table as read, with where each member stood: rows[i] is the row of member i in the file as
+// a spreadsheet numbers it (the first line is row 1), or its position in a JSON array (from 1).
+// Rows whose cells are all empty are left out.
+struct TableRows {
+    Project project;
+    std::vector<int> rows;
+};
+
+// Reads a table from its bytes as ParseTable does, with the members' row numbers.
+TableRows ParseTableRows(std::string_view bytes, bool json);
+
+// Reads a table file as ReadTable does, with the members' row numbers.
+TableRows ReadTableRows(const std::filesystem::path& file);
+
 // Reads a table from its bytes; `json` chooses the JSON reader, else CSV. Cell texts come back
 // as Windows-1250. Throws TableError.
 Project ParseTable(std::string_view bytes, bool json);
@@ -32,7 +47,10 @@ Project ReadTable(const std::filesystem::path& file);
 
 // The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250,
 // CR LF, a header row of the kColumn names, fields quoted where needed. The project name and
-// author, when not empty, ride on rows that ParseTable gives back into Project::projekt/autor.
+// author, when not empty, ride on rows that ParseTable gives back into Project::projekt/autor:
+// before the header, a row "projekt;<name>" and a row "autor;<name>" (two cells each, so a
+// spreadsheet shows them above the table). When reading, such rows are recognised by their
+// first cell before the header row only, in any case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
 
 }  // namespace project

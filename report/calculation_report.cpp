@@ -1,6 +1,7 @@
 #include "report/calculation_report.h"
 
 #include <string>
+#include <vector>
 
 #include "calc/lengths.h"
 #include "report/rtf_blocks.h"
@@ -52,10 +53,21 @@ void AddTitleBlock(text::LineList& lines, std::string_view dateText) {
               "\\par");
 }
 
-void AddInputData(text::LineList& lines, const TRezultatProracuna& r) {
+// classList: the member's classes when it has several, else null (the record's class alone).
+void AddInputData(text::LineList& lines, const TRezultatProracuna& r,
+                  const std::vector<std::string>* classList) {
     AddRtfHeading(lines, "1. Ulazni podaci");
     AddRtfTableRow(lines, "Parametar", "Vrijednost", true, false);
-    AddRtfTableRow(lines, "Razred izloženosti"_w, r.Razred, false, false);
+    if (classList == nullptr) {
+        AddRtfTableRow(lines, "Razred izloženosti"_w, r.Razred, false, false);
+    } else {
+        std::string joined;
+        for (const auto& code : *classList) {
+            joined += (joined.empty() ? "" : ", ") + code;
+        }
+        AddRtfTableRow(lines, "Razredi izloženosti"_w, joined, false, false);
+        AddRtfTableRow(lines, "Mjerodavni razred (najveći c_min,dur)"_w, r.Razred, false, true);
+    }
     AddRtfTableRow(lines, "Opis razreda", r.Opis, false, false);
     AddRtfTableRow(lines, "Promjer armature", calc::Millimetres(r.Promjer), false, false);
     AddRtfTableRow(lines, "Uporabni vijek 100 godina", YesNo(r.Vijek100), false, false);
@@ -104,18 +116,33 @@ void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     }
 }
 
-}  // namespace
-
-text::LineList BuildCalculationReport(const TRezultatProracuna& r, std::string_view dateText) {
+text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateText,
+                           const std::vector<std::string>* classList) {
     text::LineList lines;
     AddTitleBlock(lines, dateText);
-    AddInputData(lines, r);
+    AddInputData(lines, r, classList);
     AddCalculationSteps(lines, r);
     AddResults(lines, r);
     AddNotes(lines, r);
     lines.Add("\\pard\\sb600\\sa60 " + RtfEscape("Izradio: ______________________") + "\\par");
     lines.Add("}");
     return lines;
+}
+
+}  // namespace
+
+text::LineList BuildCalculationReport(const TRezultatProracuna& r, std::string_view dateText) {
+    return BuildReport(r, dateText, nullptr);
+}
+
+text::LineList BuildCalculationReport(const calc::GoverningCover& cover,
+                                      std::string_view dateText) {
+    return BuildReport(cover.record, dateText, cover.classes.size() > 1 ? &cover.classes : nullptr);
+}
+
+void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
+                            const std::filesystem::path& file) {
+    BuildCalculationReport(cover, dateText).SaveToFile(file);
 }
 
 void WriteCalculationReport(const TRezultatProracuna& r, std::string_view dateText,

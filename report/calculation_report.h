@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "calc/governing.h"
 #include "calc/rezultat.h"
 #include "text/line_list.h"
 
@@ -21,6 +22,15 @@ text::LineList BuildCalculationReport(const TRezultatProracuna& r, std::string_v
 // existing file whole or not at all. Throws text::FileError (Croatian text naming the file)
 // when the file cannot be written; an existing file then keeps its bytes.
 void WriteCalculationReport(const TRezultatProracuna& r, std::string_view dateText,
+                            const std::filesystem::path& file);
+
+// The report of a member with its class list: one class gives exactly the report above; several
+// show the list in the class row and add the governing class beneath it (the record's trace
+// already compares the classes).
+text::LineList BuildCalculationReport(const calc::GoverningCover& cover, std::string_view dateText);
+
+// Writes the report of cover as WriteCalculationReport does; same failures.
+void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
                             const std::filesystem::path& file);
 
 }  // namespace report

@@ -1,0 +1,176 @@
+#include "calc/governing.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "calc/exposure_tables.h"
+#include "calc/lengths.h"
+#include "calc/messages.h"
+#include "text/line_list.h"
+#include "text/literal.h"
+#include "text/trim.h"
+
+namespace calc {
+namespace {
+
+using namespace text::literals;
+
+bool IsListSeparator(char c) {
+    return c == ',' || c == '+' || static_cast<unsigned char>(c) <= 32;
+}
+
+bool IsExposureClass(std::string_view code) {
+    return std::find(kExposureClasses.begin(), kExposureClasses.end(), code) !=
+           kExposureClasses.end();
+}
+
+std::string UnknownClassMessage(std::string_view item) {
+    return std::string("Nepoznat razred izloženosti „"_w) + std::string(item) +
+           std::string("“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, XS1 do XS3 i XF1 do XF4."_w);
+}
+
+std::string JoinCodes(const std::vector<std::string>& codes) {
+    std::string joined;
+    for (const auto& code : codes) {
+        joined += (joined.empty() ? "" : ", ") + code;
+    }
+    return joined;
+}
+
+// The record of one class of the list, worked out with the list's common reduction decision.
+TRezultatProracuna ClassRecord(const TRezultatProracuna& inputs, const std::string& code) {
+    TRezultatProracuna r = inputs;
+    r.Razred = code;
+    GetCminDur(code, r.CminDurOsnovni);
+    WorkOutCover(r);
+    return r;
+}
+
+// The highest of the strength classes by cylinder strength; the first one on a tie.
+std::string HighestStrength(const std::vector<std::string>& classes) {
+    std::string best;
+    for (const auto& c : classes) {
+        if (best.empty() || CylinderStrength(c) > CylinderStrength(best)) {
+            best = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitClassList(std::string_view text) {
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text) {
+        if (IsListSeparator(c)) {
+            if (!item.empty()) {
+                items.push_back(std::move(item));
+                item.clear();
+            }
+        } else {
+            item += c;
+        }
+    }
+    if (!item.empty()) {
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+ClassListReading ReadClassList(std::string_view text) {
+    ClassListReading reading;
+    for (const auto& item : SplitClassList(text)) {
+        const std::string code = text::UpperAscii(item);
+        if (!IsExposureClass(code)) {
+            reading.codes.clear();
+            // The XA classes have no c_min,dur in Table 4.4N: the calculation's own message
+            // tells the engineer what to do with them.
+            reading.error = (code == "XA1" || code == "XA2" || code == "XA3")
+                                ? messages::ClassNotInTable(code)
+                                : UnknownClassMessage(item);
+            return reading;
+        }
+        if (std::find(reading.codes.begin(), reading.codes.end(), code) == reading.codes.end()) {
+            reading.codes.push_back(code);
+        }
+    }
+    if (reading.codes.empty()) {
+        reading.error = std::string(messages::kNoClass);
+    }
+    return reading;
+}
+
+int CylinderStrength(std::string_view strengthClass) {
+    if (strengthClass.size() < 2 || strengthClass[0] != 'C') {
+        return -1;
+    }
+    int value = 0;
+    std::size_t i = 1;
+    for (; i < strengthClass.size() && strengthClass[i] >= '0' && strengthClass[i] <= '9'; ++i) {
+        value = value * 10 + (strengthClass[i] - '0');
+        if (value > 1000) {
+            return -1;
+        }
+    }
+    return (i > 1 && i < strengthClass.size() && strengthClass[i] == '/') ? value : -1;
+}
+
+std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, GoverningCover& out) {
+    // The numbers and the choice itself are checked as for one class, before the list.
+    CoverInputs single = in;
+    single.classText = "X0";
+    if (auto failure = CalculateCover(single, out.record)) {
+        return failure;
+    }
+    ClassListReading list = ReadClassList(in.classText);
+    if (list.error) {
+        return list.error;
+    }
+    out.classes = std::move(list.codes);
+    if (out.classes.size() == 1) {
+        out.governing = out.classes.front();
+        single.classText = out.governing;
+        return CalculateCover(single, out.record);
+    }
+
+    // Common inputs; the reduction needs every class to allow it, at the highest class asked.
+    TRezultatProracuna inputs = out.record;
+    std::vector<std::string> reductionClasses;
+    std::vector<std::string> minimumClasses;
+    bool everyClassReduces = true;
+    for (const auto& code : out.classes) {
+        const std::string reduction = GetReductionClass(code);
+        everyClassReduces = everyClassReduces && !reduction.empty();
+        reductionClasses.push_back(reduction);
+        minimumClasses.push_back(GetMinConcreteClass(code));
+    }
+    inputs.RazredCvrstoce = everyClassReduces ? HighestStrength(reductionClasses) : std::string();
+    inputs.SmanjenjeRazreda = in.strengthReduction && !inputs.RazredCvrstoce.empty();
+
+    text::LineList comparison;
+    comparison.Add(std::string("Razredi izloženosti: "_w) + JoinCodes(out.classes));
+    std::optional<TRezultatProracuna> governing;
+    std::string opis;
+    for (const auto& code : out.classes) {
+        TRezultatProracuna r = ClassRecord(inputs, code);
+        comparison.Add("c_min,dur za " + code + " = " + Millimetres(r.CminDur));
+        opis += (opis.empty() ? "" : " ") + GetExposureDescription(code);
+        if (!governing || r.CminDur > governing->CminDur ||
+            (r.CminDur == governing->CminDur && r.CminDurOsnovni > governing->CminDurOsnovni)) {
+            governing = std::move(r);
+        }
+    }
+    out.record = std::move(*governing);
+    out.governing = out.record.Razred;
+    out.record.Opis = std::move(opis);
+    out.record.MinRazredBetona = HighestStrength(minimumClasses);
+    comparison.Add(std::string("Mjerodavan razred (najveći c_min,dur): "_w) + out.governing);
+    comparison.Add(
+        std::string("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w) +
+        out.record.MinRazredBetona);
+    out.record.Postupak = comparison.Text() + out.record.Postupak;
+    return std::nullopt;
+}
+
+}  // namespace calc

@@ -1,0 +1,118 @@
+#include "project/member.h"
+
+#include <optional>
+#include <string_view>
+
+#include "calc/governing.h"
+#include "calc/messages.h"
+#include "text/int_convert.h"
+#include "text/literal.h"
+#include "text/trim.h"
+
+namespace project {
+namespace {
+
+using namespace text::literals;
+
+std::string Quoted(std::string_view cell) {
+    return std::string("„"_w) + std::string(cell) + std::string("“"_w);
+}
+
+MemberResult Failure(const char* column, std::string message) {
+    MemberResult result;
+    result.column = column;
+    result.message = std::move(message);
+    return result;
+}
+
+// A yes/no cell: "da", "1", "x" are yes; "ne", "0" and an empty cell are no (any case).
+std::optional<bool> ReadFlag(std::string_view cell) {
+    const std::string v = text::LowerAscii(text::TrimControl(cell));
+    if (v == "da" || v == "1" || v == "x") {
+        return true;
+    }
+    if (v.empty() || v == "ne" || v == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// A whole number of millimetres within [low, high]; the failure message, or nullopt.
+std::optional<std::string> ReadMillimetres(std::string_view cell, const char* what, int low,
+                                           int high, std::string_view rangeMessage,
+                                           std::int32_t& value) {
+    const auto parsed = text::ParseInt32(text::TrimControl(cell));
+    if (!parsed) {
+        return std::string(what) + std::string(" nije cijeli broj milimetara: "_w) +
+               Quoted(text::TrimControl(cell)) + ".";
+    }
+    if (*parsed < low || *parsed > high) {
+        return std::string(rangeMessage);
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+MemberResult CalculateMember(const Member& member) {
+    if (text::TrimControl(member.oznaka).empty()) {
+        return Failure(kColumnOznaka, "Oznaka elementa nije upisana.");
+    }
+    calc::ClassListReading classes = calc::ReadClassList(member.razredi);
+    if (classes.error) {
+        return Failure(kColumnRazredi, *classes.error);
+    }
+    std::int32_t diameter = 0;
+    if (auto m = ReadMillimetres(member.promjer, "Promjer armature", 6, 50,
+                                 calc::messages::kDiameterRange, diameter)) {
+        return Failure(kColumnPromjer, *m);
+    }
+    const std::string deviationCell =
+        text::TrimControl(member.odstupanje).empty() ? std::string("10") : member.odstupanje;
+    std::int32_t deviation = 0;
+    if (auto m = ReadMillimetres(deviationCell, "Odstupanje Delta c,dev", 0, 20,
+                                 calc::messages::kDeltaCdevRange, deviation)) {
+        return Failure(kColumnOdstupanje, *m);
+    }
+    calc::CoverInputs in;
+    in.diameterText = std::to_string(diameter);
+    in.deltaCdevText = std::to_string(deviation);
+    in.classText = member.razredi;
+    const std::pair<const char*, const std::string*> flagCells[] = {
+        {kColumnVijek100, &member.vijek100},
+        {kColumnSmanjenje, &member.smanjenje},
+        {kColumnPrednapeto, &member.prednapeto}};
+    bool* const flags[] = {&in.life100, &in.strengthReduction, &in.prestressed};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto flag = ReadFlag(*flagCells[i].second);
+        if (!flag) {
+            return Failure(flagCells[i].first,
+                           std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne "_w) +
+                               Quoted(text::TrimControl(*flagCells[i].second)) + ".");
+        }
+        *flags[i] = *flag;
+    }
+    const std::string foundation = text::LowerAscii(text::TrimControl(member.temelj));
+    if (foundation == "podloga") {
+        in.castOnBlinding = true;
+    } else if (foundation == "tlo") {
+        in.castOnSoil = true;
+    } else if (!foundation.empty() && foundation != "ne") {
+        return Failure(kColumnTemelj,
+                       std::string("Upišite podloga ili tlo, ili ostavite prazno, a ne "_w) +
+                           Quoted(text::TrimControl(member.temelj)) + ".");
+    }
+    calc::GoverningCover cover;
+    if (auto failure = calc::CalculateGoverningCover(in, cover)) {
+        return Failure(kColumnRazredi, *failure);
+    }
+    MemberResult result;
+    result.ok = true;
+    result.classes = std::move(cover.classes);
+    result.governing = std::move(cover.governing);
+    result.record = std::move(cover.record);
+    return result;
+}
+
+}  // namespace project

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "project/table_io.h"
+#include "text/literal.h"
+
+namespace {
+
+using namespace text::literals;
+using project::Member;
+
+using S = std::string_view;
+Member M(S oznaka, S razredi, S promjer, S odstupanje = "", S vijek = "", S smanjenje = "",
+         S prednapeto = "", S temelj = "") {
+    return {std::string(oznaka),     std::string(razredi), std::string(promjer),
+            std::string(odstupanje), std::string(vijek),   std::string(smanjenje),
+            std::string(prednapeto), std::string(temelj)};
+}
+
+TEST(ParseTable, SemicolonWindows1250AsASpreadsheetSaves) {
+    // Header with diacritics and blanks, a project row, trailing empty cells and rows.
+    const std::string bytes(
+        "Projekt;Stambena zgrada Trešnjevka;;;;;;\r\n"
+        "Oznaka;Razredi;Promjer;Odstupanje;Vijek 100;Smanjenje;Prednapeto;Temelj\r\n"
+        "Temeljna ploča;XC2;20;;;;;tlo\r\n"
+        "Balkon;XC4, XF1;12;10;da;;;\r\n"
+        ";;;;;;;\r\n"_w);
+    const auto t = project::ParseTableRows(bytes, false);
+    EXPECT_EQ(t.project.projekt, "Stambena zgrada Trešnjevka"_w);
+    EXPECT_EQ(t.project.autor, "");
+    ASSERT_EQ(t.project.members.size(), 2u);
+    EXPECT_EQ(t.project.members[0], M("Temeljna ploča"_w, "XC2", "20", "", "", "", "", "tlo"));
+    EXPECT_EQ(t.project.members[1], M("Balkon", "XC4, XF1", "12", "10", "da"));
+    EXPECT_EQ(t.rows, (std::vector<int>{3, 4}));
+}
+
+TEST(ParseTable, CommaUtf8WithByteOrderMarkAndQuotes) {
+    const std::string bytes =
+        "\xEF\xBB\xBFpromjer,oznaka,razredi,temelj\r\n"
+        "16,\"Zid \"\"A\"\", čvor 3\",\"XC4, XF1\",\r\n"
+        "12,\"Stup\r\nS1\",XC1,podloga";  // a line break inside quotes; no break at the end
+    const auto t = project::ParseTableRows(bytes, false);
+    ASSERT_EQ(t.project.members.size(), 2u);
+    EXPECT_EQ(t.project.members[0], M("Zid \"A\", čvor 3"_w, "XC4, XF1", "16"));
+    EXPECT_EQ(t.project.members[1], M("Stup\r\nS1", "XC1", "12", "", "", "", "", "podloga"));
+    EXPECT_EQ(t.rows, (std::vector<int>{2, 3}));
+}
+
+TEST(ParseTable, Utf8WithoutMarkAndSemicolonInsideQuotes) {
+    const std::string bytes = "oznaka;razredi;promjer\n\"Ploča; os 1–2\";XD3;14\n";
+    const auto p = project::ParseTable(bytes, false);
+    ASSERT_EQ(p.members.size(), 1u);
+    EXPECT_EQ(p.members[0].oznaka, "Ploča; os 1–2"_w);
+}
+
+TEST(ParseTable, TableErrorsStopTheWholeTable) {
+    struct Case {
+        std::string bytes;
+        std::string messageStart;
+    };
+    const Case cases[] = {
+        {"", "Tablica je prazna."},
+        {"\xEF\xBB\xBF\r\n", "Tablica je prazna"},
+        {"oznaka;razredi;promjer\r\n;;\r\n", "Tablica nema nijednog elementa"},
+        {"oznaka;razredi\r\nA;XC1\r\n", "U tablici nedostaje stupac „promjer“"},
+        {"oznaka;razredi;promjer;boja\r\nA;XC1;12;plava\r\n", "Nepoznat stupac „boja“"},
+        {"oznaka;razredi;promjer;Oznaka\r\nA;XC1;12;B\r\n", "Stupac „oznaka“ u zaglavlju"},
+        {"oznaka;razredi;promjer\r\nA;XC1;12;višak\r\n", "Redak 2 ima podatak „višak“"},
+    };
+    for (const Case& c : cases) {
+        try {
+            project::ParseTable(c.bytes, false);
+            ADD_FAILURE() << c.bytes;
+        } catch (const project::TableError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.messageStart, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(ParseTable, JsonArrayAndObject) {
+    const std::string array =
+        R"([{"oznaka":"Stup S1","razredi":"XC1","promjer":16,"vijek_100":true},
+            {"Oznaka":"Ploča","Razredi":"XC3","Promjer":"12","Odstupanje":5,"Temelj":null}])";
+    const auto a = project::ParseTableRows(array, true);
+    ASSERT_EQ(a.project.members.size(), 2u);
+    EXPECT_EQ(a.project.members[0], M("Stup S1", "XC1", "16", "", "da"));
+    EXPECT_EQ(a.project.members[1], M("Ploča"_w, "XC3", "12", "5"));
+    EXPECT_EQ(a.rows, (std::vector<int>{1, 2}));
+
+    const std::string object =
+        R"({"projekt":"Garaža","autor":"Ana Šimić","elementi":[{"oznaka":"A","razredi":"XD3","promjer":"16"}]})";
+    const auto o = project::ParseTable(object, true);
+    EXPECT_EQ(o.projekt, "Garaža"_w);
+    EXPECT_EQ(o.autor, "Ana Šimić"_w);
+    ASSERT_EQ(o.members.size(), 1u);
+
+    for (const char* bad :
+         {"[", "[]", "{\"elementi\":{}}", "[{\"oznaka\":\"A\",\"razredi\":\"XC1\"}]",
+          "[{\"oznaka\":\"A\",\"razredi\":\"XC1\",\"promjer\":1,\"boja\":2}]"}) {
+        EXPECT_THROW(project::ParseTable(bad, true), project::TableError) << bad;
+    }
+}
+
+TEST(FormatCsv, RoundTripKeepsEveryCellAndTheProject) {
+    project::Project p;
+    p.projekt = "Zgrada; \"Sjever\"";
+    p.autor = std::string("Ivo Čačić"_w);
+    p.members = {M("Zid podruma", "XC2, XD1", "16", "10", "", "", "", "tlo"),
+                 M(" Stup; S1 ", "XC1", "20", "", "da", "1", "x", ""),
+                 M("Ploča\r\nnad garažom"_w, "XD3+XC3", "14", "5", "ne", "0", "", "podloga")};
+    const std::string csv = project::FormatCsv(p);
+    EXPECT_EQ(csv.substr(0, csv.find("oznaka")),
+              "projekt;\"Zgrada; \"\"Sjever\"\"\"\r\nautor;Ivo Čačić\r\n"_w);
+    EXPECT_EQ(project::ParseTable(csv, false), p) << csv;
+
+    project::Project bare;
+    bare.members = {M("A", "X0", "8")};
+    EXPECT_EQ(project::FormatCsv(bare),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "A;X0;8;;;;;\r\n");
+    EXPECT_EQ(project::ParseTable(project::FormatCsv(bare), false), bare);
+}
+
+TEST(ReadTable, FileNameChoosesTheReaderAndUnreadableFileIsATableError) {
+    const auto dir = std::filesystem::temp_directory_path() / "vs-table-io-test";
+    std::filesystem::create_directories(dir);
+    const auto json = dir / "elementi.JSON";
+    std::ofstream(json) << R"([{"oznaka":"A","razredi":"XC1","promjer":"12"}])";
+    EXPECT_EQ(project::ReadTable(json).members.size(), 1u);
+    try {
+        project::ReadTable(dir / "nema.csv");
+        ADD_FAILURE();
+    } catch (const project::TableError& e) {
+        EXPECT_NE(std::string(e.what()).find("nema.csv"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

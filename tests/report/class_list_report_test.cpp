@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "calc/governing.h"
+#include "report/calculation_report.h"
+
+namespace {
+
+calc::GoverningCover Cover(const char* classes) {
+    calc::CoverInputs in;
+    in.classText = classes;
+    calc::GoverningCover cover;
+    EXPECT_EQ(calc::CalculateGoverningCover(in, cover), std::nullopt);
+    return cover;
+}
+
+TEST(ClassListReport, OneClassIsTheCalculationReport) {
+    const calc::GoverningCover cover = Cover(" xc3 ");
+    EXPECT_EQ(report::BuildCalculationReport(cover, "1.2.2025.").Text(),
+              report::BuildCalculationReport(cover.record, "1.2.2025.").Text());
+}
+
+TEST(ClassListReport, SeveralClassesShowTheListAndTheGoverningOne) {
+    const calc::GoverningCover cover = Cover("XC4+XF1");
+    const auto lines = report::BuildCalculationReport(cover, "1.2.2025.").Lines();
+    const auto single = report::BuildCalculationReport(cover.record, "1.2.2025.").Lines();
+    const std::string listRow =
+        "\\pard\\intbl\\sa60 Razredi izlo\\'9eenosti\\cell\\pard\\intbl\\sa60 XC4, XF1\\cell\\row";
+    const std::string governingRow =
+        "\\pard\\intbl\\sa60 Mjerodavni razred (najve\\'e6i c_min,dur)\\cell\\pard\\intbl\\sa60 "
+        "{\\b XF1}\\cell\\row";
+    const auto at = std::find(lines.begin(), lines.end(), listRow);
+    ASSERT_NE(at, lines.end());
+    ASSERT_LT(at + 2, lines.end());
+    EXPECT_EQ(*(at + 2), governingRow);
+    // One more row (two lines) than the report of the governing record alone.
+    EXPECT_EQ(lines.size(), single.size() + 2);
+}
+
+}  // namespace
