@@ -4,6 +4,10 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <string_view>
+
+#include "calc/governing.h"
+
 namespace ui {
 namespace {
 
@@ -13,11 +17,13 @@ const char* const kTypedProperty = "vsTypedClasses";
 }  // namespace
 
 const QStringList& ExposureClassCodes() {
-    static const QStringList codes = {
-        QStringLiteral("X0"),  QStringLiteral("XC1"), QStringLiteral("XC2"), QStringLiteral("XC3"),
-        QStringLiteral("XC4"), QStringLiteral("XD1"), QStringLiteral("XD2"), QStringLiteral("XD3"),
-        QStringLiteral("XS1"), QStringLiteral("XS2"), QStringLiteral("XS3"), QStringLiteral("XF1"),
-        QStringLiteral("XF2"), QStringLiteral("XF3"), QStringLiteral("XF4")};
+    static const QStringList codes = [] {
+        QStringList list;
+        for (const std::string_view code : calc::kExposureClasses) {
+            list.push_back(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+        }
+        return list;
+    }();
     return codes;
 }
 

@@ -16,17 +16,22 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "office/warm_office.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
-#include "project/member_reports.h"
+#if __has_include("project/summary_report.h")
 #include "project/summary_report.h"
+#define VS_SUMMARY_REPORT 1
+#endif
+#include "report/calculation_report.h"
 #include "report/export_names.h"
 #include "text/literal.h"
 #include "ui/document_export.h"
 #include "ui/export_dialogs.h"
+#include "ui/member_report_files.h"
 #include "ui/message_box.h"
 #include "ui/project_model.h"
 #include "ui/project_window.h"
@@ -87,6 +92,9 @@ void ProjectWindow::WarmOffice() {
 }
 
 void ProjectWindow::SummaryReport() {
+#ifndef VS_SUMMARY_REPORT
+    ShowPlainMessage(this, Hr("Zbirni izvještaj još nije dostupan."_w));
+#else
     if (model_->rowCount() == 0) {
         ShowPlainMessage(this, Hr("Projekt nema nijednog elementa."_w));
         return;
@@ -111,6 +119,7 @@ void ProjectWindow::SummaryReport() {
         ShowPlainMessage(this, WordFallbackMessage(done.file));
     }
     OpenDocument(platform::FromPath(done.file));
+#endif
 }
 
 void ProjectWindow::MemberReports() {
@@ -126,13 +135,15 @@ void ProjectWindow::MemberReports() {
         return;
     }
     const fs::path folder = platform::ToPath(request->folder);
+    // The file type's extension, as the save dialog's type would complete a bare name.
+    const std::string extension =
+        report::PlanExport(folder / "x", request->filterIndex).reportFile.extension().string();
     const int count = model_->rowCount();
     QProgressDialog progress(Hr("Pisanje izvještaja elemenata…"_w), Hr("Odustani"_w), 0, count,
                              this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const std::string date = platform::ShortDateText();
-    project::ReportNames names(folder);
     int written = 0;
     int failed = 0;
     int fellBack = 0;
@@ -147,15 +158,27 @@ void ProjectWindow::MemberReports() {
             ++failed;
             continue;
         }
-        const report::ExportPlan plan = report::PlanExport(
-            names.Next(model_->Project().members[static_cast<std::size_t>(row)].oznaka,
-                       request->filterIndex),
-            request->filterIndex);
-        const report::WordExportResult done = ExportDocument(plan, [&](const fs::path& rtf) {
-            project::WriteMemberReport(result, date, rtf);
-        });
+        const calc::GoverningCover cover{result.classes, result.governing, result.record};
+        const fs::path claimed = ClaimMemberReportFile(
+            folder,
+            MemberFileStem(model_->Project().members[static_cast<std::size_t>(row)].oznaka, row),
+            extension);
+        std::error_code ec;
+        report::WordExportResult done;
+        try {
+            done = ExportDocument(report::PlanExport(claimed, request->filterIndex),
+                                  [&](const fs::path& rtf) {
+                                      report::WriteCalculationReport(cover, date, rtf);
+                                  });
+        } catch (...) {
+            fs::remove(claimed, ec);  // the empty file that held the name
+            throw;
+        }
+        if (!done.converted) {
+            fs::remove(claimed, ec);
+            ++fellBack;
+        }
         ++written;
-        fellBack += done.converted ? 0 : 1;
     }
     const bool cancelled = progress.wasCanceled();
     progress.setValue(count);

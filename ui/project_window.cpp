@@ -292,6 +292,7 @@ void ProjectWindow::AddMember() {
     const std::vector<int> rows = SelectedRows();
     const int at = rows.empty() ? model_->rowCount() : rows.back() + 1;
     project::Member member;
+    member.oznaka = platform::FromQString(Hr("Element "_w) + QString::number(at + 1));
     member.razredi = "XC1";
     member.promjer = "12";
     member.odstupanje = "10";

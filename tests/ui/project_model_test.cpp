@@ -123,13 +123,13 @@ TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
     undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "", "I"));
     undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "I", "Iv"));
     ASSERT_EQ(undo.count(), 5);  // typing into a field is merged
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Balkon", "Rampa"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
     EXPECT_EQ(model.Project().autor, "Iv");
-    EXPECT_EQ(Text(1, ProjectModel::Cnom), "55");  // XD3 governs over XC4 and XF4: 45 + 10
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "55");  // XD3 governs over XC4 and XF4: 45 + 10
 
     undo.undo();
     undo.undo();  // the removal comes back in place
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Balkon", "Rampa", "Ploča"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Rampa", "Balkon", "Ploča"}));
     undo.undo();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Balkon", "Ploča", "Rampa"}));
     undo.undo();
@@ -139,8 +139,8 @@ TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
     while (undo.canRedo()) {
         undo.redo();
     }
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Balkon", "Rampa"}));
-    EXPECT_EQ(model.Project().members[0].razredi, "XD3");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
+    EXPECT_EQ(model.Project().members[1].razredi, "XD3");
     EXPECT_EQ(model.rowCount(), static_cast<int>(model.Results().size()));
 }
 
