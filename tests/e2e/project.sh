@@ -36,10 +36,10 @@ import json, sys
 print(json.load(sys.stdin)[0]["c_nom"])'; }
 before=$(cnom_of_first "$work/zgrada.csv")
 
-# The table has the focus on the first member's name: two cells right is the diameter.
+# The table has the focus on the first member's name: three cells right is Δc,dev.
 xdotool windowfocus --sync "$window"
-xdotool key Right Right
-xdotool type --delay 20 "40"
+xdotool key Right Right Right
+xdotool type --delay 20 "5"
 xdotool key Return
 sleep 0.5
 shot "$work/after.ppm"
