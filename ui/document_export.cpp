@@ -23,7 +23,8 @@ report::WordExportResult ExportDocument(
 
 bool MayWriteReport(QWidget* owner, const report::ExportPlan& plan) {
     std::error_code ec;
-    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(plan.reportFile, ec));
+    const bool taken =
+        std::filesystem::exists(std::filesystem::symlink_status(plan.reportFile, ec));
     return !plan.extensionAppended || !taken || AskYesNo(owner, ReplaceQuestion(plan.reportFile));
 }
 

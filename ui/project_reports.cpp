@@ -22,10 +22,7 @@
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
-#if __has_include("project/summary_report.h")
 #include "project/summary_report.h"
-#define VS_SUMMARY_REPORT 1
-#endif
 #include "report/calculation_report.h"
 #include "report/export_names.h"
 #include "text/literal.h"
@@ -92,9 +89,6 @@ void ProjectWindow::WarmOffice() {
 }
 
 void ProjectWindow::SummaryReport() {
-#ifndef VS_SUMMARY_REPORT
-    ShowPlainMessage(this, Hr("Zbirni izvještaj još nije dostupan."_w));
-#else
     if (model_->rowCount() == 0) {
         ShowPlainMessage(this, Hr("Projekt nema nijednog elementa."_w));
         return;
@@ -119,7 +113,6 @@ void ProjectWindow::SummaryReport() {
         ShowPlainMessage(this, WordFallbackMessage(done.file));
     }
     OpenDocument(platform::FromPath(done.file));
-#endif
 }
 
 void ProjectWindow::MemberReports() {
@@ -166,10 +159,9 @@ void ProjectWindow::MemberReports() {
         std::error_code ec;
         report::WordExportResult done;
         try {
-            done = ExportDocument(report::PlanExport(claimed, request->filterIndex),
-                                  [&](const fs::path& rtf) {
-                                      report::WriteCalculationReport(cover, date, rtf);
-                                  });
+            done = ExportDocument(
+                report::PlanExport(claimed, request->filterIndex),
+                [&](const fs::path& rtf) { report::WriteCalculationReport(cover, date, rtf); });
         } catch (...) {
             fs::remove(claimed, ec);  // the empty file that held the name
             throw;
@@ -182,8 +174,8 @@ void ProjectWindow::MemberReports() {
     }
     const bool cancelled = progress.wasCanceled();
     progress.setValue(count);
-    QString message = Hr("Napisano izvještaja: "_w) + QString::number(written) +
-                      Hr(" u mapu "_w) + request->folder;
+    QString message = Hr("Napisano izvještaja: "_w) + QString::number(written) + Hr(" u mapu "_w) +
+                      request->folder;
     if (cancelled) {
         message += Hr("\nPisanje je prekinuto."_w);
     }

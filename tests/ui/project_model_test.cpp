@@ -190,8 +190,8 @@ TEST(ProjectClipboard, SpreadsheetRowsWithHeaderAndBadRowAllArrive) {
 }
 
 TEST(ProjectClipboard, CellsWithoutHeaderGoInTableOrderAndExtraCellsAreDropped) {
-    const std::vector<project::Member> members = ui::MembersFromTsv(
-        QStringLiteral("Stup\tXC1\t20\t\tda\t\t\tpodloga\t35\textra\nZid"));
+    const std::vector<project::Member> members =
+        ui::MembersFromTsv(QStringLiteral("Stup\tXC1\t20\t\tda\t\t\tpodloga\t35\textra\nZid"));
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0].promjer, "20");
     EXPECT_EQ(members[0].vijek100, "da");

@@ -17,8 +17,8 @@
 
 #include "platform/file_names.h"
 #include "project/table_io.h"
-#include "text/file_io.h"
 #include "tests/ui/message_recorder.h"
+#include "text/file_io.h"
 #include "ui/project_model.h"
 #include "ui/project_window.h"
 #include "ui/save_changes_box.h"
@@ -34,11 +34,11 @@ const QString kSample = QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.
 class SaveChangesAnswer {
 public:
     explicit SaveChangesAnswer(SaveChoice choice)
-        : previous_(ui::SetSaveChangesHandler([this, choice](QWidget*, const QString&,
-                                                             const QString& question) {
-              questions.push_back(question);
-              return choice;
-          })) {}
+        : previous_(ui::SetSaveChangesHandler(
+              [this, choice](QWidget*, const QString&, const QString& question) {
+                  questions.push_back(question);
+                  return choice;
+              })) {}
     ~SaveChangesAnswer() { ui::SetSaveChangesHandler(previous_); }
     SaveChangesAnswer(const SaveChangesAnswer&) = delete;
     SaveChangesAnswer& operator=(const SaveChangesAnswer&) = delete;
@@ -193,8 +193,7 @@ TEST_F(ProjectWindowTest, LastFolderAndRecentFilesAreRemembered) {
 
 TEST_F(ProjectWindowTest, PastedBadRowIsShownInTheStatusLine) {
     window.AddMember();
-    QApplication::clipboard()->setText(
-        QStringLiteral("Greda\tXC1\tabc\nStup\tXC1\t20\n"));
+    QApplication::clipboard()->setText(QStringLiteral("Greda\tXC1\tabc\nStup\tXC1\t20\n"));
     window.PasteMembers();
     ASSERT_EQ(window.Model().rowCount(), 3);
     EXPECT_EQ(window.Model().ErrorCount(), 1);
