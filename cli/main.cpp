@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "office/word_server.h"
+#include "platform/version.h"
 #include "text/encoding.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     const cli::Options& o = *parsed.options;
     if (o.help) {
         std::cout << cli::HelpText();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "valdorin-sloj-cli " << platform::kVersion << "\n";
         return 0;
     }
     TRezultatProracuna r;

@@ -9,7 +9,8 @@ namespace cli {
 std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
            "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
-           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--help]";
+           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
+           "[--help]";
 }
 
 std::string HelpText() {
@@ -39,6 +40,7 @@ std::string HelpText() {
            "  --out DATOTEKA    popunjena kopija predloška\n"
            "  --date TEKST      datum u izvještaju i predlošku (zadano: današnji datum\n"
            "                    u kratkom obliku regionalnih postavki)\n"
+           "  --version         ispiše inačicu programa\n"
            "  --help            ova pomoć\n"
            "\n"
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
@@ -64,6 +66,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--soil", o.inputs.castOnSoil);
     app.add_flag("--json", o.json);
     app.add_flag("-h,--help", o.help);
+    app.add_flag("--version", o.version);
     std::string reportFile;
     std::string templateFile;
     std::string outFile;

@@ -14,6 +14,7 @@ struct Options {
     calc::CoverInputs inputs;
     bool json = false;
     bool help = false;
+    bool version = false;  // --version: print the program's version and stop
     std::filesystem::path reportFile;     // --report: calculation report to write
     std::filesystem::path templateFile;   // --template: RTF template to fill
     std::filesystem::path outFile;        // --out: the filled copy of the template

@@ -104,7 +104,7 @@ private:
             Fail("the document does not exist: " + source.string());
         }
         const fs::path folder =
-            SessionFolder(*session_) / ("d" + std::to_string(++session_->documentsOpened));
+            (SessionFolder(*session_) / "d") += std::to_string(++session_->documentsOpened);
         if (!fs::create_directory(folder, ec)) {
             Fail("cannot make a private folder: " + ec.message());
         }

@@ -67,8 +67,11 @@ void AddRtfTableRow(text::LineList& lines, std::string_view label, std::string_v
     if (header || boldValue) {
         shownValue = "{\\b " + shownValue + "}";
     }
-    const std::string shownLabel =
-        header ? "{\\b " + RtfEscape(label) + "}" : " " + RtfEscape(label);
+    std::string shownLabel = header ? "{\\b " : " ";
+    shownLabel += RtfEscape(label);
+    if (header) {
+        shownLabel += '}';
+    }
     lines.Add(RowDefinition(header));
     lines.Add("\\pard\\intbl\\sa60" + shownLabel + "\\cell\\pard\\intbl\\sa60 " + shownValue +
               "\\cell\\row");

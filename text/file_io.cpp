@@ -85,10 +85,23 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Gives the file open as fd the owner and group of existing: the owner when the writer may (root,
+// or the owner itself), otherwise at least the group when the writer belongs to it. False when
+// even the group could not be kept.
+bool KeepOwnerAndGroup(int fd, const struct stat& existing) {
+    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0) {
+        return true;
+    }
+    return ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+}
+
 void WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes,
                            const struct stat* existing) {
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string leaf = ".";
+    leaf += file.filename().string();
+    leaf += ".XXXXXX";
+    std::string pattern = (folder / leaf).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
@@ -104,10 +117,11 @@ void WriteThroughTemporary(const std::filesystem::path& file, std::string_view b
     const std::filesystem::path temporary(name.data());
     try {
         WriteAll(fd.get(), bytes, file);
-        const mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~CurrentUmask());
-        if (existing != nullptr) {
-            // Best effort: keeps the owner when the writer may (root, or the owner itself).
-            (void)::fchown(fd.get(), existing->st_uid, existing->st_gid);
+        mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~CurrentUmask());
+        if (existing != nullptr && !KeepOwnerAndGroup(fd.get(), *existing)) {
+            // The new file belongs to the writer's own group: the old group's rights must not
+            // pass to it.
+            mode &= static_cast<mode_t>(~S_IRWXG);
         }
         if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
             throw FileError(Op::Write, file, errno);

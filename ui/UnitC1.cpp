@@ -15,6 +15,7 @@
 #include "ui/command_guard.h"
 #include "ui/message_box.h"
 #include "ui/open_document.h"
+#include "ui/program_files.h"
 #include "ui_UnitC1.h"
 
 using namespace text::literals;
@@ -140,7 +141,9 @@ void TForm1::Button1Click(QObject* Sender) {
 }
 
 void TForm1::SpeedButton1Click(QObject* /*Sender*/) {
-    OpenDocument(platform::ProgramFolder() + QStringLiteral("help.pdf"));
+    if (const auto manual = ui::FindManual(*this)) {
+        OpenDocument(*manual);
+    }
 }
 
 void TForm1::OpenDocument(const QString& file) {

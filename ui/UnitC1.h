@@ -48,7 +48,8 @@ public:
     void BtnCalculateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
 
-    // The Help command: opens help.pdf from the program's folder; reports nothing.
+    // The Help command: opens help.pdf from the program's folder or the installed data folder;
+    // a missing manual shows a message naming the folders searched.
     void SpeedButton1Click(QObject* Sender);
 
     // The report export and the template export (ui/exports.cpp).
@@ -84,8 +85,8 @@ public:
     // time the user confirms a name; office::StartWarmOffice unless set (tests).
     std::function<void()> OfficeWarmer;
 
-    // Stands in for the program's folder (with its final "/") when set: the template export
-    // looks for t1.rtf there (tests).
+    // Stands in for the program's folder (with its final "/") when set: Help and the template
+    // export look for help.pdf and t1.rtf there alone (tests).
     std::function<QString()> ProgramFolderLocator;
 
 private:

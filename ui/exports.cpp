@@ -4,13 +4,13 @@
 #include <system_error>
 
 #include "office/warm_office.h"
-#include "platform/desktop.h"
 #include "platform/file_names.h"
 #include "report/export_names.h"
 #include "report/word_export.h"
 #include "ui/UnitC1.h"
 #include "ui/export_dialogs.h"
 #include "ui/message_box.h"
+#include "ui/program_files.h"
 #include "ui/question_box.h"
 #include "ui/wait_cursor.h"
 
@@ -85,12 +85,8 @@ void TForm1::Button2Click(QObject* Sender) {
     if (!FCalcValid) {
         return;
     }
-    const QString folder =
-        ProgramFolderLocator ? ProgramFolderLocator() : platform::ProgramFolder();
-    const QString templ = folder + QStringLiteral("t1.rtf");
-    std::error_code ec;
-    if (!fs::is_regular_file(platform::ToPath(templ), ec)) {
-        ui::ShowPlainMessage(this, ui::MissingTemplateMessage());
+    const auto templ = ui::FindTemplate(*this);
+    if (!templ) {
         return;
     }
     ui::SetUpTemplateDialog(SaveDialog1);
@@ -98,6 +94,6 @@ void TForm1::Button2Click(QObject* Sender) {
     if (!SaveDialog1.Execute()) {
         return;
     }
-    FillTemplate(templ, SaveDialog1.FileName);
+    FillTemplate(*templ, SaveDialog1.FileName);
     OpenDocument(SaveDialog1.FileName);
 }

@@ -9,15 +9,20 @@
 #include "ui/artwork.h"
 #include "ui/first_paint.h"
 #include "ui/message_box.h"
+#include "ui/program_identity.h"
 #include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = ui::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
     ui::PrefetchExposureDrawing();
     QApplication app(argc, argv);
     // The title of boxes shown before the window exists, and equal to the window's caption so
     // that the desktop adds nothing to it.
     QApplication::setApplicationDisplayName(QStringLiteral("Valdorin sloj betona"));
+    ui::IdentifyToDesktop();
     ui::InstallCroatianTranslation(app);
     office::RegisterOfficeServer();
     try {

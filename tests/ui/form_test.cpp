@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <ostream>
@@ -251,12 +254,35 @@ TEST_F(FormTest, TabWalksTheInputsInOrderAndSkipsTheHiddenButtons) {
                                            "Prednapeti", "BitBtn1", "BtnCalculate", "CbExposure"}));
 }
 
-TEST_F(FormTest, HelpOpensTheManualBesideTheProgram) {
+TEST_F(FormTest, HelpOpensTheManualFoundInTheProgramsFolder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile manual(folder.filePath(U("help.pdf")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    form.ProgramFolderLocator = [&folder] { return folder.path() + U("/"); };
     std::vector<QString> opened;
     form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
     Click(c.SpeedButton1);
-    EXPECT_THAT(opened, ElementsAre(QCoreApplication::applicationDirPath() + U("/help.pdf")));
+    EXPECT_THAT(opened, ElementsAre(folder.path() + U("/help.pdf")));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(FormTest, HelpWithoutTheManualSaysWhereItLookedAndOpensNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(U("help.pdf")));  // a folder of that name is no manual
+    form.ProgramFolderLocator = [&folder] { return folder.path() + U("/"); };
+    std::vector<QString> opened;
+    form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
+    Click(c.SpeedButton1);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, ui::BoxKind::Plain);
+    // The box shows the CR LF line break as one line break.
+    EXPECT_EQ(messages.boxes[0].message,
+              U("Priručnik help.pdf nije pronađen. Traženo je u mapama:\n") + folder.path() +
+                  U("/"));
 }
 
 TEST_F(FormTest, ExportsRecalculateFirstAndStopOnBadInput) {
