@@ -25,11 +25,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/desktop.h"
+#include "platform/data_files.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
 #include "ui/artwork.h"
 #include "ui/command_guard.h"
+#include "ui/message_box.h"
 #include "ui/open_document.h"
 #include "ui/project_clipboard.h"
 #include "ui/project_commands.h"
@@ -379,8 +380,15 @@ void ProjectWindow::PasteMembers() {
     }
 }
 
+// The manual opens at its first page: a file URL handed to the desktop carries no page, so the
+// chapter about this window is found through the manual's contents.
 void ProjectWindow::ShowHelp() {
-    OpenDocument(platform::ProgramFolder() + QStringLiteral("help.pdf"));
+    const QStringList folders = ManualFolders.isEmpty() ? platform::DataFolders() : ManualFolders;
+    if (const auto manual = platform::FindDataFile(QStringLiteral("help.pdf"), folders)) {
+        OpenDocument(*manual);
+    } else {
+        ShowPlainMessage(this, platform::MissingManualMessage(folders));
+    }
 }
 
 void ProjectWindow::OpenDocument(const QString& file) {

@@ -96,6 +96,8 @@ public:
     // Stands in for the desktop when set: OpenDocument hands it the file instead (tests).
     std::function<void(const QString& file)> DocumentOpener;
     void OpenDocument(const QString& file);
+    // The folders searched for the manual help.pdf; empty: the program's data folders.
+    QStringList ManualFolders;
     // Called when a report dialog opens, so that the office suite is warm by the time the user
     // confirms; office::StartWarmOffice unless set (tests).
     std::function<void()> OfficeWarmer;

@@ -7,11 +7,16 @@
 
 #include "office/word_server.h"
 #include "ui/message_box.h"
+#include "ui/program_identity.h"
 #include "ui/project_window.h"
 #include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The icon and the data folders of the calculator; the project window has its own desktop
+    // entry.
+    ui::IdentifyToDesktop();
+    QGuiApplication::setDesktopFileName(QStringLiteral("hr.valdorin.SlojBetona.Projekt"));
     QApplication::setOrganizationName(QStringLiteral("Valdorin"));
     QApplication::setApplicationName(QStringLiteral("valdorin-sloj-projekt"));
     QApplication::setApplicationDisplayName(

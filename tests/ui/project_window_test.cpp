@@ -2,6 +2,7 @@
 // command-line program reads, unsaved changes are asked about, recent files are remembered.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -208,6 +209,22 @@ TEST_F(ProjectWindowTest, PastedBadRowIsShownInTheStatusLine) {
     window.PasteMembers();
     ASSERT_EQ(window.Model().rowCount(), 2);
     EXPECT_EQ(window.Model().Project().members[0], window.Model().Project().members[1]);
+}
+
+TEST_F(ProjectWindowTest, F1OpensTheManualOrSaysWhereItWasLookedFor) {
+    window.ManualFolders = {dir.path() + QStringLiteral("/")};
+    window.Action("ActHelp").trigger();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(dir.path()));
+    EXPECT_EQ(window.Action("ActHelp").shortcut(), QKeySequence(Qt::Key_F1));
+
+    QFile manual(dir.filePath(QStringLiteral("help.pdf")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("%PDF-1.4\n");
+    manual.close();
+    window.Action("ActHelp").trigger();
+    EXPECT_EQ(opened, std::vector<QString>{manual.fileName()});
 }
 
 }  // namespace
