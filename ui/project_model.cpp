@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -311,6 +312,13 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
                 return QBrush(kErrorBackground);
             }
             return column >= kInputColumns ? QVariant(QBrush(kResultBackground)) : QVariant();
+        case Qt::FontRole:
+            if (column == Cnom) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
         case Qt::TextAlignmentRole:
             return column == Oznaka || column == Razredi || column == Temelj
                        ? QVariant()
