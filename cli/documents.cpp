@@ -17,7 +17,7 @@ namespace {
 // Word fails,
 // the report is kept as RTF, the fallback message on stderr names it, and that still counts
 // as success.
-void WriteReport(const Options& o, const TRezultatProracuna& r, const std::string& date) {
+void WriteReport(const Options& o, const calc::GoverningCover& r, const std::string& date) {
     const report::ExportPlan plan = report::PlanExport(o.reportFile, 1);
     if (plan.format == report::ReportFormat::Rtf) {
         report::WriteCalculationReport(r, date, plan.reportFile);
@@ -35,16 +35,16 @@ void WriteReport(const Options& o, const TRezultatProracuna& r, const std::strin
 
 }  // namespace
 
-int WriteDocuments(const Options& o, const TRezultatProracuna& r) {
+int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
     try {
         if (!o.reportFile.empty()) {
-            WriteReport(o, r, date);
+            WriteReport(o, cover, date);
         }
         if (!o.templateFile.empty()) {
-            report::FillTemplate(r, date, o.templateFile, o.outFile, [](std::string_view warning) {
-                std::cerr << text::Cp1250ToUtf8(warning) << "\n";
-            });
+            report::FillTemplate(
+                cover.record, date, o.templateFile, o.outFile,
+                [](std::string_view warning) { std::cerr << text::Cp1250ToUtf8(warning) << "\n"; });
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

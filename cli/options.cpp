@@ -10,7 +10,9 @@ std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
            "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
-           "[--help]";
+           "[--help]\n"
+           "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
+           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--json] [--date TEKST]";
 }
 
 std::string HelpText() {
@@ -19,7 +21,8 @@ std::string HelpText() {
            "Proračun nazivnog zaštitnog sloja betona c_nom prema HRN EN 1992-1-1, točka 4.4.1.\n"
            "\n"
            "Opcije:\n"
-           "  --class TEKST     razred izloženosti, npr. XC3 (zadano: XC3)\n"
+           "  --class TEKST     razred izloženosti, npr. XC3, ili popis razreda, npr.\n"
+           "                    \"XC4, XF1\" ili XC2+XD3 (zadano: XC3)\n"
            "  --diameter TEKST  promjer armature u mm, cijeli broj od 6 do 50 (zadano: 16)\n"
            "  --dcdev TEKST     dopušteno odstupanje Δc,dev u mm, cijeli broj od 0 do 20\n"
            "                    (zadano: 10)\n"
@@ -45,7 +48,9 @@ std::string HelpText() {
            "\n"
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
            "programa. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
-           "2 neispravan poziv.\n";
+           "2 neispravan poziv.\n"
+           "\n" +
+           TableHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -75,6 +80,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--template", templateFile);
     app.add_option("--out", outFile);
     auto* date = app.add_option("--date", dateText);
+    TableOptionTexts tableTexts;
+    AddTableOptions(app, tableTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError&) {
@@ -85,6 +92,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (templateFile.empty() != outFile.empty()) {
         return {std::nullopt, "Opcije --template i --out zadaju se zajedno."};
+    }
+    TableParse table = FinishTableOptions(app, tableTexts);
+    if (!table.error.empty()) {
+        return {std::nullopt, table.error};
+    }
+    if (table.options) {
+        o.table = std::move(*table.options);
     }
     o.reportFile = reportFile;
     o.templateFile = templateFile;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/cover_calculation.h"
+#include "cli/table_options.h"
 
 namespace cli {
 
@@ -19,6 +20,7 @@ struct Options {
     std::filesystem::path templateFile;   // --template: RTF template to fill
     std::filesystem::path outFile;        // --out: the filled copy of the template
     std::optional<std::string> dateText;  // --date, Windows-1250; otherwise today's date
+    TableOptions table;                   // --table and its options; tableFile empty otherwise
 };
 
 // The outcome of reading the arguments: the options, or a Croatian (UTF-8) usage error.

@@ -16,7 +16,7 @@ using report::RtfCell;
 
 // Right edges of the nine columns, twips from the left margin; the last ends where the
 // calculation report's tables end.
-constexpr int kEdges[] = {2000, 3400, 4300, 5050, 5800, 6550, 7300, 8150, 9300};
+constexpr int kEdges[] = {1800, 3050, 4100, 4950, 5950, 6700, 7550, 8300, 9300};
 
 void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText) {
     report::AddRtfDocumentStart(lines);
@@ -38,11 +38,11 @@ void AddHeaderRow(text::LineList& lines) {
     const std::string_view titles[] = {"Oznaka",
                                        "Razredi izloženosti"_w,
                                        "Mjerodavni razred",
-                                       "c_min,b [mm]",
-                                       "c_min,dur [mm]",
-                                       "c_min [mm]",
-                                       "Delta c_dev [mm]",
-                                       "c_nom [mm]",
+                                       "c_min,b",
+                                       "c_min,dur",
+                                       "c_min",
+                                       "Delta c_dev",
+                                       "c_nom",
                                        "Min. razred betona"};
     std::vector<RtfCell> cells;
     for (std::size_t i = 0; i < std::size(titles); ++i) {
@@ -129,6 +129,8 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
     text::LineList lines;
     AddTitleBlock(lines, project, dateText);
     report::AddRtfHeading(lines, "1. Zaštitni slojevi elemenata"_w);
+    lines.Add("\\pard\\sa120 " + report::RtfEscape("Duljine u tablici su u milimetrima.") +
+              "\\par");
     AddHeaderRow(lines);
     const std::size_t count = std::min(project.members.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {

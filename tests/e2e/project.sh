@@ -33,7 +33,7 @@ done
 # What the command line gives for the first member before the edit.
 cnom_of_first() { "$cli" --table "$1" --json | python3 -c '
 import json, sys
-print(json.load(sys.stdin)[0]["c_nom"])'; }
+print(json.load(sys.stdin)[0]["Cnom"])'; }
 before=$(cnom_of_first "$work/zgrada.csv")
 
 # The table has the focus on the first member's name: three cells right is Δc,dev.

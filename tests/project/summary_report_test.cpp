@@ -54,9 +54,9 @@ TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {
         EXPECT_EQ(line.find("Projekt:"), std::string::npos);
         EXPECT_EQ(line.find("Autor:"), std::string::npos);
     }
-    // Title block 8 lines, heading, header row and one member (2 lines each), spacer, notes
-    // heading, two notes, signature, closing brace.
-    EXPECT_EQ(lines.size(), 8u + 1 + 4 + 1 + 1 + 2 + 2);
+    // Title block 8 lines, heading, units line, header row and one member (2 lines each), spacer,
+    // notes heading, two notes, signature, closing brace.
+    EXPECT_EQ(lines.size(), 8u + 2 + 4 + 1 + 1 + 2 + 2);
 }
 
 }  // namespace

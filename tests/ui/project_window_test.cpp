@@ -7,6 +7,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStatusBar>
@@ -102,16 +105,22 @@ TEST_F(ProjectWindowTest, SavedProjectReadsBackAndRunsInTheCommandLine) {
     EXPECT_EQ(back, window.Model().Project());
     EXPECT_EQ(back.members[0].promjer, "25");
 
+    // The command line calculates the saved table to the same covers, member by member.
     QProcess cli;
     cli.start(QStringLiteral(VS_BINARY_DIR "/bin/valdorin-sloj-cli"),
-              {QStringLiteral("--table"), window.CurrentFile()});
+              {QStringLiteral("--table"), window.CurrentFile(), QStringLiteral("--json")});
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+    const QJsonArray records = QJsonDocument::fromJson(cli.readAllStandardOutput()).array();
     const int rows = window.Model().rowCount();
+    ASSERT_EQ(records.size(), rows);
     for (int row = 0; row < rows; ++row) {
-        const QString cnom = window.Model().index(row, ProjectModel::Cnom).data().toString();
-        EXPECT_TRUE(out.contains(cnom)) << row;
+        const QJsonObject record = records[row].toObject();
+        EXPECT_EQ(record[QStringLiteral("oznaka")].toString(),
+                  window.Model().index(row, ProjectModel::Oznaka).data().toString());
+        EXPECT_EQ(record[QStringLiteral("Cnom")].toInt(),
+                  window.Model().Result(row).record.Cnom)
+            << row;
     }
 }
 
