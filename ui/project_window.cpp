@@ -91,7 +91,7 @@ ProjectWindow::ProjectWindow(const QString& settingsFile, QWidget* parent)
     BuildMenus();
     BindModel();
     model_->SetProject({});
-    const QList<int> widths = {150, 130, 90, 90, 80, 110, 85, 80, 85, 100, 90, 80, 85, 120};
+    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75, 85, 100, 90, 80, 85, 125};
     for (int c = 0; c < widths.size(); ++c) {
         table_->setColumnWidth(c, widths[c]);
     }
@@ -101,7 +101,13 @@ ProjectWindow::ProjectWindow(const QString& settingsFile, QWidget* parent)
     UpdateStatus();
 }
 
-ProjectWindow::~ProjectWindow() = default;
+// The undo stack, the model and the selection tell of their last changes while Qt destroys the
+// children: not to this window, which is then half gone.
+ProjectWindow::~ProjectWindow() {
+    disconnect(undo_, nullptr, this, nullptr);
+    disconnect(model_, nullptr, this, nullptr);
+    disconnect(table_->selectionModel(), nullptr, this, nullptr);
+}
 
 QWidget* ProjectWindow::BuildFields() {
     auto* box = new QWidget(this);

@@ -86,7 +86,13 @@ grep -qx "file://$work/zbirni.pdf" "$work/opened.log" ||
 [[ $(head -c 4 "$work/zbirni.pdf") == %PDF ]] || fail "zbirni.pdf is not a PDF"
 pdftotext -layout "$work/zbirni.pdf" "$work/zbirni.txt"
 cp "$work/zbirni.pdf" "$out/e2e_project_summary.pdf"
-grep -q "$after" "$work/zbirni.txt" || fail "the summary does not show c_nom $after"
+# The first member's row of the summary table (its name's first word opens the line) holds
+# the new c_nom.
+first=$("$cli" --table "$work/zgrada.csv" --json | python3 -c '
+import json, sys
+print(json.load(sys.stdin)[0]["oznaka"].split()[0])')
+grep -E "^$first .* $after( |$)" "$work/zbirni.txt" >/dev/null ||
+    fail "the summary row of $first does not show c_nom $after"
 
 "$closer" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do

@@ -118,8 +118,7 @@ TEST_F(ProjectWindowTest, SavedProjectReadsBackAndRunsInTheCommandLine) {
         const QJsonObject record = records[row].toObject();
         EXPECT_EQ(record[QStringLiteral("oznaka")].toString(),
                   window.Model().index(row, ProjectModel::Oznaka).data().toString());
-        EXPECT_EQ(record[QStringLiteral("Cnom")].toInt(),
-                  window.Model().Result(row).record.Cnom)
+        EXPECT_EQ(record[QStringLiteral("Cnom")].toInt(), window.Model().Result(row).record.Cnom)
             << row;
     }
 }
