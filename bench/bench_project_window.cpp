@@ -59,6 +59,19 @@ void BM_CellEdit(benchmark::State& state) {
     }
 }
 
+// The same edit without the repaint: the member's calculation, the undo step, the signals.
+void BM_CellRecalculation(benchmark::State& state) {
+    Window w;
+    w.window.LoadFile(TablePath());
+    ui::ProjectModel& model = w.window.Model();
+    const QModelIndex cell = model.index(5000, ui::ProjectModel::Promjer);
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        model.setData(cell, odd ? QStringLiteral("20") : QStringLiteral("16"), Qt::EditRole);
+    }
+}
+
 void BM_ScrollPage(benchmark::State& state) {
     Window w;
     w.window.LoadFile(TablePath());
@@ -87,6 +100,7 @@ void BM_SummaryRtf(benchmark::State& state) {
 
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CellEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CellRecalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SummaryRtf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

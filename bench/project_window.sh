@@ -49,7 +49,7 @@ stdout_times=()
 summary_times=()
 for ((i = 0; i < runs; i++)); do
     stdout_times+=("$(time_ms "$cli" --table "$table")")
-    summary_times+=("$(time_ms "$cli" --table "$table" --summary "$work/cli.rtf" --overwrite)")
+    summary_times+=("$(time_ms "$cli" --table "$table" --summary "$work/cli.rtf")")
 done
 echo "== command line ($rows rows, whole process, median of $runs)"
 echo "read and calculate, summary to stdout: $(median "${stdout_times[@]}") ms"

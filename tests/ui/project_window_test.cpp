@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUndoStack>
 
 #include <vector>
@@ -23,6 +24,7 @@
 #include "project/table_io.h"
 #include "tests/ui/message_recorder.h"
 #include "text/file_io.h"
+#include "ui/project_clipboard.h"
 #include "ui/project_model.h"
 #include "ui/project_window.h"
 #include "ui/save_changes_box.h"
@@ -217,6 +219,27 @@ TEST_F(ProjectWindowTest, PastedBadRowIsShownInTheStatusLine) {
     window.PasteMembers();
     ASSERT_EQ(window.Model().rowCount(), 2);
     EXPECT_EQ(window.Model().Project().members[0], window.Model().Project().members[1]);
+}
+
+TEST_F(ProjectWindowTest, KeysOfTheTableCopyAndPasteWholeRows) {
+    ASSERT_TRUE(window.LoadFile(kSample));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableView& table = window.Table();
+    table.setFocus();
+    table.setCurrentIndex(window.Model().index(1, ProjectModel::Promjer));
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    const std::vector<project::Member> copied =
+        ui::MembersFromTsv(QApplication::clipboard()->text());
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], window.Model().Project().members[1]);
+    const int rows = window.Model().rowCount();
+    QTest::keyClick(&table, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.Model().rowCount(), rows + 1);
+    EXPECT_EQ(window.Model().Project().members[2], copied[0]);
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.Model().rowCount(), rows);
 }
 
 TEST_F(ProjectWindowTest, F1OpensTheManualOrSaysWhereItWasLookedFor) {
