@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/file_names.h"
 #include "project/summary_report.h"
+#include "tests/ui/fake_word.h"
 #include "tests/ui/message_recorder.h"
 #include "text/file_io.h"
 #include "ui/project_model.h"
@@ -117,6 +119,31 @@ TEST_F(ProjectReportsTest, CancelledRunLeavesOnlyWholeFiles) {
     }
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].message.contains(QString::fromUtf8("prekinuto")));
+}
+
+// Through Word: each member's document under its name with the type's extension; when Word
+// fails, the RTF is kept under that name instead and no empty placeholder stays behind.
+TEST_F(ProjectReportsTest, MemberReportsThroughWordAndTheirRtfFallback) {
+    for (const bool fail : {false, true}) {
+        uitest::FakeWordServer word;
+        word.Log().failSaveAs = fail;
+        const QString folder = dir.filePath(fail ? QStringLiteral("rtf") : QStringLiteral("docx"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        window.MemberReportsChooser = [&](const QString&) {
+            return ui::MemberReportsRequest{folder, 2};
+        };
+        window.MemberReports();
+        const int members = window.Model().rowCount();
+        EXPECT_EQ(static_cast<int>(word.Log().savedAs.size()), members);
+        const QStringList written = Reports(folder);
+        EXPECT_EQ(written.size(), members);
+        const QString extension = fail ? QStringLiteral(".rtf") : QStringLiteral(".docx");
+        for (const QString& name : written) {
+            EXPECT_TRUE(name.endsWith(extension)) << name.toStdString();
+            EXPECT_GT(QFileInfo(QDir(folder).filePath(name)).size(), 0) << name.toStdString();
+        }
+        EXPECT_TRUE(written.contains(QString::fromUtf8("TP-1 Temeljna ploča") + extension));
+    }
 }
 
 }  // namespace
