@@ -2,12 +2,16 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <system_error>
 
 #include "automation/automation.h"
 #include "office/office_profile.h"
 #include "office/process_run.h"
+#include "office/run_folder.h"
+#include "office/warm_instance.h"
 #include "office/word_server.h"
 #include "text/file_io.h"
 
@@ -59,21 +63,49 @@ void MakeEmptyFolder(const std::filesystem::path& folder) {
     }
 }
 
-// Runs the office suite on the private profile, one run at a time in this process.
+std::chrono::milliseconds Remaining(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds(1));
+}
+
+// Runs the office suite's launcher on the private profile, one run at a time in this process,
+// all within the time limit. With a warm office up the launcher hands it the job; one that
+// hangs gets half the time, is then killed, and the conversion runs cold in the time left.
 ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs) {
+    const auto deadline = std::chrono::steady_clock::now() + OfficeTimeout();
     OfficeProfile& profile = OfficeProfile::Instance();
-    const auto lock = profile.Lock();
-    const QString url = profile.Url();
-    if (url.isEmpty()) {
-        Fail("cannot make a private office profile");
+    const auto lock = profile.Lock(deadline);
+    if (!lock.owns_lock()) {
+        Fail("the office suite is still busy with an earlier document");
     }
-    const QStringList args =
-        QStringList{QStringLiteral("-env:UserInstallation=") + url} + conversionArgs;
-    ProcessRun run = RunWithTimeLimit(office, args, OfficeTimeout());
-    if (run.outcome == ProcessRun::Outcome::TimedOut) {
-        profile.Discard();
+    const fs::path tmp = RunFolder::Instance().TemporaryFiles();
+    // The office's temporary files go to the run's folder, which nothing outlives.
+    const QStringList environment =
+        tmp.empty() ? QStringList() : QStringList{QStringLiteral("TMPDIR=") + ToQString(tmp)};
+    const auto runOnce = [&](std::chrono::milliseconds limit) {
+        const QString url = profile.Url(office);
+        if (url.isEmpty()) {
+            Fail("cannot make a private office profile");
+        }
+        const QStringList args =
+            QStringList{QStringLiteral("-env:UserInstallation=") + url} + conversionArgs;
+        ProcessRun run = RunWithTimeLimit(office, args, limit, environment);
+        if (run.outcome == ProcessRun::Outcome::TimedOut) {
+            profile.Discard();
+        }
+        return run;
+    };
+    WarmOffice& warm = WarmOffice::Instance();
+    if (warm.Ready()) {
+        ProcessRun run = runOnce(Remaining(deadline) / 2);
+        warm.NoteUse();
+        if (run.outcome != ProcessRun::Outcome::TimedOut) {
+            return run;
+        }
+        warm.Kill();
     }
-    return run;
+    return runOnce(Remaining(deadline));
 }
 
 void CheckRun(const ProcessRun& run) {

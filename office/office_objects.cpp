@@ -9,6 +9,7 @@
 #include "automation/native_utf16.h"
 #include "office/office_conversion.h"
 #include "office/office_session.h"
+#include "office/run_folder.h"
 
 namespace office {
 
@@ -158,9 +159,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The session's folder lies in the run's folder, which a later run sweeps should this one be
+// killed.
+QString SessionTemplate() {
+    const fs::path run = RunFolder::Instance().Path();
+    const QString parent =
+        run.empty() ? QDir::tempPath() : QFile::decodeName(QByteArray::fromStdString(run.native()));
+    return parent + QStringLiteral("/dokumenti-XXXXXX");
+}
+
+}  // namespace
+
 OfficeSession::OfficeSession(QString officeProgram)
-    : office(std::move(officeProgram)),
-      work(QDir::tempPath() + QStringLiteral("/valdorin-sloj-XXXXXX")) {}
+    : office(std::move(officeProgram)), work(SessionTemplate()) {}
 
 void OfficeSession::RequireRunning() const {
     if (quit) {

@@ -28,11 +28,19 @@ int RemainingMs(const QDeadlineTimer& deadline) {
 }  // namespace
 
 ProcessRun RunWithTimeLimit(const QString& program, const QStringList& args,
-                            std::chrono::milliseconds limit) {
+                            std::chrono::milliseconds limit, const QStringList& environment) {
     ProcessRun run;
     QProcess process;
     process.setProgram(program);
     process.setArguments(args);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment combined = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : environment) {
+            const auto equals = entry.indexOf(QLatin1Char('='));
+            combined.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+        process.setProcessEnvironment(combined);
+    }
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     // Runs in the child between fork and exec: a group of its own, so that a kill reaches

@@ -19,8 +19,9 @@ struct ProcessRun {
 // Starts program with args and waits at most limit (milliseconds, > 0) for it to end. The
 // program gets its own process group and no standard input; when the limit passes, the whole
 // group is killed (helpers that fork, as the office suite's launcher does, leave nothing
-// behind) and the outcome is TimedOut.
+// behind) and the outcome is TimedOut. environment ("NAME=value" entries) is set on top of
+// this process's own.
 ProcessRun RunWithTimeLimit(const QString& program, const QStringList& args,
-                            std::chrono::milliseconds limit);
+                            std::chrono::milliseconds limit, const QStringList& environment = {});
 
 }  // namespace office

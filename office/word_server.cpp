@@ -1,11 +1,12 @@
 #include "office/word_server.h"
 
-#include <QStandardPaths>
 #include <atomic>
 
 #include "automation/automation.h"
+#include "office/office_install.h"
 #include "office/office_objects.h"
 #include "office/office_session.h"
+#include "office/run_folder.h"
 
 namespace office {
 
@@ -17,14 +18,6 @@ using Reason = AutomationError::Reason;
 
 constexpr std::chrono::milliseconds kDefaultTimeout{120000};
 std::atomic<std::int64_t> explicitTimeoutMs{0};
-
-QString FindOffice() {
-    QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (found.isEmpty()) {
-        found = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    }
-    return found;
-}
 
 DispatchPtr StartOfficeApplication() {
     QString office = FindOffice();
@@ -41,6 +34,7 @@ DispatchPtr StartOfficeApplication() {
 }  // namespace
 
 void RegisterOfficeServer() {
+    SweepLeftovers();
     RegisterServer("Word.Application", StartOfficeApplication);
 }
 

@@ -10,7 +10,8 @@
 
 namespace office {
 
-// Registers the server as "Word.Application". Creating the object then fails
+// Registers the server as "Word.Application", after sweeping what killed runs of this program
+// left behind (see SweepLeftovers). Creating the object then fails
 // (AutomationError(ServerUnavailable)) when neither soffice nor libreoffice is on the PATH at
 // that moment, or no private folder can be made.
 void RegisterOfficeServer();

@@ -78,12 +78,32 @@ TEST_F(CliWordTest, WithoutAnOfficeSuiteTheReportIsKeptAsRtfAndNamed) {
     EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x (2).rtf", "x.rtf", "x_privremeno.rtf"));
 }
 
-TEST_F(CliWordTest, ReportBecomesADocxThroughTheOfficeSuite) {
-    const auto run = RunProgram(kCli, {"--report", (dir_ / "x.docx").string()});
+struct OfficeCase {
+    const char* name;
+    const char* start;  // the first bytes of the document
+};
+
+class CliOfficeTest : public CliWordTest, public testing::WithParamInterface<OfficeCase> {};
+
+// The office's private folder lies in TMPDIR and goes with the program.
+TEST_P(CliOfficeTest, ReportIsConvertedThroughTheOfficeSuiteLeavingNothingBehind) {
+    fs::create_directory(dir_ / "tmp");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string oldTmp = tmp != nullptr ? tmp : "";
+    ::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    const auto run = RunProgram(kCli, {"--report", (dir_ / GetParam().name).string()});
+    tmp != nullptr ? ::setenv("TMPDIR", oldTmp.c_str(), 1) : ::unsetenv("TMPDIR");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Bytes(dir_ / "x.docx").substr(0, 2), "PK") << "a DOCX is a zip archive";
-    EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x.docx"));
+    EXPECT_EQ(Bytes(dir_ / GetParam().name).rfind(GetParam().start, 0), 0u);
+    EXPECT_THAT(Files(dir_), testing::UnorderedElementsAre("bin", GetParam().name, "tmp"));
+    EXPECT_THAT(Files(dir_ / "tmp"), testing::ElementsAre());
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliOfficeTest,
+                         testing::Values(OfficeCase{"x.docx", "PK"}, OfficeCase{"x.PDF", "%PDF-"}),
+                         [](const auto& row) {
+                             return std::string(row.param.start[0] == 'P' ? "Docx" : "Pdf");
+                         });
 
 }  // namespace

@@ -3,12 +3,16 @@
 
 #include "office/word_server.h"
 
+#include "office/process_scan.h"
+#include "office/run_folder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
@@ -20,9 +24,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/automation/automation_reason.h"
 #include "automation/automation.h"
 #include "automation/native_utf16.h"
+#include "tests/automation/automation_reason.h"
 
 namespace {
 
@@ -171,12 +175,16 @@ TEST_P(ConversionRunTest, RunsTheOfficeSuiteOnAPrivateCopyWithAPrivateProfile) {
     ASSERT_EQ(args[0].rfind(profilePrefix, 0), 0U);
     const QString profile =
         QUrl(QString::fromStdString(args[0].substr(profilePrefix.size()))).toLocalFile();
-    EXPECT_TRUE(profile.startsWith(QDir::tempPath() + "/")) << profile.toStdString();
+    // Everything private lies in the run's own folder in the temporary folder, which a later
+    // run sweeps should this one be killed.
+    const fs::path run = office::RunFolder::Instance().Path();
+    EXPECT_EQ(run.parent_path(), QDir::tempPath().toStdString());
+    EXPECT_EQ(fs::path(profile.toStdString()).parent_path(), run);
     EXPECT_TRUE(QDir(profile).exists());
 
     const fs::path copy = args[7];
     EXPECT_EQ(ReadAll(copy), ReadAll(source_)) << "the office suite works on a copy";
-    EXPECT_EQ(copy.parent_path().parent_path().parent_path(), QDir::tempPath().toStdString());
+    EXPECT_EQ(copy.parent_path().parent_path().parent_path(), run);
     EXPECT_FALSE(fs::exists(root_ / "pwned"));
     EXPECT_FALSE(fs::exists("pwned"));
 
@@ -297,6 +305,44 @@ TEST(OfficeTimeoutTest, SetterWinsOverEnvironmentWhichWinsOverDefault) {
     EXPECT_EQ(office::OfficeTimeout(), milliseconds(700));
     office::SetOfficeTimeout(milliseconds(0));
     ::unsetenv("VS_OFFICE_TIMEOUT_MS");
+}
+
+}  // namespace
+
+namespace {
+
+// Private folders of runs that are gone are swept with the office processes still working in
+// them; those of runs still going, and folders without an owner, are left alone.
+TEST(SweepTest, RemovesOnlyWhatRunsThatAreGoneLeft) {
+    const fs::path temp = QDir::tempPath().toStdString();
+    const auto makeRun = [&](const std::string& name, const std::string& owner) {
+        const fs::path folder = temp / ("valdorin-sloj-rad-" + name);
+        fs::create_directory(folder);
+        WriteAll(folder / "profil-1", "x");
+        if (!owner.empty()) {
+            WriteAll(folder / "vlasnik", owner);
+        }
+        return folder;
+    };
+    // A process that has ended: its number with a start time no process of it has now.
+    const fs::path gone = makeRun("testGone" + std::to_string(::getpid()), "1 1\n");
+    const fs::path live = makeRun("testLive" + std::to_string(::getpid()),
+                                  std::to_string(::getpid()) + " " +
+                                      std::to_string(office::ProcessStartTime(::getpid())) + "\n");
+    const fs::path unowned = makeRun("testNone" + std::to_string(::getpid()), "");
+    // An office of the gone run, still at work: its profile argument names the folder.
+    QProcess straggler;
+    straggler.start("/bin/sh", {"-c", "sleep 300", gone.filename().c_str()});
+    ASSERT_TRUE(straggler.waitForStarted());
+
+    office::SweepLeftovers();
+
+    EXPECT_TRUE(straggler.waitForFinished(5000)) << "the gone run's office is ended";
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(live / "profil-1"));
+    EXPECT_TRUE(fs::exists(unowned / "profil-1"));
+    fs::remove_all(live);
+    fs::remove_all(unowned);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(OfficeConversionTest, DocBeginsWithTheCompoundFileSignature) {
 }
 
 TEST_F(OfficeConversionTest, UnknownFormatAndMissingSourceGiveFalse) {
-    EXPECT_FALSE(report::ConvertWithWord(source_, root_ / "a.docx", 17));
+    EXPECT_FALSE(report::ConvertWithWord(source_, root_ / "a.docx", 16));
     EXPECT_FALSE(report::ConvertWithWord(root_ / "nema.rtf", root_ / "b.docx", 12));
     EXPECT_FALSE(fs::exists(root_ / "a.docx"));
     EXPECT_FALSE(fs::exists(root_ / "b.docx"));

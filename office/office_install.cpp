@@ -1,0 +1,53 @@
+#include "office/office_install.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace office {
+namespace {
+
+// The folder of the office's programs, past the symbolic link that /usr/bin holds.
+QString ProgramFolder(const QString& office) {
+    const QString real = QFileInfo(office).canonicalFilePath();
+    return real.isEmpty() ? QString() : QFileInfo(real).absolutePath();
+}
+
+}  // namespace
+
+QString FindOffice() {
+    QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (found.isEmpty()) {
+        found = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    }
+    return found;
+}
+
+QString DirectProgram(const QString& office) {
+    const QString folder = ProgramFolder(office);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    const QFileInfo program(folder + QStringLiteral("/soffice.bin"));
+    return program.isFile() && program.isExecutable() ? program.absoluteFilePath() : QString();
+}
+
+QString InstalledVersion(const QString& office) {
+    const QString folder = ProgramFolder(office);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QFile data(folder + QStringLiteral("/../share/registry/main.xcd"));
+    if (!data.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // The one setting that names the version the office compares a profile against.
+    static const QRegularExpression version(
+        QStringLiteral(R"(oor:name="ooSetupVersion"[^>]*>\s*<value>(\d+\.\d+)</value>)"));
+    const QRegularExpressionMatch match = version.match(QString::fromUtf8(data.readAll()));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}  // namespace office
