@@ -57,17 +57,39 @@ RemoveMembersCommand::RemoveMembersCommand(ProjectModel& model, std::vector<int>
     setText(Hr("brisanje elemenata"_w));
 }
 
+// Adjacent rows go in one step each, so that removing thousands of rows stays linear.
 void RemoveMembersCommand::redo() {
-    // From the bottom up, so that the rows still to go keep their numbers.
-    removed_.assign(rows_.size(), {});
-    for (std::size_t i = rows_.size(); i-- > 0;) {
-        removed_[i] = std::move(model_.RemoveMembers(rows_[i], 1).front());
+    // From the bottom run up, so that the rows still to go keep their numbers.
+    std::vector<std::vector<project::Member>> runs;
+    std::size_t end = rows_.size();
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows_[begin - 1] + 1 == rows_[begin]) {
+            --begin;
+        }
+        runs.push_back(model_.RemoveMembers(rows_[begin], static_cast<int>(end - begin)));
+        end = begin;
+    }
+    removed_.clear();
+    removed_.reserve(rows_.size());
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        removed_.insert(removed_.end(), std::make_move_iterator(run->begin()),
+                        std::make_move_iterator(run->end()));
     }
 }
 
 void RemoveMembersCommand::undo() {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        model_.InsertMembers(rows_[i], {removed_[i]});
+    std::size_t begin = 0;
+    while (begin < rows_.size()) {
+        std::size_t end = begin + 1;
+        while (end < rows_.size() && rows_[end - 1] + 1 == rows_[end]) {
+            ++end;
+        }
+        const auto first = removed_.begin() + static_cast<std::ptrdiff_t>(begin);
+        model_.InsertMembers(
+            rows_[begin],
+            std::vector<project::Member>(first, first + static_cast<std::ptrdiff_t>(end - begin)));
+        begin = end;
     }
 }
 

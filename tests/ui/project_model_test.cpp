@@ -153,6 +153,21 @@ TEST_F(ProjectModelTest, MovingABlockCarriesItsResults) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Balkon", "Ploča"}));
 }
 
+TEST_F(ProjectModelTest, RemovingRunsOfRowsComesBackInPlace) {
+    undo.push(new ui::InsertMembersCommand(
+        model, 3, {MakeMember("A", "XC1", "12"), MakeMember("B", "XD3", "12")}, QString()));
+    const project::Project start = model.Project();
+    undo.push(new ui::RemoveMembersCommand(model, {4, 0, 1, 3}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ploča"}));
+    EXPECT_EQ(model.ErrorCount(), 0);
+    undo.undo();
+    EXPECT_EQ(model.Project(), start);
+    EXPECT_EQ(Text(4, ProjectModel::Cnom), "55");  // B's result came back with it
+    undo.redo();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ploča"}));
+    EXPECT_EQ(model.rowCount(), static_cast<int>(model.Results().size()));
+}
+
 TEST(ProjectClipboard, RowsRoundTripThroughTabSeparatedText) {
     project::Member tricky = MakeMember("Zid \"A\"\tsjever", "XC4, XF1", "16");
     tricky.temelj = "tlo";
