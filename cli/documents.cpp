@@ -1,5 +1,6 @@
 #include "cli/documents.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "platform/desktop.h"
@@ -16,12 +17,13 @@ namespace {
 // .docx, .doc or .pdf gets ".rtf". A Word or PDF file goes through a temporary RTF file; when
 // Word fails,
 // the report is kept as RTF, the fallback message on stderr names it, and that still counts
-// as success.
-void WriteReport(const Options& o, const calc::GoverningCover& r, const std::string& date) {
+// as success. Gives the file written.
+std::filesystem::path WriteReport(const Options& o, const calc::GoverningCover& r,
+                                  const std::string& date) {
     const report::ExportPlan plan = report::PlanExport(o.reportFile, 1);
     if (plan.format == report::ReportFormat::Rtf) {
         report::WriteCalculationReport(r, date, plan.reportFile);
-        return;
+        return plan.reportFile;
     }
     report::TemporaryReportFile temporary(plan);
     report::WriteCalculationReport(r, date, temporary.Path());
@@ -31,6 +33,13 @@ void WriteReport(const Options& o, const calc::GoverningCover& r, const std::str
                   << text::Cp1250ToUtf8(report::kSavedAsRtfLine) << "\n"
                   << done.file.string() << "\n";
     }
+    return done.file;
+}
+
+// One line on stdout with the full path of a file written, so that a script knows where the
+// report went (the RTF fallback included).
+void PrintWritten(const std::filesystem::path& file) {
+    std::cout << std::filesystem::absolute(file).lexically_normal().string() << std::endl;
 }
 
 }  // namespace
@@ -39,12 +48,13 @@ int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
     try {
         if (!o.reportFile.empty()) {
-            WriteReport(o, cover, date);
+            PrintWritten(WriteReport(o, cover, date));
         }
         if (!o.templateFile.empty()) {
             report::FillTemplate(
                 cover.record, date, o.templateFile, o.outFile,
                 [](std::string_view warning) { std::cerr << text::Cp1250ToUtf8(warning) << "\n"; });
+            PrintWritten(o.outFile);
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

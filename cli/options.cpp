@@ -2,9 +2,64 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "text/encoding.h"
 
 namespace cli {
+namespace {
+
+// The option a parse error is about, as CLI11 names it in its text ("--diameter: 1 required
+// TEXT missing", "Could not convert: --json = x"), or empty when the text names none.
+std::string OptionNamedIn(const std::string& what) {
+    const auto start = what.find("--");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const auto end = what.find_first_of(" :=", start);
+    return what.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A Croatian usage error that names the option: given twice, missing its value, or a flag
+// given a value.
+std::string UsageErrorText(const CLI::App& app, const CLI::ParseError& error, int argc,
+                           const char* const* argv) {
+    const std::string name = OptionNamedIn(error.what());
+    const CLI::Option* option = name.empty() ? nullptr : app.get_option_no_throw(name);
+    if (option == nullptr) {
+        return "Opcija traži vrijednost ili se ponavlja.";
+    }
+    const auto given = std::count_if(argv + 1, argv + argc, [&name](const char* arg) {
+        const std::string_view a(arg);
+        return a == name || a.rfind(name + "=", 0) == 0;
+    });
+    if (given > 1) {
+        return "Opcija " + name + " zadaje se samo jednom.";
+    }
+    if (option->get_expected_min() > 0) {
+        return "Opcija " + name + " traži vrijednost.";
+    }
+    return "Opcija " + name + " ne prima vrijednost.";
+}
+
+// A report or a filled copy is a file: a name ending with "/" or naming a folder would
+// otherwise become a hidden ".rtf" file inside that folder.
+std::string FolderRefusal(const char* option, const std::string& value) {
+    std::error_code ec;
+    const std::filesystem::path path(value);
+    const auto last = path.filename();
+    if (value.empty() || (!last.empty() && last != "." && last != ".." &&
+                          !std::filesystem::is_directory(path, ec))) {
+        return {};
+    }
+    return std::string("Opcija ") + option + " traži naziv datoteke, a \u201E" + value +
+           "\u201C je mapa.";
+}
+
+}  // namespace
 
 std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
@@ -47,7 +102,8 @@ std::string HelpText() {
            "  --help            ova pomoć\n"
            "\n"
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
-           "programa. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
+           "programa. Puna putanja svake zapisane datoteke ispisuje se u zasebnom retku nakon\n"
+           "rezultata. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
            "2 neispravan poziv.\n"
            "\n" +
            TableHelpText();
@@ -84,14 +140,23 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     AddTableOptions(app, tableTexts);
     try {
         app.parse(argc, argv);
-    } catch (const CLI::ParseError&) {
-        return {std::nullopt, "Opcija traži vrijednost ili se ponavlja."};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, UsageErrorText(app, e, argc, argv)};
     }
     if (!app.remaining().empty()) {
         return {std::nullopt, "Nepoznat argument: " + app.remaining().front()};
     }
     if (templateFile.empty() != outFile.empty()) {
         return {std::nullopt, "Opcije --template i --out zadaju se zajedno."};
+    }
+    // The window never lets both foundation boxes be ticked; here the later one would win.
+    if (o.inputs.castOnBlinding && o.inputs.castOnSoil) {
+        return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
+    }
+    for (const auto& [option, value] : {std::pair{"--report", &reportFile}, {"--out", &outFile}}) {
+        if (auto refusal = FolderRefusal(option, *value); !refusal.empty()) {
+            return {std::nullopt, refusal};
+        }
     }
     TableParse table = FinishTableOptions(app, tableTexts);
     if (!table.error.empty()) {

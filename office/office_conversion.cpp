@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "automation/automation.h"
+#include "office/office_install.h"
 #include "office/office_profile.h"
 #include "office/process_run.h"
 #include "office/run_folder.h"
@@ -81,8 +82,12 @@ ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs) {
     }
     const fs::path tmp = RunFolder::Instance().TemporaryFiles();
     // The office's temporary files go to the run's folder, which nothing outlives.
-    const QStringList environment =
-        tmp.empty() ? QStringList() : QStringList{QStringLiteral("TMPDIR=") + ToQString(tmp)};
+    // The shell script soffice sets file locking on before it starts the launcher.
+    QStringList environment{QStringLiteral("SAL_ENABLE_FILE_LOCKING=1")};
+    if (!tmp.empty()) {
+        environment << QStringLiteral("TMPDIR=") + ToQString(tmp);
+    }
+    const QString launcher = Launcher(office);
     const auto runOnce = [&](std::chrono::milliseconds limit) {
         const QString url = profile.Url(office);
         if (url.isEmpty()) {
@@ -90,20 +95,29 @@ ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs) {
         }
         const QStringList args =
             QStringList{QStringLiteral("-env:UserInstallation=") + url} + conversionArgs;
-        ProcessRun run = RunWithTimeLimit(office, args, limit, environment);
+        ProcessRun run = RunWithTimeLimit(launcher, args, limit, environment);
         if (run.outcome == ProcessRun::Outcome::TimedOut) {
             profile.Discard();
         }
         return run;
     };
     WarmOffice& warm = WarmOffice::Instance();
-    if (warm.Ready()) {
-        ProcessRun run = runOnce(Remaining(deadline) / 2);
-        warm.NoteUse();
-        if (run.outcome != ProcessRun::Outcome::TimedOut) {
-            return run;
+    switch (warm.Check()) {
+        case WarmOffice::State::Ready: {
+            ProcessRun run = runOnce(Remaining(deadline) / 2);
+            warm.NoteUse();
+            if (run.outcome != ProcessRun::Outcome::TimedOut) {
+                return run;
+            }
+            warm.Kill();  // the timed-out run has discarded the profile
+            break;
         }
-        warm.Kill();
+        case WarmOffice::State::KilledHung:
+            // A killed office leaves its profile locked: the cold run gets a fresh one.
+            profile.Discard();
+            break;
+        case WarmOffice::State::None:
+            break;
     }
     return runOnce(Remaining(deadline));
 }

@@ -34,6 +34,14 @@ QString DirectProgram(const QString& office) {
     return program.isFile() && program.isExecutable() ? program.absoluteFilePath() : QString();
 }
 
+QString Launcher(const QString& office) {
+    const QString folder = ProgramFolder(office);
+    const QFileInfo launcher(folder + QStringLiteral("/oosplash"));
+    return !folder.isEmpty() && launcher.isFile() && launcher.isExecutable()
+               ? launcher.absoluteFilePath()
+               : office;
+}
+
 QString InstalledVersion(const QString& office) {
     const QString folder = ProgramFolder(office);
     if (folder.isEmpty()) {

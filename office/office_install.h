@@ -14,6 +14,11 @@ QString FindOffice();
 // links; empty when there is none (another kind of installation, or a stand-in script).
 QString DirectProgram(const QString& office);
 
+// The program that starts a conversion for office: its launcher proper (oosplash) beside it,
+// which hands the job to a warm office in half the time that the shell script soffice takes
+// to get to it; office itself when there is none (another kind of installation).
+QString Launcher(const QString& office);
+
 // The installed major.minor version ("7.4") as the installation's own configuration data
 // (share/registry/main.xcd) records it; empty when it cannot be read.
 QString InstalledVersion(const QString& office);

@@ -104,8 +104,8 @@ private:
         if (source.empty() || !fs::is_regular_file(source, ec)) {
             Fail("the document does not exist: " + source.string());
         }
-        const fs::path folder =
-            (SessionFolder(*session_) / "d") += std::to_string(++session_->documentsOpened);
+        const fs::path folder = (SessionFolder(*session_) / "d") +=
+            std::to_string(++session_->documentsOpened);
         if (!fs::create_directory(folder, ec)) {
             Fail("cannot make a private folder: " + ec.message());
         }

@@ -25,9 +25,11 @@ public:
     // Asks for a warm office; returns at once (see StartWarmOffice).
     void Start();
 
-    // True when a warm office is up and takes jobs. One found stopped (hung) is killed first
-    // and does not count. Call with the profile lock held.
-    bool Ready();
+    enum class State { None, Ready, KilledHung };
+
+    // Whether a warm office is up and takes jobs. One found stopped (hung) is killed first:
+    // KilledHung then, and its profile may be left locked. Call with the profile lock held.
+    State Check();
 
     // Kills the warm office (it hangs) and waits until it is gone.
     void Kill();

@@ -145,17 +145,17 @@ void WarmOffice::Start() {
     changed_.notify_all();
 }
 
-bool WarmOffice::Ready() {
+WarmOffice::State WarmOffice::Check() {
     std::unique_lock lock(mutex_);
     if (pid_ == 0 || !ready_) {
-        return false;
+        return State::None;
     }
     if (ProcessStopped(pid_) || ProcessStartTime(pid_) == 0) {
         KillLocked();
         changed_.wait(lock, [this] { return pid_ == 0; });
-        return false;
+        return State::KilledHung;
     }
-    return true;
+    return State::Ready;
 }
 
 void WarmOffice::Kill() {

@@ -17,7 +17,13 @@ QString ProgramFolder() {
 }
 
 std::string ShortDateText() {
-    return FromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return ShortDateText(QLocale::system(), QDate::currentDate());
+}
+
+std::string ShortDateText(const QLocale& regional, const QDate& date) {
+    const QLocale dateLocale =
+        regional.language() == QLocale::C ? QLocale(QLocale::Croatian, QLocale::Croatia) : regional;
+    return FromQString(dateLocale.toString(date, QLocale::ShortFormat));
 }
 
 }  // namespace platform

@@ -15,7 +15,10 @@ namespace {
 using namespace text::literals;
 
 std::string Quoted(std::string_view cell) {
-    return std::string("„"_w) + std::string(cell) + std::string("“"_w);
+    std::string quoted(std::string_view("„"_w));
+    quoted += cell;
+    quoted += "“"_w;
+    return quoted;
 }
 
 MemberResult Failure(const char* column, std::string message) {

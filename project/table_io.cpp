@@ -321,7 +321,10 @@ std::string FormatCsv(const Project& project) {
     std::string out;
     const auto addRow = [&](const std::vector<std::string_view>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            out += (i ? ";" : "") + csv::FormatField(cells[i], kSep);
+            if (i > 0) {
+                out += kSep;
+            }
+            out += csv::FormatField(cells[i], kSep);
         }
         out += "\r\n";
     };

@@ -1,6 +1,10 @@
 #include "ui/UnitC1.h"
 
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
 
 #include <string>
 #include <utility>
@@ -16,6 +20,7 @@
 #include "ui/message_box.h"
 #include "ui/open_document.h"
 #include "ui/program_files.h"
+#include "ui/screen_fit.h"
 #include "ui_UnitC1.h"
 
 using namespace text::literals;
@@ -38,10 +43,16 @@ TForm1::TForm1(QWidget* parent)
     ui::PrefetchExposureDrawing();
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
+    FitIntoScreen();
+    startResultTexts_[0] = ui_->LblResult->text();
+    startResultTexts_[1] = ui_->LblResult2->text();
+    startResultTexts_[2] = ui_->LblResult3->text();
     ShowArtwork(ui::TakeExposureDrawing(), ui::LoadHelpGlyph());
     FitLabelsToText();
     BindLayoutEvents();
     FormCreate(this);
+    BindStaleResults();
+    BindKeys();
 }
 
 TForm1::~TForm1() = default;
@@ -78,6 +89,67 @@ void TForm1::BindLayoutEvents() {
     bind(ui_->Button2, &TForm1::Button2Click);
 }
 
+// The layout's place and size stay wherever the screen has room for them; on a smaller screen
+// (a 1366 x 768 laptop) the window, its frame included once the frame is known, is moved and
+// shrunk into the available area, and its scroll bars show the rest.
+void TForm1::FitIntoScreen() {
+    QScreen* screen = QGuiApplication::screenAt(pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect fitted = ui::FitIntoArea(outer, screen->availableGeometry());
+    if (fitted != outer) {
+        resize(fitted.size().shrunkBy(frame));
+        move(fitted.topLeft());
+    }
+}
+
+// The frame's size is known only once the window exists on the screen: fit once more then.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!fittedWithFrame_) {
+        fittedWithFrame_ = true;
+        FitIntoScreen();
+    }
+}
+
+// Any change of the nine inputs makes the shown result stale: it is cleared at once rather
+// than left beside inputs it was not calculated from.
+void TForm1::BindStaleResults() {
+    const auto clear = [this] { ClearResults(); };
+    connect(ui_->CbExposure, &QComboBox::currentIndexChanged, this, clear);
+    for (QLineEdit* edit : {ui_->EdBarDiameter, ui_->EdDeltaCdev}) {
+        connect(edit, &QLineEdit::textChanged, this, clear);
+    }
+    for (QCheckBox* box :
+         {ui_->ChkLife100, ui_->ChkHighConcrete, ui_->Prednapeti, ui_->Temelj1, ui_->Temelj2}) {
+        connect(box, &QCheckBox::toggled, this, clear);
+    }
+}
+
+// F1 opens the manual, Enter anywhere in the window calculates, Ctrl+S writes the report.
+// Shortcuts rather than a default button, so that no button's look changes.
+void TForm1::BindKeys() {
+    const auto bind = [this](const QKeySequence& keys, void (TForm1::*handler)(QObject*),
+                             QObject* sender) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, handler, sender] {
+            ui::RunGuarded(this, [&] { (this->*handler)(sender); });
+        });
+    };
+    bind(QKeySequence(Qt::Key_F1), &TForm1::SpeedButton1Click, ui_->SpeedButton1);
+    bind(QKeySequence(Qt::Key_Return), &TForm1::BtnCalculateClick, ui_->BtnCalculate);
+    bind(QKeySequence(Qt::Key_Enter), &TForm1::BtnCalculateClick, ui_->BtnCalculate);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::BitBtn1Click, ui_->BitBtn1);
+}
+
 void TForm1::FormCreate(QObject* /*Sender*/) {
     ui_->CbExposure->setEditable(false);
     // Selected before the handlers are bound, so that it runs none of them.
@@ -99,6 +171,10 @@ void TForm1::UpdateStrengthOption() {
                                   : platform::FromQString(ui_->CbExposure->currentText());
     const std::string reduction = calc::GetReductionClass(calc::NormalizeExposureClass(shown));
     QCheckBox* option = ui_->ChkHighConcrete;
+    if (reduction != strengthClassShown_) {
+        option->setChecked(false);
+    }
+    strengthClassShown_ = reduction;
     if (!reduction.empty()) {
         option->setText(Cp1250(std::string("Razred čvrstoće >= "_w) + reduction + " (-5 mm)"));
         option->setEnabled(true);
@@ -125,6 +201,8 @@ void TForm1::TemeljClick(QObject* Sender) {
 void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
     FCalcValid = Calculate(FRezultat);
     if (!FCalcValid) {
+        // The record is now a mixture: nothing of it, nor of the earlier result, may show.
+        ClearResults();
         return;
     }
     ui_->LblResult->setText(Cp1250(std::string("Zaštitni sloj betona: c_nom = "_w) +
@@ -132,6 +210,14 @@ void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
     ui_->LblResult2->setText(
         Cp1250(std::string("Minimalni razred betona: "_w) + FRezultat.MinRazredBetona));
     ui_->LblResult3->setText(Cp1250(FRezultat.Opis));
+    ui_->LblResult->adjustSize();
+    ui_->LblResult2->adjustSize();
+}
+
+void TForm1::ClearResults() {
+    ui_->LblResult->setText(startResultTexts_[0]);
+    ui_->LblResult2->setText(startResultTexts_[1]);
+    ui_->LblResult3->setText(startResultTexts_[2]);
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
 }

@@ -34,8 +34,10 @@ public:
     // binds the class list and the two foundation boxes, and sets the strength option.
     void FormCreate(QObject* Sender);
 
-    // Relabels ChkHighConcrete for the class CbExposure shows and enables it, keeping its tick;
-    // with no class selected, shows the "n/p" caption, unticks and disables it.
+    // Relabels ChkHighConcrete for the class CbExposure shows and enables it. The tick stays
+    // while the strength class in the caption stays the same, and is cleared when it changes:
+    // the user confirmed a concrete strength for the class named, not for another. With no
+    // class selected, shows the "n/p" caption, unticks and disables it.
     void UpdateStrengthOption();
     void CbExposureChange(QObject* Sender);
 
@@ -44,7 +46,7 @@ public:
 
     // The Calculate command: recalculates FRezultat, sets FCalcValid, and on success shows
     // c_nom (mm), the minimum strength class and the class description in the result labels;
-    // on failure the labels keep what they showed.
+    // on failure the labels go back to their empty start texts.
     void BtnCalculateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
 
@@ -89,10 +91,23 @@ public:
     // export look for help.pdf and t1.rtf there alone (tests).
     std::function<QString()> ProgramFolderLocator;
 
+    // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...), so that
+    // no result shows beside inputs it was not calculated from. FRezultat and FCalcValid stay.
+    void ClearResults();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph);
     void FitLabelsToText();
     void BindLayoutEvents();
+    void BindStaleResults();
+    void BindKeys();
+    void FitIntoScreen();
 
     std::unique_ptr<Ui::TForm1> ui_;
+    QString startResultTexts_[3];     // the result labels' texts from the layout
+    std::string strengthClassShown_;  // the strength class ChkHighConcrete's caption names
+    bool fittedWithFrame_ = false;
 };

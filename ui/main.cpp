@@ -7,6 +7,7 @@
 #include "office/word_server.h"
 #include "ui/UnitC1.h"
 #include "ui/artwork.h"
+#include "ui/display_check.h"
 #include "ui/first_paint.h"
 #include "ui/message_box.h"
 #include "ui/program_identity.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = ui::AnswerCommandLine(argc, argv)) {
         return *status;
     }
+    ui::ExitWithMessageWhenNoDisplay();
     // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
     ui::PrefetchExposureDrawing();
     QApplication app(argc, argv);

@@ -83,12 +83,27 @@ TEST(Cli, FailuresAndUsageErrors) {
          1,
          "Odstupanje Delta c,dev mora biti između 0 i 20 mm (preporuka 10 mm).\n"},
         {{"--class", "XA2"}, 1, "Za razred XA2 EN 1992-1-1 (tablica 4.4N) ne daje c_min,dur.\r\n"},
+        // Two- and three-byte UTF-8 characters become "?", never a digit ("2б" is not 21).
+        {{"--diameter", "2б"},
+         1,
+         "Unesite ispravne cijele brojeve za promjer armature i odstupanje!\n"},
+        {{"--dcdev", "1耳"},
+         1,
+         "Unesite ispravne cijele brojeve za promjer armature i odstupanje!\n"},
         {{"--colour"}, 2, "Nepoznat argument: --colour\nUpotreba: valdorin-sloj-cli"},
-        {{"--class"}, 2, "Opcija traži vrijednost"},
+        {{"--class"}, 2, "Opcija --class traži vrijednost.\nUpotreba: valdorin-sloj-cli"},
+        {{"--diameter", "16", "--dcdev"}, 2, "Opcija --dcdev traži vrijednost.\n"},
+        {{"--diameter", "16", "--diameter", "20"}, 2, "Opcija --diameter zadaje se samo jednom.\n"},
+        {{"--json=da"}, 2, "Opcija --json ne prima vrijednost.\n"},
+        // The window never allows both foundation boxes; the later one silently won here.
+        {{"--blinding", "--soil"}, 2, "Opcije --blinding i --soil ne zadaju se zajedno.\n"},
+        {{"--soil", "--blinding", "--report", "r.rtf"},
+         2,
+         "Opcije --blinding i --soil ne zadaju se zajedno.\n"},
     };
     for (const Case& c : cases) {
         const auto run = RunProgram(kCli, c.args);
-        EXPECT_EQ(run.status, c.status) << c.args[0] << " " << run.err;
+        EXPECT_EQ(run.status, c.status) << c.args.back() << " " << run.err;
         EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
         EXPECT_EQ(run.out, "");
     }

@@ -67,6 +67,8 @@ TEST_F(CliWordTest, WithoutAnOfficeSuiteTheReportIsKeptAsRtfAndNamed) {
                   (dir_ / "x.rtf").string() + "\n");
     EXPECT_EQ(Bytes(dir_ / "x.rtf"), Bytes(kData / "report_defaults.rtf"));
     EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x.rtf"));
+    // A script finds the fallback on stdout too: the last line names the file written.
+    EXPECT_THAT(run.out, testing::EndsWith("\n" + (dir_ / "x.rtf").string() + "\n"));
 
     // Files already under the temporary and the fallback names stay as they are.
     std::ofstream(dir_ / "x_privremeno.rtf", std::ios::binary) << "tuđa";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,15 +18,23 @@ using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
 const fs::path kData = VS_SOURCE_DIR "/tests/report/data";
-const std::vector<std::string> kEveryLine = {"--class",   "XD3",           "--diameter", "20",
-                                             "--life100", "--prestressed", "--blinding", "--soil",
-                                             "--date",    "15.03.2024."};
+const std::vector<std::string> kEveryLine = {"--class", "XD3",       "--diameter",
+                                             "20",      "--life100", "--prestressed",
+                                             "--soil",  "--date",    "15.03.2024."};
 
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string Today(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
 class CliDocumentsTest : public testing::Test {
@@ -50,6 +60,81 @@ TEST_F(CliDocumentsTest, ReportsAreTheSameBytesAsTheLibraryWrites) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Bytes(dir_ / "zid.txt.rtf"), Bytes(kData / "report_every_line.rtf"));
     EXPECT_FALSE(fs::exists(dir_ / "zid.txt"));
+}
+
+// A script learns where the report went: the full path of each file written, one line each,
+// after the results; a relative name is completed with the working folder.
+TEST_F(CliDocumentsTest, EveryFileWrittenIsNamedWithItsFullPathOnStdout) {
+    std::ofstream(dir_ / "t.rtf", std::ios::binary) << "[CNOM]";
+    const fs::path here = fs::current_path();
+    fs::current_path(dir_);
+    const auto run = RunProgram(kCli, {"--report", "zid", "--template", "t.rtf", "--out",
+                                       "./ispis.rtf", "--date", "1. 2. 2026."});
+    fs::current_path(here);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Zaštitni sloj betona: c_nom = 35 mm\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\n" + (dir_ / "zid.rtf").string() + "\n" +
+                                  (dir_ / "ispis.rtf").string() + "\n"))
+        << run.out;
+    EXPECT_TRUE(fs::exists(dir_ / "zid.rtf"));
+}
+
+// A folder is no report name: "dir/" would become the hidden file "dir/.rtf".
+TEST_F(CliDocumentsTest, AFolderAsReportOrOutputIsRefused) {
+    fs::create_directories(dir_ / "mapa");
+    std::ofstream(dir_ / "t.rtf", std::ios::binary) << "[CNOM]";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--report", (dir_ / "mapa").string() + "/"}, "Opcija --report traži naziv datoteke"},
+        {{"--report", (dir_ / "mapa").string()}, "Opcija --report traži naziv datoteke"},
+        {{"--report", (dir_ / "mapa" / ".").string()}, "Opcija --report traži naziv datoteke"},
+        {{"--report", (dir_ / "nova").string() + "/"}, "Opcija --report traži naziv datoteke"},
+        {{"--template", (dir_ / "t.rtf").string(), "--out", (dir_ / "mapa").string() + "/"},
+         "Opcija --out traži naziv datoteke"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunProgram(kCli, c.args);
+        EXPECT_EQ(run.status, 2) << c.args[1];
+        EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        EXPECT_NE(run.err.find(c.args[c.args.size() - 1]), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ / "mapa"));
+    EXPECT_FALSE(fs::exists(dir_ / "mapa.rtf"));
+    EXPECT_FALSE(fs::exists(dir_ / "nova"));
+}
+
+// Today's date as the regional settings write it; under the bare C/POSIX locale (Debian's
+// default) the Croatian short date, not "17 Dec 2026".
+TEST_F(CliDocumentsTest, DateFollowsTheLocaleAndIsCroatianUnderC) {
+    std::ofstream(dir_ / "t.rtf", std::ios::binary) << "[DATUM]";
+    const char* old = std::getenv("LC_ALL");
+    const std::string oldValue = old != nullptr ? old : "";
+    const struct {
+        const char* locale;
+        const char* format;  // strftime
+    } cases[] = {
+        {"C", "%d. %m. %Y."},           {"POSIX", "%d. %m. %Y."},    {"C.UTF-8", "%d. %m. %Y."},
+        {"hr_HR.UTF-8", "%d. %m. %Y."}, {"de_DE.UTF-8", "%d.%m.%y"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("LC_ALL", c.locale, 1);
+        const std::string before = Today(c.format);
+        const auto run = RunProgram(
+            kCli, {"--template", (dir_ / "t.rtf").string(), "--out", (dir_ / "d.rtf").string()});
+        const std::string after = Today(c.format);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string written = Bytes(dir_ / "d.rtf");
+        EXPECT_TRUE(written == before + "\r\n" || written == after + "\r\n")
+            << c.locale << ": " << written;
+    }
+    if (old != nullptr) {
+        ::setenv("LC_ALL", oldValue.c_str(), 1);
+    } else {
+        ::unsetenv("LC_ALL");
+    }
 }
 
 TEST_F(CliDocumentsTest, TemplateIsFilledAndAMissingMarkerOnlyWarns) {

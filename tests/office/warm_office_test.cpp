@@ -185,7 +185,18 @@ TEST_F(WarmOfficeTest, ProgramKilledLeavesNothingAfterTheNextStart) {
 
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     holder.waitForFinished(10000);
-    EXPECT_TRUE(EndsWithin(warm, 1s)) << "soffice.bin outlived its program";
+    // Gone within a second: the process, every thread of it (the last one closes its
+    // socket), and every process of that run.
+    const auto gone = Clock::now() + 1s;
+    const auto officeLeft = [&] {
+        return office::ProcessStartTime(warm) != 0 || office::SocketInUse(sockets[0]) ||
+               !office::ProcessesWithArgument(name).empty();
+    };
+    while (officeLeft() && Clock::now() < gone) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(office::ProcessStartTime(warm), 0u) << "soffice.bin outlived its program";
+    EXPECT_FALSE(office::SocketInUse(sockets[0])) << "a thread of it still holds its socket";
     EXPECT_TRUE(office::ProcessesWithArgument(name).empty());
 
     office::SweepLeftovers();  // as the next start of the program does

@@ -47,6 +47,25 @@ TEST(Encoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(text::Utf8ToCp1250("\xFF"), "?");
 }
 
+// Each lead byte's whole payload counts: with a mask one bit short, U+0431 (Cyrillic б),
+// U+8033 (CJK 耳) and U+100030 would lose their top bit and read as the digits 1, 3 and 0.
+TEST(Encoding, EveryLeadBytePayloadBitCountsSoNoCharacterTurnsIntoADigit) {
+    const struct {
+        const char* utf8;
+        const char* cp1250;
+    } cases[] = {
+        {"2\xD0\xB1", "2?"},               // U+0431, two bytes, lead 110x xxxx with bit 4 set
+        {"\xDF\xBF", "?"},                 // U+07FF, the last two-byte character
+        {"1\xE8\x80\xB3", "1?"},           // U+8033, three bytes, lead 1110 xxxx with bit 3 set
+        {"\xEF\xBF\xBD", "?"},             // U+FFFD
+        {"5\xF4\x80\x80\xB0", "5?"},       // U+100030, four bytes, lead 1111 0xxx with bit 2 set
+        {"\xC5\xA1\xC4\x8D", "\x9A\xE8"},  // š č still arrive as themselves
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::Utf8ToCp1250(c.utf8), c.cp1250) << c.utf8;
+    }
+}
+
 TEST(Literal, CompilesCroatianTextToWindows1250) {
     EXPECT_EQ("Proračun zaštitnog sloja"_w, "Prora\xE8un za\x9Atitnog sloja");
     EXPECT_EQ("đĐčČćĆšŠžŽ"_w, "\xF0\xD0\xE8\xC8\xE6\xC6\x9A\x8A\x9E\x8E");

@@ -1,15 +1,43 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "text/file_error.h"
 #include "text/file_io.h"
 #include "text/line_list.h"
 
 namespace fs = std::filesystem;
+
+// The writer's fsync, seen and steered by the tests: this definition in the test program takes
+// the place of the C library's for every call the program makes (the library under test is
+// linked in statically). It passes through to the kernel unless a test says otherwise.
+namespace fsync_probe {
+std::function<void(int fd)> onSync;  // called first, for every fsync
+int failRegularFilesWith = 0;        // an errno: fsync of a regular file then fails with it
+}  // namespace fsync_probe
+
+extern "C" int fsync(int fd) {
+    if (fsync_probe::onSync) {
+        fsync_probe::onSync(fd);
+    }
+    struct stat st {};
+    if (fsync_probe::failRegularFilesWith != 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        errno = fsync_probe::failRegularFilesWith;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -23,6 +51,8 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override {
+        fsync_probe::onSync = nullptr;
+        fsync_probe::failRegularFilesWith = 0;
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir_);
     }
@@ -108,6 +138,50 @@ TEST_F(FileIoTest, ErrorsNameTheFileAndTheReasonInCroatian) {
     }
 }
 
+// The new bytes are on the disk before they take the file's name: a crash in between leaves
+// the earlier report, never a named file with lost bytes.
+TEST_F(FileIoTest, NewBytesAreFlushedBeforeTheyReplaceTheFile) {
+    Write(dir_ / "r.rtf", "earlier report");
+    std::vector<std::pair<std::string, std::string>> synced;  // {fd's bytes, target's bytes}
+    fsync_probe::onSync = [&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            return;
+        }
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        const auto n = ::pread(fd, bytes.data(), bytes.size(), 0);
+        bytes.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        synced.emplace_back(bytes, Read(dir_ / "r.rtf"));
+    };
+    text::WriteFileSafely(dir_ / "r.rtf", "new report");
+    fsync_probe::onSync = nullptr;
+    ASSERT_EQ(synced.size(), 1u);
+    EXPECT_EQ(synced[0].first, "new report");
+    EXPECT_EQ(synced[0].second, "earlier report") << "flushed only after the rename";
+    EXPECT_EQ(Read(dir_ / "r.rtf"), "new report");
+}
+
+// A disk that cannot flush (full, failing, a network share gone) must not cost the earlier
+// file, and no temporary file may stay behind.
+TEST_F(FileIoTest, FailingFlushRaisesKeepsTheEarlierFileAndLeavesNoTemporaryFile) {
+    Write(dir_ / "r.rtf", "earlier report");
+    fsync_probe::failRegularFilesWith = EIO;
+    for (const char* name : {"r.rtf", "new.rtf"}) {
+        try {
+            text::WriteFileSafely(dir_ / name, "new report");
+            ADD_FAILURE() << "a failed flush passed as success for " << name;
+        } catch (const text::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("pogreška ulaza/izlaza"), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    fsync_probe::failRegularFilesWith = 0;
+    EXPECT_EQ(Read(dir_ / "r.rtf"), "earlier report");
+    EXPECT_FALSE(fs::exists(dir_ / "new.rtf"));
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(FileIoTest, DeviceTargetIsWrittenInPlaceNotReplaced) {
     text::WriteFileSafely("/dev/null", "discarded");
     struct stat st {};
@@ -119,15 +193,44 @@ TEST_F(FileIoTest, DeviceTargetIsWrittenInPlaceNotReplaced) {
 
 namespace {
 
-// Needs an ordinary user: root may always make files, so the folder cannot refuse it.
-TEST_F(FileIoTest, WritableFileInAFolderThatRefusesNewFilesIsRewrittenInPlace) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may make files in any folder";
+// Runs body in a child process as an ordinary user (root drops to "nobody" first, as CI runs
+// as root and root may make files in any folder). Gives the child's exit status; 77 when the
+// privileges could not be dropped.
+int RunAsOrdinaryUser(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(77);
+        }
+        ::_exit(body());
     }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(FileIoTest, WritableFileInAFolderThatRefusesNewFilesIsRewrittenInPlace) {
     Write(dir_ / "r.rtf", "earlier report");
-    fs::permissions(dir_, fs::perms(0500));
-    text::WriteFileSafely(dir_ / "r.rtf", "new report");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir_.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown((dir_ / "r.rtf").c_str(), 65534, 65534), 0);
+    }
+    const int status = RunAsOrdinaryUser([this] {
+        fs::permissions(dir_, fs::perms(0500));  // no new file may be made here
+        try {
+            text::WriteFileSafely(dir_ / "r.rtf", "new report");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        return 0;
+    });
+    if (status == 77) {
+        GTEST_SKIP() << "could not become an ordinary user";
+    }
     fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(status, 0) << "the in-place write failed (its reason is above)";
     EXPECT_EQ(Read(dir_ / "r.rtf"), "new report");
     EXPECT_EQ(EntriesInDir(), 1u);
 }

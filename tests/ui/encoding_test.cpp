@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 
+#include <cctype>
 #include <string>
 
 #include "calc/cover_calculation.h"
@@ -33,6 +36,35 @@ TEST(PlatformEncoding, CharacterOutsideTheCodePageFailsTheNumberInsteadOfVanishi
 TEST(PlatformEncoding, UnassignedBytesShowAsReplacementCharacter) {
     EXPECT_EQ(platform::ToQString("a\x81z"), QString::fromUtf8("a\uFFFDz"));
 }
+
+struct DateCase {
+    const char* locale;
+    const char* text;
+};
+
+class ShortDateTest : public ::testing::TestWithParam<DateCase> {};
+
+// The bare C/POSIX locale has no language of its own: a Croatian program writes a Croatian
+// date there. A real regional setting still decides.
+TEST_P(ShortDateTest, FollowsTheRegionalSettingsAndIsCroatianUnderC) {
+    const QLocale regional(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(platform::ShortDateText(regional, QDate(2026, 3, 5)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShortDateTest,
+                         ::testing::Values(DateCase{"C", "05. 03. 2026."},
+                                           DateCase{"POSIX", "05. 03. 2026."},
+                                           DateCase{"C.UTF-8", "05. 03. 2026."},
+                                           DateCase{"hr_HR.UTF-8", "05. 03. 2026."},
+                                           DateCase{"en_US.UTF-8", "3/5/26"},
+                                           DateCase{"de_DE.UTF-8", "05.03.26"}),
+                         [](const auto& row) {
+                             std::string name = row.param.locale;
+                             for (char& ch : name) {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
 
 TEST(PlatformDesktop, ProgramFolderIsTheExecutablesFolderWithTrailingSlash) {
     const QString folder = platform::ProgramFolder();

@@ -1,5 +1,6 @@
 // The main window as a user meets it: its start state, the coupling of its inputs, the
-// Calculate and Help commands, focus order, and what a failed calculation leaves behind.
+// Calculate and Help commands, their keys, focus order, and what a failed calculation or a
+// changed input leaves behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,31 +96,47 @@ TEST_F(FormTest, ShowsPictureGlyphAndFixedResultBox) {
 }
 
 struct ClassCaption {
-    const char* code;
+    const char* from;
+    const char* to;
     const char* caption;
+    bool tickStays;  // only while the caption names the same strength class
 };
 
 void PrintTo(const ClassCaption& row, std::ostream* os) {
-    *os << row.code;
+    *os << row.from << " -> " << row.to;
 }
 
 class ClassCaptionTest : public FormTest, public ::testing::WithParamInterface<ClassCaption> {};
 
-TEST_P(ClassCaptionTest, ChoosingAClassRelabelsTheStrengthOptionAndKeepsItsTick) {
+TEST_P(ClassCaptionTest, ChoosingAClassRelabelsTheStrengthOptionAndKeepsTheTickOnlyForItsClass) {
+    ChooseClass(GetParam().from);
     c.ChkHighConcrete->setChecked(true);
-    ChooseClass(GetParam().code);
+    ChooseClass(GetParam().to);
     EXPECT_EQ(c.ChkHighConcrete->text(), U(GetParam().caption));
     EXPECT_TRUE(c.ChkHighConcrete->isEnabled());
-    EXPECT_TRUE(c.ChkHighConcrete->isChecked());
+    EXPECT_EQ(c.ChkHighConcrete->isChecked(), GetParam().tickStays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ClassCaptionTest,
-                         ::testing::Values(ClassCaption{"X0", "Razred čvrstoće >= C30/37 (-5 mm)"},
-                                           ClassCaption{"XS3", "Razred čvrstoće >= C45/55 (-5 mm)"},
-                                           ClassCaption{"XF2", "Razred čvrstoće >= C40/50 (-5 mm)"},
-                                           ClassCaption{"XC3",
-                                                        "Razred čvrstoće >= C35/45 (-5 mm)"}),
-                         [](const auto& row) { return std::string(row.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ClassCaptionTest,
+    ::testing::Values(ClassCaption{"XC3", "X0", "Razred čvrstoće >= C30/37 (-5 mm)", false},
+                      ClassCaption{"XC3", "XS3", "Razred čvrstoće >= C45/55 (-5 mm)", false},
+                      ClassCaption{"XC3", "XF2", "Razred čvrstoće >= C40/50 (-5 mm)", false},
+                      ClassCaption{"XC1", "XD3", "Razred čvrstoće >= C45/55 (-5 mm)", false},
+                      ClassCaption{"XC1", "X0", "Razred čvrstoće >= C30/37 (-5 mm)", true},
+                      ClassCaption{"XD3", "XS3", "Razred čvrstoće >= C45/55 (-5 mm)", true},
+                      ClassCaption{"X0", "XC3", "Razred čvrstoće >= C35/45 (-5 mm)", false}),
+    [](const auto& row) { return std::string(row.param.from) + "_" + row.param.to; });
+
+TEST_F(FormTest, TickGivenForC30IsNotAppliedToXD3) {
+    ChooseClass("XC1");
+    Click(c.ChkHighConcrete);
+    ChooseClass("XD3");
+    Click(c.BtnCalculate);
+    ASSERT_TRUE(form.FCalcValid);
+    EXPECT_FALSE(form.FRezultat.SmanjenjeRazreda);
+    EXPECT_EQ(form.FRezultat.Cnom, 55);  // 45 + 10, no 5 mm taken off
+}
 
 TEST_F(FormTest, NoClassSelectedDisablesAndUnticksTheStrengthOption) {
     c.ChkHighConcrete->setChecked(true);
@@ -194,13 +211,18 @@ void PrintTo(const BadInput& row, std::ostream* os) {
     *os << '"' << row.diameter << "\", \"" << row.deltaCdev << '"';
 }
 
-class FailedCalculationTest : public FormTest, public ::testing::WithParamInterface<BadInput> {};
+class FailedCalculationTest : public FormTest, public ::testing::WithParamInterface<BadInput> {
+protected:
+    void ExpectStartTexts() {
+        EXPECT_EQ(c.LblResult->text(), U("Rezultat: -- mm"));
+        EXPECT_EQ(c.LblResult2->text(), U("Razred betona"));
+        EXPECT_EQ(c.LblResult3->text(), U("Opis razreda izloženosti"));
+    }
+};
 
-TEST_P(FailedCalculationTest, ShowsOneMessageAndLeavesTheEarlierResult) {
-    Click(c.BtnCalculate);
-    ASSERT_TRUE(form.FCalcValid);
-    const QString shown[] = {c.LblResult->text(), c.LblResult2->text(), c.LblResult3->text()};
-
+// First as the very first action of the window, so that nothing of the record (still empty,
+// or half written by the failed run) can reach the labels unseen; then again after a success.
+TEST_P(FailedCalculationTest, ShowsOneMessageAndClearsTheResult) {
     c.EdBarDiameter->setText(U(GetParam().diameter));
     c.EdDeltaCdev->setText(U(GetParam().deltaCdev));
     Click(c.BtnCalculate);
@@ -210,9 +232,18 @@ TEST_P(FailedCalculationTest, ShowsOneMessageAndLeavesTheEarlierResult) {
     EXPECT_EQ(messages.boxes[0].kind, ui::BoxKind::Plain);
     EXPECT_EQ(messages.boxes[0].caption, U("Valdorin sloj betona"));
     EXPECT_EQ(messages.boxes[0].message, platform::ToQString(GetParam().message));
-    EXPECT_EQ(c.LblResult->text(), shown[0]);
-    EXPECT_EQ(c.LblResult2->text(), shown[1]);
-    EXPECT_EQ(c.LblResult3->text(), shown[2]);
+    ExpectStartTexts();
+
+    c.EdBarDiameter->setText(U("16"));
+    c.EdDeltaCdev->setText(U("10"));
+    Click(c.BtnCalculate);
+    ASSERT_TRUE(form.FCalcValid);
+    c.EdBarDiameter->setText(U(GetParam().diameter));
+    c.EdDeltaCdev->setText(U(GetParam().deltaCdev));
+    Click(c.BtnCalculate);
+    EXPECT_FALSE(form.FCalcValid);
+    EXPECT_EQ(messages.boxes.size(), 2u);
+    ExpectStartTexts();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,19 +251,139 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadInput{"Letters", "abc", "10", calc::messages::kBadNumbers},
                       // Δ has no Windows-1250 byte: it must fail, not vanish and leave 16.
                       BadInput{"DeltaAfterDigits", "16Δ", "10", calc::messages::kBadNumbers},
+                      // Two- and three-byte UTF-8 characters (U+0431, U+8033) must become "?",
+                      // never a digit ("2б" must not read as 21).
+                      BadInput{"Cyrillic", "2б", "10", calc::messages::kBadNumbers},
+                      BadInput{"Cjk", "16", "1耳", calc::messages::kBadNumbers},
                       BadInput{"DecimalComma", "16", "10,5", calc::messages::kBadNumbers},
                       BadInput{"DiameterTooSmall", "5", "10", calc::messages::kDiameterRange},
                       BadInput{"DeltaTooLarge", "16", "21", calc::messages::kDeltaCdevRange}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(FormTest, ChangingTheClassAfterACalculationOnlyRelabelsTheOption) {
+struct InputChange {
+    const char* name;
+    void (*change)(Ui::TForm1& c);
+};
+
+void PrintTo(const InputChange& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class StaleResultTest : public FormTest, public ::testing::WithParamInterface<InputChange> {};
+
+TEST_P(StaleResultTest, ChangingAnInputClearsTheShownResultUntilTheNextCalculation) {
     Click(c.BtnCalculate);
-    const QString result = c.LblResult->text();
-    ChooseClass("XS3");
-    EXPECT_EQ(c.ChkHighConcrete->text(), U("Razred čvrstoće >= C45/55 (-5 mm)"));
-    EXPECT_EQ(c.LblResult->text(), result);
+    ASSERT_EQ(c.LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+
+    GetParam().change(c);
+    EXPECT_EQ(c.LblResult->text(), U("Rezultat: -- mm"));
+    EXPECT_EQ(c.LblResult2->text(), U("Razred betona"));
+    EXPECT_EQ(c.LblResult3->text(), U("Opis razreda izloženosti"));
+    EXPECT_EQ(c.LblResult->width(), c.LblResult->sizeHint().width());
+    // The record and its flag stay as they were: the exports recalculate anyway.
     EXPECT_TRUE(form.FCalcValid);
-    EXPECT_EQ(form.FRezultat.Razred, "XC3");
+    EXPECT_EQ(form.FRezultat.Cnom, 35);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StaleResultTest,
+    ::testing::Values(
+        InputChange{"Class", [](Ui::TForm1& c) { c.CbExposure->setCurrentIndex(7); }},
+        InputChange{"NoClass", [](Ui::TForm1& c) { c.CbExposure->setCurrentIndex(-1); }},
+        InputChange{"Diameter", [](Ui::TForm1& c) { c.EdBarDiameter->setText(U("20")); }},
+        InputChange{"DeltaCdev", [](Ui::TForm1& c) { c.EdDeltaCdev->setText(U("5")); }},
+        InputChange{"Life100", [](Ui::TForm1& c) { c.ChkLife100->setChecked(true); }},
+        InputChange{"Strength", [](Ui::TForm1& c) { c.ChkHighConcrete->setChecked(true); }},
+        InputChange{"Prestressed", [](Ui::TForm1& c) { c.Prednapeti->setChecked(true); }},
+        InputChange{"Soil", [](Ui::TForm1& c) { c.Temelj1->setChecked(true); }},
+        InputChange{"Blinding", [](Ui::TForm1& c) { c.Temelj2->setChecked(true); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class ActiveFormTest : public FormTest {
+protected:
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+};
+
+TEST_F(ActiveFormTest, TypingANewClassAfterACalculationClearsTheResult) {
+    Click(c.BtnCalculate);
+    ASSERT_EQ(c.LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+    c.CbExposure->setFocus();
+    QTest::keyClicks(c.CbExposure, QStringLiteral("XD3"));  // the list's keyboard search
+    ASSERT_EQ(c.CbExposure->currentText(), U("XD3"));
+    EXPECT_EQ(c.LblResult->text(), U("Rezultat: -- mm"));
+    EXPECT_EQ(c.LblResult3->text(), U("Opis razreda izloženosti"));
+
+    QTest::keyClick(c.CbExposure, Qt::Key_Return);
+    EXPECT_EQ(c.LblResult->text(), U("Zaštitni sloj betona: c_nom = 55 mm"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+struct KeyCase {
+    const char* name;
+    const char* focus;  // the control that has the focus when the key is pressed
+    Qt::Key key;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class EnterKeyTest : public ActiveFormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(EnterKeyTest, EnterAnywhereInTheWindowCalculates) {
+    QWidget* focus = form.findChild<QWidget*>(QString::fromLatin1(GetParam().focus));
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    c.EdBarDiameter->setText(U("20"));
+    QTest::keyClick(focus, GetParam().key);
+    EXPECT_TRUE(form.FCalcValid);
+    EXPECT_EQ(c.LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+    EXPECT_EQ(form.FRezultat.CminB, 20);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, EnterKeyTest,
+    ::testing::Values(KeyCase{"DiameterReturn", "EdBarDiameter", Qt::Key_Return},
+                      KeyCase{"DeltaCdevReturn", "EdDeltaCdev", Qt::Key_Return},
+                      KeyCase{"DeltaCdevKeypadEnter", "EdDeltaCdev", Qt::Key_Enter},
+                      KeyCase{"ClassList", "CbExposure", Qt::Key_Return},
+                      KeyCase{"CheckBox", "ChkLife100", Qt::Key_Return},
+                      KeyCase{"ReportButton", "BitBtn1", Qt::Key_Return}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ActiveFormTest, F1OpensTheManualAndCtrlSWritesTheReport) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile manual(folder.filePath(U("help.pdf")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    form.ProgramFolderLocator = [&folder] { return folder.path() + U("/"); };
+    std::vector<QString> opened;
+    form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
+    c.EdBarDiameter->setFocus();
+    QTest::keyClick(c.EdBarDiameter, Qt::Key_F1);
+    EXPECT_THAT(opened, ElementsAre(folder.path() + U("/help.pdf")));
+
+    // Ctrl+S is the Izvještaj button: it recalculates, then offers the save dialog.
+    int dialogs = 0;
+    int warmStarts = 0;
+    form.OfficeWarmer = [&warmStarts] { ++warmStarts; };
+    form.SaveDialog1.Answer = [&dialogs](TSaveDialog&) {
+        ++dialogs;
+        return false;  // cancelled
+    };
+    QTest::keyClick(c.EdBarDiameter, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(warmStarts, 1);
+    EXPECT_TRUE(form.FCalcValid);
+    EXPECT_EQ(c.EdBarDiameter->text(), U("16")) << "the key must not reach the edit box";
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(FormTest, TabWalksTheInputsInOrderAndSkipsTheHiddenButtons) {
@@ -280,9 +431,9 @@ TEST_F(FormTest, HelpWithoutTheManualSaysWhereItLookedAndOpensNothing) {
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].kind, ui::BoxKind::Plain);
     // The box shows the CR LF line break as one line break.
-    EXPECT_EQ(messages.boxes[0].message,
-              U("Priručnik help.pdf nije pronađen. Traženo je u mapama:\n") + folder.path() +
-                  U("/"));
+    EXPECT_EQ(
+        messages.boxes[0].message,
+        U("Priručnik help.pdf nije pronađen. Traženo je u mapama:\n") + folder.path() + U("/"));
 }
 
 TEST_F(FormTest, ExportsRecalculateFirstAndStopOnBadInput) {

@@ -1,5 +1,6 @@
 // GoogleTest main for tests that need the application object: one QApplication for the whole
-// run, with Qt's Croatian texts loaded as the program loads them.
+// run, with Qt's Croatian texts loaded as the program loads them. The offscreen screen's size
+// comes from the file VS_TEST_SCREEN names (Qt's own offscreen default is 800 x 600).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,8 +10,9 @@
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     // Test discovery runs the program outside ctest's environment: never try a real display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VS_TEST_SCREEN);
     }
     QApplication app(argc, argv);
     ui::InstallCroatianTranslation(app);

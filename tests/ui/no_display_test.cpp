@@ -1,0 +1,81 @@
+// The window's program started where there is no display: a Croatian message and status 1,
+// never Qt's English abort (status 134).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "../cli/run_program.h"
+
+namespace {
+
+using testing_support::RunProgram;
+
+const std::string kWindow = VS_BINARY_DIR "/bin/valdorin-sloj";
+
+// Sets or clears one environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct NoDisplay {
+    const char* name;
+    const char* display;  // nullptr: not set
+    std::string message;
+};
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplay> {};
+
+TEST_P(NoDisplayTest, SaysSoInCroatianAndExitsWithOne) {
+    ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv display("DISPLAY", GetParam().display);
+    const auto run = RunProgram(kWindow, {});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message + "\nProračun radi i iz naredbenog retka: "
+                                                "valdorin-sloj-cli --help\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("This application failed to start"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, NoDisplayTest,
+    ::testing::Values(
+        NoDisplay{"Unset", nullptr,
+                  "Nema zaslona (DISPLAY nije postavljen), pa se prozor programa ne može "
+                  "otvoriti."},
+        NoDisplay{"Empty", "",
+                  "Nema zaslona (DISPLAY nije postavljen), pa se prozor programa "
+                  "ne može otvoriti."},
+        // Set, but no X server answers there.
+        NoDisplay{"Unreachable", ":4917",
+                  "Zaslon „:4917“ nije dostupan, pa se prozor programa ne može otvoriti."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
