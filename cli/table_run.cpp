@@ -245,7 +245,9 @@ int RunTable(const Options& o) {
     }
 
     const bool summary = !t.summaryFile.empty();
-    if ((summary && IsWordFormat(t.summaryFile)) || (!reportNames.empty() && t.format != "rtf")) {
+    const bool warmOffice =
+        (summary && IsWordFormat(t.summaryFile)) || (!reportNames.empty() && t.format != "rtf");
+    if (warmOffice) {
         office::StartWarmOffice();
     }
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
@@ -283,6 +285,11 @@ int RunTable(const Options& o) {
                 report::WriteCalculationReport(CoverOf(*calculated[i]), date, file);
             });
         }
+    }
+    if (warmOffice) {
+        // No Qt application object ends the office's thread here: it must end before the
+        // program's statics do.
+        office::StopWarmOffice();
     }
     progress.Interrupt();
     PrintWritten(o, written);
