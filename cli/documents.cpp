@@ -18,7 +18,7 @@ namespace {
 // Word fails,
 // the report is kept as RTF, the fallback message on stderr names it, and that still counts
 // as success. Gives the file written.
-std::filesystem::path WriteReport(const Options& o, const TRezultatProracuna& r,
+std::filesystem::path WriteReport(const Options& o, const calc::GoverningCover& r,
                                   const std::string& date) {
     const report::ExportPlan plan = report::PlanExport(o.reportFile, 1);
     if (plan.format == report::ReportFormat::Rtf) {
@@ -44,16 +44,16 @@ void PrintWritten(const std::filesystem::path& file) {
 
 }  // namespace
 
-int WriteDocuments(const Options& o, const TRezultatProracuna& r) {
+int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
     try {
         if (!o.reportFile.empty()) {
-            PrintWritten(WriteReport(o, r, date));
+            PrintWritten(WriteReport(o, cover, date));
         }
         if (!o.templateFile.empty()) {
-            report::FillTemplate(r, date, o.templateFile, o.outFile, [](std::string_view warning) {
-                std::cerr << text::Cp1250ToUtf8(warning) << "\n";
-            });
+            report::FillTemplate(
+                cover.record, date, o.templateFile, o.outFile,
+                [](std::string_view warning) { std::cerr << text::Cp1250ToUtf8(warning) << "\n"; });
             PrintWritten(o.outFile);
         }
     } catch (const std::exception& e) {

@@ -2,10 +2,11 @@
 // the program without a display.
 #include <iostream>
 
-#include "calc/cover_calculation.h"
+#include "calc/governing.h"
 #include "cli/documents.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/table_run.h"
 #include "office/word_server.h"
 #include "platform/version.h"
 #include "text/encoding.h"
@@ -26,11 +27,14 @@ int main(int argc, char** argv) {
         std::cout << "valdorin-sloj-cli " << platform::kVersion << "\n";
         return 0;
     }
-    TRezultatProracuna r;
-    if (const auto failure = calc::CalculateCover(o.inputs, r)) {
+    if (!o.table.tableFile.empty()) {
+        return cli::RunTable(o);
+    }
+    calc::GoverningCover cover;
+    if (const auto failure = calc::CalculateGoverningCover(o.inputs, cover)) {
         std::cerr << text::Cp1250ToUtf8(*failure) << "\n";
         return 1;
     }
-    std::cout << (o.json ? cli::FormatJson(r) : cli::FormatPlain(r));
-    return cli::WriteDocuments(o, r);
+    std::cout << (o.json ? cli::FormatJson(cover) : cli::FormatPlain(cover));
+    return cli::WriteDocuments(o, cover);
 }

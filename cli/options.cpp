@@ -65,7 +65,9 @@ std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
            "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
-           "[--help]";
+           "[--help]\n"
+           "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
+           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--json] [--date TEKST]";
 }
 
 std::string HelpText() {
@@ -74,7 +76,8 @@ std::string HelpText() {
            "Proračun nazivnog zaštitnog sloja betona c_nom prema HRN EN 1992-1-1, točka 4.4.1.\n"
            "\n"
            "Opcije:\n"
-           "  --class TEKST     razred izloženosti, npr. XC3 (zadano: XC3)\n"
+           "  --class TEKST     razred izloženosti, npr. XC3, ili popis razreda, npr.\n"
+           "                    \"XC4, XF1\" ili XC2+XD3 (zadano: XC3)\n"
            "  --diameter TEKST  promjer armature u mm, cijeli broj od 6 do 50 (zadano: 16)\n"
            "  --dcdev TEKST     dopušteno odstupanje Δc,dev u mm, cijeli broj od 0 do 20\n"
            "                    (zadano: 10)\n"
@@ -101,7 +104,9 @@ std::string HelpText() {
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
            "programa. Puna putanja svake zapisane datoteke ispisuje se u zasebnom retku nakon\n"
            "rezultata. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
-           "2 neispravan poziv.\n";
+           "2 neispravan poziv.\n"
+           "\n" +
+           TableHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -131,6 +136,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--template", templateFile);
     app.add_option("--out", outFile);
     auto* date = app.add_option("--date", dateText);
+    TableOptionTexts tableTexts;
+    AddTableOptions(app, tableTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -146,10 +153,20 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (o.inputs.castOnBlinding && o.inputs.castOnSoil) {
         return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
     }
-    for (const auto& [option, value] : {std::pair{"--report", &reportFile}, {"--out", &outFile}}) {
+    for (const auto& [option, value] : {std::pair{"--report", &reportFile},
+                                        {"--out", &outFile},
+                                        {"--table", &tableTexts.table},
+                                        {"--summary", &tableTexts.summary}}) {
         if (auto refusal = FolderRefusal(option, *value); !refusal.empty()) {
             return {std::nullopt, refusal};
         }
+    }
+    TableParse table = FinishTableOptions(app, tableTexts);
+    if (!table.error.empty()) {
+        return {std::nullopt, table.error};
+    }
+    if (table.options) {
+        o.table = std::move(*table.options);
     }
     o.reportFile = reportFile;
     o.templateFile = templateFile;

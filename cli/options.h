@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/cover_calculation.h"
+#include "cli/table_options.h"
 
 namespace cli {
 
@@ -14,11 +15,12 @@ struct Options {
     calc::CoverInputs inputs;
     bool json = false;
     bool help = false;
-    bool version = false;  // --version: print the program's version and stop
+    bool version = false;                 // --version: print the program's version and stop
     std::filesystem::path reportFile;     // --report: calculation report to write
     std::filesystem::path templateFile;   // --template: RTF template to fill
     std::filesystem::path outFile;        // --out: the filled copy of the template
     std::optional<std::string> dateText;  // --date, Windows-1250; otherwise today's date
+    TableOptions table;                   // --table and its options; tableFile empty otherwise
 };
 
 // The outcome of reading the arguments: the options, or a Croatian (UTF-8) usage error.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/record_json.h"
 #include "text/encoding.h"
 #include "text/line_list.h"
 
@@ -19,8 +20,7 @@ std::string FormatPlain(const TRezultatProracuna& r) {
     return out;
 }
 
-std::string FormatJson(const TRezultatProracuna& r) {
-    nlohmann::ordered_json j;
+void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
     j["Razred"] = text::Cp1250ToUtf8(r.Razred);
     j["Opis"] = text::Cp1250ToUtf8(r.Opis);
     j["Promjer"] = r.Promjer;
@@ -37,7 +37,50 @@ std::string FormatJson(const TRezultatProracuna& r) {
     j["Cnom"] = r.Cnom;
     j["MinRazredBetona"] = text::Cp1250ToUtf8(r.MinRazredBetona);
     j["Postupak"] = text::Cp1250ToUtf8(r.Postupak);
+}
+
+std::string FormatJson(const TRezultatProracuna& r) {
+    nlohmann::ordered_json j;
+    AddRecordFields(j, r);
     return j.dump() + "\n";
+}
+
+std::string FormatPlain(const calc::GoverningCover& cover) {
+    std::string out = FormatPlain(cover.record);
+    if (cover.classes.size() > 1) {
+        const auto at = out.find('\n', out.find('\n') + 1);
+        out.insert(at + 1,
+                   "Razredi izloženosti: " + text::Cp1250ToUtf8(JoinClasses(cover.classes)) +
+                       "; mjerodavan " + text::Cp1250ToUtf8(cover.governing) + "\n");
+    }
+    return out;
+}
+
+std::string FormatJson(const calc::GoverningCover& cover) {
+    nlohmann::ordered_json j;
+    AddRecordFields(j, cover.record);
+    if (cover.classes.size() > 1) {
+        AddClassFields(j, cover.classes, cover.governing);
+    }
+    return j.dump() + "\n";
+}
+
+std::string JoinClasses(const std::vector<std::string>& classes) {
+    std::string joined;
+    for (const auto& code : classes) {
+        joined += (joined.empty() ? "" : ", ") + code;
+    }
+    return joined;
+}
+
+void AddClassFields(nlohmann::ordered_json& j, const std::vector<std::string>& classes,
+                    const std::string& governing) {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& code : classes) {
+        list.push_back(text::Cp1250ToUtf8(code));
+    }
+    j["Razredi"] = std::move(list);
+    j["MjerodavniRazred"] = text::Cp1250ToUtf8(governing);
 }
 
 }  // namespace cli

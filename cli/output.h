@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/governing.h"
 #include "calc/rezultat.h"
 
 namespace cli {
@@ -12,5 +13,11 @@ std::string FormatPlain(const TRezultatProracuna& r);
 // All sixteen fields of the record under their own names, texts as UTF-8 strings, flags as
 // booleans, lengths and NacinTemelja as numbers; one object on one line.
 std::string FormatJson(const TRezultatProracuna& r);
+
+// The same for a member with its class list: one class gives exactly the forms above; several
+// add a line naming the classes and the governing one, and in JSON "Razredi" (array) and
+// "MjerodavniRazred" after the sixteen fields.
+std::string FormatPlain(const calc::GoverningCover& cover);
+std::string FormatJson(const calc::GoverningCover& cover);
 
 }  // namespace cli

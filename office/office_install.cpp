@@ -52,7 +52,9 @@ QString InstalledVersion(const QString& office) {
         return {};
     }
     // The one setting that names the version the office compares a profile against.
-    static const QRegularExpression version(
+    // Not a static: the warm office's thread asks this while the program may be ending, and a
+    // function's static made on that thread would be destroyed before the thread is joined.
+    const QRegularExpression version(
         QStringLiteral(R"(oor:name="ooSetupVersion"[^>]*>\s*<value>(\d+\.\d+)</value>)"));
     const QRegularExpressionMatch match = version.match(QString::fromUtf8(data.readAll()));
     return match.hasMatch() ? match.captured(1) : QString();

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr const char* kPrefix = "valdorin-sloj-rad-";
 constexpr const char* kOwnerFile = "vlasnik";
 constexpr const char* kSocketsFile = "uticnice";
+constexpr const char* kClaimedSuffix = ".brisanje";
 
 fs::path TempFolder() {
     return fs::path(QFile::encodeName(QDir::tempPath()).toStdString());
@@ -38,10 +39,12 @@ std::vector<std::string> ReadLines(const fs::path& file) {
     return lines;
 }
 
-void RemoveSocketsListed(const fs::path& folder) {
+// Removes the office socket files listed in the folder: only stale ones, or every one when
+// the run is over (its offices have just been killed and may not have let go yet; the names
+// come from the run's own profile, so no other run uses them).
+void RemoveSocketsListed(const fs::path& folder, bool runOver = false) {
     for (const std::string& socket : ReadLines(folder / kSocketsFile)) {
-        // Only the office's own socket files in the temporary folder, and only stale ones.
-        if (socket.find("/OSL_PIPE_") != std::string::npos && !SocketInUse(socket)) {
+        if (socket.find("/OSL_PIPE_") != std::string::npos && (runOver || !SocketInUse(socket))) {
             ::unlink(socket.c_str());
         }
     }
@@ -66,9 +69,20 @@ void SweepFolder(const fs::path& folder) {
     for (const pid_t pid : ProcessesWithArgument(folder.filename().string())) {
         ::kill(pid, SIGKILL);
     }
-    RemoveSocketsListed(folder);
+    RemoveSocketsListed(folder, true);
+    // Several programs starting at once sweep the same leftovers: the one whose rename
+    // succeeds removes the folder, so that none of them stops half-way on files another has
+    // just removed. A claimed folder left by a sweeper that was itself killed is taken on by
+    // the next sweep (its name keeps the prefix and the dead owner).
+    fs::path claimed = folder;
+    if (folder.extension() != kClaimedSuffix) {
+        claimed += kClaimedSuffix;
+        if (::rename(folder.c_str(), claimed.c_str()) != 0) {
+            return;
+        }
+    }
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(claimed, ignored);
 }
 
 }  // namespace

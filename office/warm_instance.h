@@ -25,6 +25,9 @@ public:
     // Asks for a warm office; returns at once (see StartWarmOffice).
     void Start();
 
+    // Ends the office and joins the thread; Start does nothing afterwards (see StopWarmOffice).
+    void Stop();
+
     enum class State { None, Ready, KilledHung };
 
     // Whether a warm office is up and takes jobs. One found stopped (hung) is killed first:

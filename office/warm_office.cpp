@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QUrl>
@@ -123,12 +124,16 @@ WarmOffice& WarmOffice::Instance() {
 }
 
 WarmOffice::~WarmOffice() {
+    Stop();
+}
+
+void WarmOffice::Stop() {
     {
         const std::lock_guard lock(mutex_);
         quit_ = true;
     }
     changed_.notify_all();
-    if (thread_.joinable()) {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
         thread_.join();
     }
 }
@@ -141,6 +146,10 @@ void WarmOffice::Start() {
     startWanted_ = true;
     if (!thread_.joinable()) {
         thread_ = std::thread([this] { Loop(); });
+        // Qt's own statics go when the application object does: the thread must end first.
+        if (QCoreApplication::instance() != nullptr) {
+            qAddPostRoutine(&StopWarmOffice);
+        }
     }
     changed_.notify_all();
 }
@@ -321,6 +330,10 @@ void WarmOffice::Launch() {
 
 void StartWarmOffice() {
     WarmOffice::Instance().Start();
+}
+
+void StopWarmOffice() {
+    WarmOffice::Instance().Stop();
 }
 
 }  // namespace office

@@ -11,4 +11,10 @@ namespace office {
 // the program (also when the program is killed) or after a quarter of an hour without work.
 void StartWarmOffice();
 
+// Ends the warm office and its thread now and waits for both; later StartWarmOffice calls do
+// nothing. A program with a Qt application object gets this when that object is destroyed;
+// one without calls it before leaving main, so that the office's thread never runs while the
+// program's statics are being destroyed.
+void StopWarmOffice();
+
 }  // namespace office

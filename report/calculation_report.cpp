@@ -5,23 +5,13 @@
 
 #include "calc/lengths.h"
 #include "report/rtf_blocks.h"
+#include "report/rtf_document.h"
 #include "text/literal.h"
 
 namespace report {
 namespace {
 
 using namespace text::literals;
-
-// Opens the document: code page 1250 and Croatian (language 1050), font 0 Arial with the Central
-// European character set, colour 2 light grey for header cells, A4 portrait with a 25 mm left
-// and 20 mm other margins, body text 10 pt.
-constexpr std::string_view kDocumentStart[] = {
-    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1050",
-    "{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}",
-    "{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}",
-    "\\paperw11906\\paperh16838\\margl1418\\margr1134\\margt1134\\margb1134",
-    "\\f0\\fs20",
-};
 
 // Empty paragraph that closes a table.
 constexpr std::string_view kTableEnd = "\\pard\\sa120\\par";
@@ -37,15 +27,12 @@ std::string_view FoundationText(std::int32_t nacinTemelja) {
     }
 }
 
-// A hanging paragraph (5 mm indent) for a trace line or a note.
 void AddListItem(text::LineList& lines, std::string_view item) {
-    lines.Add("\\pard\\fi-284\\li284\\sa60 " + RtfEscape(item) + "\\par");
+    AddRtfListItem(lines, item);
 }
 
 void AddTitleBlock(text::LineList& lines, std::string_view dateText) {
-    for (const auto line : kDocumentStart) {
-        lines.Add(std::string(line));
-    }
+    AddRtfDocumentStart(lines);
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " + RtfEscape("Proračun zaštitnog sloja betona"_w) +
               "\\b0\\fs20\\par");
     lines.Add("\\pard\\qc\\sa240 " + RtfEscape("prema HRN EN 1992-1-1, poglavlje 4.4.1") + "\\par");
@@ -104,15 +91,10 @@ void AddResults(text::LineList& lines, const TRezultatProracuna& r) {
 
 void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfHeading(lines, "4. Napomene");
-    AddListItem(lines,
-                "- Korištene su preporučene vrijednosti iz EN 1992-1-1 (tablice 4.2, 4.3N, "
-                "4.4N, 4.5N i E.1N). Provjeriti nacionalni dodatak HRN EN 1992-1-1/NA."_w);
-    AddListItem(lines,
-                "- c_min,b uzet je za pojedinačnu šipku i najveće zrno agregata do 32 mm."_w);
+    AddListItem(lines, kNoteRecommendedValues);
+    AddListItem(lines, kNoteSingleBar);
     if (r.JePrednapeti) {
-        AddListItem(lines,
-                    "- Za natege provjeriti c_min,b posebno (2,5 x promjer užeta kod prethodnog "
-                    "napinjanja, promjer zaštitne cijevi kod naknadnog)."_w);
+        AddListItem(lines, kNoteTendons);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "text/file_error.h"
@@ -51,7 +53,20 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& shown
     }
 }
 
+// The file mode creation mask, read from /proc/self/status without changing it, so that
+// writers on several threads never meet a mask cleared for a moment by another; only where
+// that line is missing is the mask set and put back.
 mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            char* end = nullptr;
+            const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+            if (end != line.c_str() + 6) {
+                return static_cast<mode_t>(mask & 0777);
+            }
+        }
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;

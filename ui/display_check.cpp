@@ -39,16 +39,21 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
 }
 
-// X (xcb) is Qt's platform here unless QT_QPA_PLATFORM names another one.
-bool UsesX() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+// X (xcb) is Qt's platform here unless "-platform" or QT_QPA_PLATFORM names another one.
+bool UsesX(int argc, const char* const* argv) {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+            platform = argv[i + 1];
+        }
+    }
     return platform.isEmpty() || platform.startsWith("xcb");
 }
 
 }  // namespace
 
-void ExitWithMessageWhenNoDisplay() {
-    if (UsesX() && qEnvironmentVariableIsEmpty("DISPLAY") &&
+void ExitWithMessageWhenNoDisplay(int argc, const char* const* argv) {
+    if (UsesX(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         ExitWithoutDisplay({});
     }

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = ui::AnswerCommandLine(argc, argv)) {
         return *status;
     }
-    ui::ExitWithMessageWhenNoDisplay();
+    ui::ExitWithMessageWhenNoDisplay(argc, argv);
     // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
     ui::PrefetchExposureDrawing();
     QApplication app(argc, argv);

@@ -32,7 +32,7 @@ TEST(Cli, DefaultsPrintTheResultsAndTheTrace) {
 
 TEST(Cli, JsonHoldsAllSixteenFieldsInOrder) {
     const auto run =
-        RunProgram(kCli, {"--json", "--class", "  xd3 obala", "--diameter", "$14", "--dcdev", "+5",
+        RunProgram(kCli, {"--json", "--class", "  xd3 ", "--diameter", "$14", "--dcdev", "+5",
                           "--life100", "--reduction", "--prestressed", "--blinding"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto j = nlohmann::ordered_json::parse(run.out);

@@ -206,3 +206,31 @@ TEST_F(WarmOfficeTest, ProgramKilledLeavesNothingAfterTheNextStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program that ends normally (its application object destroyed, then its statics) while
+// the warm office starts or runs: it exits cleanly, and the office has gone with it.
+TEST(WarmOfficeEndTest, ProgramEndingNormallyEndsItsOfficeFirst) {
+    for (int run = 0; run < 8; ++run) {
+        QProcess starting;
+        starting.start(VS_BINARY_DIR "/tests/warm_office_holder",
+                       QStringList{QStringLiteral("leave-while-starting")});
+        ASSERT_TRUE(starting.waitForFinished(60000));
+        EXPECT_EQ(starting.exitStatus(), QProcess::NormalExit) << "run " << run;
+        EXPECT_EQ(starting.exitCode(), 0) << starting.readAllStandardError().toStdString();
+    }
+    QProcess ready;
+    ready.start(VS_BINARY_DIR "/tests/warm_office_holder",
+                QStringList{QStringLiteral("leave-when-ready")});
+    ASSERT_TRUE(ready.waitForFinished(120000));
+    EXPECT_EQ(ready.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ready.exitCode(), 0);
+    std::istringstream line(ready.readAllStandardOutput().toStdString());
+    pid_t warm = 0;
+    line >> warm;
+    ASSERT_GT(warm, 0);
+    EXPECT_TRUE(EndsWithin(warm, 1s)) << "soffice.bin outlived its program";
+}
+
+}  // namespace

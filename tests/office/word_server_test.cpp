@@ -3,6 +3,7 @@
 
 #include "office/word_server.h"
 
+#include "office/office_install.h"
 #include "office/process_scan.h"
 #include "office/run_folder.h"
 
@@ -343,6 +344,42 @@ TEST(SweepTest, RemovesOnlyWhatRunsThatAreGoneLeft) {
     EXPECT_TRUE(fs::exists(unowned / "profil-1"));
     fs::remove_all(live);
     fs::remove_all(unowned);
+}
+
+}  // namespace
+
+namespace {
+
+// What the office's installation tells: the launcher proper and the program beside the
+// soffice that the PATH holds (through its symbolic link), and the version its configuration
+// data records; a lone script gives itself and nothing else.
+TEST(OfficeInstallTest, FindsLauncherProgramAndVersionBesideTheLinkedSoffice) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path root = dir.path().toStdString();
+    const fs::path program = root / "lib" / "program";
+    fs::create_directories(program);
+    fs::create_directories(root / "lib" / "share" / "registry");
+    fs::create_directories(root / "bin");
+    for (const char* name : {"soffice", "oosplash", "soffice.bin"}) {
+        WriteAll(program / name, "#!/bin/sh\n");
+        fs::permissions(program / name, fs::perms::owner_all);
+    }
+    fs::create_symlink(program / "soffice", root / "bin" / "soffice");
+    WriteAll(root / "lib" / "share" / "registry" / "main.xcd",
+             "<prop oor:name=\"ooSetupVersionAboutBox\"><value>7.4.7.2</value></prop>\n"
+             "<prop oor:name=\"ooSetupVersion\">\n        <value>7.4</value>\n      </prop>");
+    const QString linked = QString::fromStdString((root / "bin" / "soffice").string());
+    EXPECT_EQ(office::Launcher(linked).toStdString(), (program / "oosplash").string());
+    EXPECT_EQ(office::DirectProgram(linked).toStdString(), (program / "soffice.bin").string());
+    EXPECT_EQ(office::InstalledVersion(linked), "7.4");
+
+    const QString lone = QString::fromStdString((root / "lone").string());
+    WriteAll(root / "lone", "#!/bin/sh\n");
+    fs::permissions(root / "lone", fs::perms::owner_all);
+    EXPECT_EQ(office::Launcher(lone), lone);
+    EXPECT_TRUE(office::DirectProgram(lone).isEmpty());
+    EXPECT_TRUE(office::InstalledVersion(lone).isEmpty());
 }
 
 }  // namespace

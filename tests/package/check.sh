@@ -34,7 +34,7 @@ if grep -q "warning:" "$work/release.log"; then
   fail "the Release build printed warnings"
 fi
 built=$(cd "$release/bin" && ls | tr '\n' ' ')
-[[ "$built" == "help.pdf t1.rtf valdorin-sloj valdorin-sloj-cli " ]] ||
+[[ "$built" == "help.pdf t1.rtf valdorin-sloj valdorin-sloj-cli valdorin-sloj-projekt " ]] ||
   fail "the Release build made '$built' in bin/, not just the programs, the manual and the template"
 [[ ! -e "$release/tests" && ! -e "$release/bench" ]] || fail "BUILD_TESTING=OFF still built tests or benchmarks"
 echo "Release build: no warning; bin/ holds $built"

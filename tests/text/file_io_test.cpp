@@ -1,9 +1,12 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "text/file_error.h"
@@ -93,6 +97,27 @@ TEST_F(FileIoTest, NewFileGetsTheUsualPermissionsNotThoseOfATemporaryFile) {
     text::WriteFileSafely(dir_ / "new.rtf", "x");
     ::umask(mask);
     EXPECT_EQ(fs::status(dir_ / "new.rtf").permissions() & fs::perms::all, fs::perms(0644));
+}
+
+TEST_F(FileIoTest, WritersOnSeveralThreadsKeepTheMask) {
+    const mode_t mask = ::umask(022);
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 8; ++t) {
+        writers.emplace_back([this, t] {
+            for (int i = 0; i < 50; ++i) {
+                text::WriteFileSafely(dir_ / ("f" + std::to_string(t * 50 + i)), "x");
+            }
+        });
+    }
+    for (auto& w : writers) {
+        w.join();
+    }
+    EXPECT_EQ(::umask(mask), 022);
+    for (int i = 0; i < 400; ++i) {
+        EXPECT_EQ(fs::status(dir_ / ("f" + std::to_string(i))).permissions() & fs::perms::all,
+                  fs::perms(0644))
+            << i;
+    }
 }
 
 TEST_F(FileIoTest, ReadOnlyTargetIsRefusedAndKeepsItsBytes) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "../cli/run_program.h"
@@ -48,7 +49,20 @@ struct NoDisplay {
     std::string message;
 };
 
+void PrintTo(const NoDisplay& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class NoDisplayTest : public ::testing::TestWithParam<NoDisplay> {};
+
+TEST(NoDisplay, OffscreenChosenOnTheCommandLineNeedsNoDisplay) {
+    ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv exitAfterPaint("VALDORIN_SLOJ_EXIT_AFTER_PAINT", "1");
+    const auto run = RunProgram(kWindow, {"-platform", "offscreen"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("Nema zaslona"), std::string::npos) << run.err;
+}
 
 TEST_P(NoDisplayTest, SaysSoInCroatianAndExitsWithOne) {
     ScopedEnv platform("QT_QPA_PLATFORM", nullptr);

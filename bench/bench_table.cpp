@@ -1,0 +1,62 @@
+// The building table in memory: reading a CSV table, calculating its members and building the
+// summary report, at 1,000 and 10,000 members (per whole table).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "project/member.h"
+#include "project/summary_report.h"
+#include "project/table_io.h"
+
+namespace {
+
+std::string Table(int n) {
+    const char* const classes[] = {"XC2", "XC1", "XC4, XF1", "XD3+XC4", "XD1 XC3", "XC3"};
+    const char* const diameters[] = {"20", "16", "12", "16", "20", "12"};
+    std::string csv = "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n";
+    for (int i = 0; i < n; ++i) {
+        csv += "Element " + std::to_string(i) + ";" + classes[i % 6] + ";" + diameters[i % 6] +
+               ";10;" + (i % 5 == 0 ? "da" : "") + ";" + (i % 7 == 0 ? "da" : "") + ";;" +
+               (i % 6 == 0 ? "tlo" : "") + "\r\n";
+    }
+    return csv;
+}
+
+void BM_ParseTable(benchmark::State& state) {
+    const std::string csv = Table(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project::ParseTable(csv, false));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateMembers(benchmark::State& state) {
+    const project::Project p = project::ParseTable(Table(static_cast<int>(state.range(0))), false);
+    for (auto _ : state) {
+        std::vector<project::MemberResult> results;
+        results.reserve(p.members.size());
+        for (const auto& m : p.members) {
+            results.push_back(project::CalculateMember(m));
+        }
+        benchmark::DoNotOptimize(results);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CalculateMembers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_BuildSummaryReport(benchmark::State& state) {
+    const project::Project p = project::ParseTable(Table(static_cast<int>(state.range(0))), false);
+    std::vector<project::MemberResult> results;
+    for (const auto& m : p.members) {
+        results.push_back(project::CalculateMember(m));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project::BuildSummaryReport(p, results, "17.12.2026.").Text());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BuildSummaryReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

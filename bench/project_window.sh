@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The project window with a building of ROWS members (10,000 unless given) against the
+# command-line program doing the same work. Makes the table, runs bench_project_window
+# (opening, one cell edit with its recalculation and repaint, scrolling a page, the summary
+# RTF; offscreen) and times the command line reading and calculating the table (summary to
+# stdout) and writing the summary RTF, medians of RUNS runs. Not a test: it prints figures.
+# Usage: bench/project_window.sh [ROWS] [RUNS] [BUILD-DIR]
+set -euo pipefail
+rows=${1:-10000}
+runs=${2:-9}
+build=${3:-$(cd "$(dirname "$0")/.." && pwd)/build}
+source "$(dirname "$0")/timing.sh"
+driver=$build/bench/bench_project_window
+cli=$build/bin/valdorin-sloj-cli
+require_driver project_window.sh "$driver"
+require_driver project_window.sh "$cli"
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+table=$work/zgrada.csv
+# A building's kinds of members over and over, as a spreadsheet saves them (";", CR LF).
+awk -v rows="$rows" 'BEGIN {
+    n = split("XC2|XC4, XF1|XC1|XC4+XF3|XC3|XC4, XD3, XF4|XC2+XD3|XS1|X0", cls, "|")
+    split("12 16 20 25 10 14", dia, " ")
+    split("|podloga|||tlo||", tem, "|")
+    printf "projekt;Mjerilo %d elemenata\r\n", rows
+    printf "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+    for (i = 1; i <= rows; i++) {
+        printf "Element %d;%s;%s;%s;%s;%s;%s;%s\r\n", i, cls[(i % n) + 1], dia[(i % 6) + 1],
+            (i % 4 ? 10 : 5), (i % 7 ? "" : "da"), (i % 5 ? "" : "da"), (i % 11 ? "" : "da"),
+            tem[(i % 7) + 1]
+    }
+}' >"$table"
+
+echo "== window ($rows rows, offscreen)"
+VS_BENCH_TABLE=$table "$driver" --benchmark_counters_tabular=true 2>/dev/null
+
+time_ms() {  # the wall time of one run of the command, in milliseconds
+    local start end
+    start=$(now_ms)
+    "$@" >/dev/null 2>&1 || true
+    end=$(now_ms)
+    echo $((end - start))
+}
+"$cli" --table "$table" >/dev/null 2>&1 || true  # warm the file cache
+stdout_times=()
+summary_times=()
+for ((i = 0; i < runs; i++)); do
+    stdout_times+=("$(time_ms "$cli" --table "$table")")
+    summary_times+=("$(time_ms "$cli" --table "$table" --summary "$work/cli.rtf")")
+done
+echo "== command line ($rows rows, whole process, median of $runs)"
+echo "read and calculate, summary to stdout: $(median "${stdout_times[@]}") ms"
+echo "same with the summary RTF:            $(median "${summary_times[@]}") ms"
+[[ -s "$work/cli.rtf" ]] || echo "(the command line wrote no summary RTF)"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace cli {
+
+// A progress bar with the document count, drawn on stderr in place ("\r") when stderr is a
+// terminal and there is more than one document; otherwise it draws nothing.
+class ProgressBar {
+public:
+    ProgressBar(std::string label, std::size_t total);
+    ~ProgressBar();
+    ProgressBar(const ProgressBar&) = delete;
+    ProgressBar& operator=(const ProgressBar&) = delete;
+
+    // One more document done; redrawn at most ten times a second and at the last one.
+    void Step();
+
+    // Ends the bar's line so that a message can follow (the bar is redrawn on the next Step).
+    void Interrupt();
+
+private:
+    void Draw();
+
+    std::string label_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+    bool enabled_;
+    bool drawn_ = false;
+    std::chrono::steady_clock::time_point lastDraw_{};
+};
+
+}  // namespace cli

@@ -1,0 +1,100 @@
+#include "cli/table_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "text/encoding.h"
+#include "text/trim.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kTableOnly[] = {"--summary", "--reports", "--format",
+                                      "--project", "--author",  "--overwrite"};
+constexpr const char* kSingleOnly[] = {"--class",     "--diameter",    "--dcdev",    "--life100",
+                                       "--reduction", "--prestressed", "--blinding", "--soil",
+                                       "--report",    "--template",    "--out"};
+
+std::size_t Given(const CLI::App& app, const char* name) {
+    try {
+        return app.get_option(name)->count();
+    } catch (const CLI::OptionNotFound&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void AddTableOptions(CLI::App& app, TableOptionTexts& texts) {
+    app.add_option("--table", texts.table);
+    app.add_option("--summary", texts.summary);
+    app.add_option("--reports", texts.reports);
+    app.add_option("--format", texts.format);
+    app.add_option("--project", texts.project);
+    app.add_option("--author", texts.author);
+    app.add_flag("--overwrite", texts.overwrite);
+}
+
+TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts) {
+    if (Given(app, "--table") == 0) {
+        for (const char* name : kTableOnly) {
+            if (Given(app, name) > 0) {
+                return {std::nullopt, std::string("Opcija ") + name + " ide samo uz --table."};
+            }
+        }
+        return {};
+    }
+    for (const char* name : kSingleOnly) {
+        if (Given(app, name) > 0) {
+            return {std::nullopt, std::string("Opcija ") + name +
+                                      " ne ide uz --table (podaci elemenata su u tablici)."};
+        }
+    }
+    if (texts.table.empty()) {
+        return {std::nullopt, "Opcija --table traži naziv datoteke tablice."};
+    }
+    const std::string format = text::LowerAscii(texts.format);
+    if (format != "rtf" && format != "docx" && format != "doc" && format != "pdf") {
+        return {std::nullopt,
+                "Opcija --format prima rtf, docx, doc ili pdf, a ne „" + texts.format + "“."};
+    }
+    if (Given(app, "--format") > 0 && texts.reports.empty()) {
+        return {std::nullopt, "Opcija --format ide uz --reports."};
+    }
+    if (Given(app, "--overwrite") > 0 && texts.reports.empty()) {
+        return {std::nullopt, "Opcija --overwrite ide uz --reports."};
+    }
+    TableOptions o;
+    o.tableFile = texts.table;
+    o.summaryFile = texts.summary;
+    o.reportsFolder = texts.reports;
+    o.format = format;
+    o.overwrite = texts.overwrite;
+    if (Given(app, "--project") > 0) {
+        o.project = text::Utf8ToCp1250(texts.project);
+    }
+    if (Given(app, "--author") > 0) {
+        o.author = text::Utf8ToCp1250(texts.author);
+    }
+    return {o, {}};
+}
+
+std::string TableHelpText() {
+    return "Tablica elemenata (cijela zgrada):\n"
+           "  --table DATOTEKA  tablica elemenata, CSV (; ili ,, Windows-1250 ili UTF-8)\n"
+           "                    ili JSON; stupci oznaka, razredi, promjer, odstupanje,\n"
+           "                    vijek_100, smanjenje, prednapeto, temelj; na izlazu\n"
+           "                    jedan redak po elementu (uz --json niz zapisa)\n"
+           "  --summary DATOTEKA\n"
+           "                    zbirni izvještaj (.rtf, .docx, .doc ili .pdf)\n"
+           "  --reports MAPA    izvještaj o proračunu za svaki element u mapi\n"
+           "  --format F        oblik izvještaja elemenata: rtf, docx, doc ili pdf\n"
+           "                    (zadano: rtf)\n"
+           "  --project TEKST   naziv projekta u zbirnom izvještaju\n"
+           "  --author TEKST    autor u zbirnom izvještaju\n"
+           "  --overwrite       zamijeni izvještaje elemenata koji već postoje\n"
+           "  Razredi izloženosti (--class i stupac razredi) mogu biti popis, npr. \"XC4, XF1\"\n"
+           "  ili XC2+XD3: mjerodavne su najnepovoljnije vrijednosti. Izlazni status 1 kad\n"
+           "  neki element nije izračunat ili zapisan.\n";
+}
+
+}  // namespace cli

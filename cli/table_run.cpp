@@ -1,0 +1,299 @@
+#include "cli/table_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <system_error>
+#include <thread>
+
+#include "calc/governing.h"
+#include "cli/progress.h"
+#include "cli/record_json.h"
+#include "office/warm_office.h"
+#include "platform/desktop.h"
+#include "project/member.h"
+#include "project/report_names.h"
+#include "project/summary_report.h"
+#include "project/table_io.h"
+#include "report/calculation_report.h"
+#include "report/export_names.h"
+#include "report/word_export.h"
+#include "text/encoding.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Report writers at most: enough to overlap the waits for the disk.
+constexpr std::size_t kWriterThreads = 8;
+using text::Cp1250ToUtf8;
+
+calc::GoverningCover CoverOf(const project::MemberResult& r) {
+    return {r.classes, r.governing, r.record};
+}
+
+std::string PlainLine(const project::Member& m, const project::MemberResult& r) {
+    std::string line = Cp1250ToUtf8(m.oznaka) + ": ";
+    if (!r.ok) {
+        return line + "GREŠKA (stupac " + r.column + ")\n";
+    }
+    line += "c_nom = " + std::to_string(r.record.Cnom) +
+            " mm, c_min = " + std::to_string(r.record.Cmin) + " mm, razredi " +
+            Cp1250ToUtf8(JoinClasses(r.classes));
+    if (r.classes.size() > 1) {
+        line += " (mjerodavan " + Cp1250ToUtf8(r.governing) + ")";
+    }
+    return line + ", minimalni razred betona " + Cp1250ToUtf8(r.record.MinRazredBetona) + "\n";
+}
+
+std::string JsonLine(int row, const project::Member& m, const project::MemberResult& r) {
+    nlohmann::ordered_json j;
+    j["redak"] = row;
+    j["oznaka"] = Cp1250ToUtf8(m.oznaka);
+    j["uspjeh"] = r.ok;
+    if (r.ok) {
+        AddClassFields(j, r.classes, r.governing);
+        AddRecordFields(j, r.record);
+    } else {
+        j["stupac"] = r.column;
+        j["poruka"] = Cp1250ToUtf8(r.message);
+    }
+    return j.dump();
+}
+
+// The stdout summary: one line per member, or a JSON array with one record per line.
+void PrintSummary(const Options& o, const project::TableRows& table,
+                  const std::vector<project::MemberResult>& results) {
+    std::string out;
+    const auto& members = table.project.members;
+    if (o.json) {
+        out += "[";
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            out += (i == 0 ? "\n" : ",\n") + JsonLine(table.rows[i], members[i], results[i]);
+        }
+        out += "\n]\n";
+    } else {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            out += PlainLine(members[i], results[i]);
+        }
+    }
+    std::cout << out << std::flush;
+}
+
+bool IsWordFormat(const fs::path& file) {
+    return report::PlanExport(file, 1).format != report::ReportFormat::Rtf;
+}
+
+// Writes one document through writeRtf: straight to an RTF name, or for Word and PDF names
+// through a temporary RTF file that the office converts; a failed conversion keeps the RTF
+// (named on stderr). Gives the file that holds the document; throws text::FileError when a
+// file cannot be written.
+fs::path WriteDocument(const fs::path& name, const std::function<void(const fs::path&)>& writeRtf,
+                       ProgressBar& progress) {
+    const report::ExportPlan plan = report::PlanExport(name, 1);
+    if (plan.format == report::ReportFormat::Rtf) {
+        writeRtf(plan.reportFile);
+        return plan.reportFile;
+    }
+    report::TemporaryReportFile temporary(plan);
+    writeRtf(temporary.Path());
+    const report::WordExportResult done = report::ConvertTemporaryReport(temporary, plan);
+    if (!done.converted) {
+        progress.Interrupt();
+        std::cerr << Cp1250ToUtf8(report::kWordUnavailableLine) << " "
+                  << Cp1250ToUtf8(report::kSavedAsRtfLine) << " " << done.file.string() << "\n";
+    }
+    return done.file;
+}
+
+// The full path of every file written, one a line after the members' lines, as a
+// single-member run prints its documents; a JSON summary stays JSON alone.
+void PrintWritten(const Options& o, const std::vector<fs::path>& written) {
+    if (o.json) {
+        return;
+    }
+    std::string out;
+    for (const auto& file : written) {
+        out += fs::absolute(file).lexically_normal().string() + "\n";
+    }
+    std::cout << out << std::flush;
+}
+
+// The member reports' names, or the message that stops the run before anything is written.
+std::optional<std::string> PlanReports(const TableOptions& t,
+                                       const std::vector<std::string>& oznake,
+                                       std::vector<fs::path>& names) {
+    std::error_code ec;
+    if (fs::exists(t.reportsFolder, ec) && !fs::is_directory(t.reportsFolder, ec)) {
+        return "Mapa za izvještaje nije mapa: " + t.reportsFolder.string();
+    }
+    fs::create_directories(t.reportsFolder, ec);
+    if (ec) {
+        return "Mapa za izvještaje ne može se napraviti: " + t.reportsFolder.string() + " (" +
+               ec.message() + ")";
+    }
+    names = project::MemberReportNames(oznake, t.reportsFolder, "." + t.format);
+    if (!t.overwrite) {
+        for (const auto& name : names) {
+            if (fs::symlink_status(name, ec).type() != fs::file_type::not_found) {
+                return "Izvještaj već postoji: " + name.string() +
+                       "\nNijedna datoteka nije zapisana; za zamjenu postojećih izvještaja "
+                       "dodajte --overwrite.";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes the RTF member reports on several threads: each file is flushed to disk before it
+// takes its name, and those waits overlap. Failures are told on stderr in member order. Gives
+// false when any report could not be written; the reports written are added to written.
+bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& members,
+                               const std::vector<fs::path>& names, const std::string& date,
+                               ProgressBar& progress, std::vector<fs::path>& written) {
+    const std::size_t count = std::min(members.size(), names.size());
+    std::vector<std::string> errors(count);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                report::WriteCalculationReport(CoverOf(*members[i]), date, names[i]);
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+            ++done;
+        }
+    };
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kWriterThreads);
+    std::vector<std::thread> workers;
+    for (std::size_t k = 0; k + 1 < std::min(threads, count); ++k) {
+        workers.emplace_back(work);
+    }
+    std::thread last(work);
+    for (std::size_t shown = 0; shown < count;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (const std::size_t now = done; shown < now; ++shown) {
+            progress.Step();
+        }
+    }
+    last.join();
+    for (auto& w : workers) {
+        w.join();
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (errors[i].empty()) {
+            written.push_back(names[i]);
+        } else {
+            progress.Interrupt();
+            std::cerr << errors[i] << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+int RunTable(const Options& o) {
+    const TableOptions& t = o.table;
+    project::TableRows table;
+    try {
+        table = project::ReadTableRows(t.tableFile);
+    } catch (const project::TableError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    if (t.project) {
+        table.project.projekt = *t.project;
+    }
+    if (t.author) {
+        table.project.autor = *t.author;
+    }
+    const auto& members = table.project.members;
+    std::vector<project::MemberResult> results;
+    results.reserve(members.size());
+    std::vector<std::string> calculatedNames;
+    for (const auto& m : members) {
+        results.push_back(project::CalculateMember(m));
+        if (results.back().ok) {
+            calculatedNames.push_back(m.oznaka);
+        }
+    }
+    std::vector<fs::path> reportNames;
+    if (!t.reportsFolder.empty()) {
+        if (const auto stop = PlanReports(t, calculatedNames, reportNames)) {
+            std::cerr << *stop << "\n";
+            return 1;
+        }
+    }
+
+    PrintSummary(o, table, results);
+    int status = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!results[i].ok) {
+            std::cerr << "Redak " << table.rows[i] << " (" << Cp1250ToUtf8(members[i].oznaka)
+                      << "), stupac " << results[i].column << ": "
+                      << Cp1250ToUtf8(results[i].message) << "\n";
+            status = 1;
+        }
+    }
+
+    const bool summary = !t.summaryFile.empty();
+    const bool warmOffice =
+        (summary && IsWordFormat(t.summaryFile)) || (!reportNames.empty() && t.format != "rtf");
+    if (warmOffice) {
+        office::StartWarmOffice();
+    }
+    const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
+    ProgressBar progress("Dokumenti", reportNames.size() + (summary ? 1 : 0));
+    std::vector<fs::path> written;
+    const auto write = [&](const fs::path& name,
+                           const std::function<void(const fs::path&)>& writeRtf) {
+        try {
+            written.push_back(WriteDocument(name, writeRtf, progress));
+        } catch (const std::exception& e) {
+            progress.Interrupt();
+            std::cerr << e.what() << "\n";
+            status = 1;
+        }
+        progress.Step();
+    };
+    if (summary) {
+        write(t.summaryFile, [&](const fs::path& file) {
+            project::WriteSummaryReport(table.project, results, date, file);
+        });
+    }
+    std::vector<const project::MemberResult*> calculated;
+    for (const auto& r : results) {
+        if (r.ok) {
+            calculated.push_back(&r);
+        }
+    }
+    if (t.format == "rtf") {
+        if (!WriteRtfReportsInParallel(calculated, reportNames, date, progress, written)) {
+            status = 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < reportNames.size(); ++i) {
+            write(reportNames[i], [&](const fs::path& file) {
+                report::WriteCalculationReport(CoverOf(*calculated[i]), date, file);
+            });
+        }
+    }
+    if (warmOffice) {
+        // No Qt application object ends the office's thread here: it must end before the
+        // program's statics do.
+        office::StopWarmOffice();
+    }
+    progress.Interrupt();
+    PrintWritten(o, written);
+    return status;
+}
+
+}  // namespace cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/options.h"
+
+namespace cli {
+
+// A whole building from o.table: reads the table, calculates every member, prints one line per
+// member on stdout (with --json an array of records), writes the summary report and the member
+// reports asked for, and tells every failed row on stderr with its row number and column.
+// A table that cannot be used, a report folder that cannot be made, or member reports that
+// would replace files already there (without --overwrite) stop before anything is written.
+// Every document is written whole or not at all; Word and PDF documents go through one warm
+// office. Gives 0 when every member was calculated and every document written, else 1.
+int RunTable(const Options& o);
+
+}  // namespace cli

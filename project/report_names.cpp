@@ -1,0 +1,49 @@
+#include "project/report_names.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "text/encoding.h"
+#include "text/trim.h"
+
+namespace project {
+
+std::string MemberFileStem(std::string_view oznaka) {
+    constexpr std::string_view kForbidden = "/\\:*?\"<>|";
+    std::string stem;
+    for (const char c : oznaka) {
+        const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
+        stem += (control || kForbidden.find(c) != std::string_view::npos) ? '_' : c;
+    }
+    const auto first = stem.find_first_not_of(" .");
+    stem = first == std::string::npos ? std::string() : stem.substr(first);
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
+        stem.pop_back();
+    }
+    if (stem.size() > 100) {
+        stem.resize(100);
+        while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
+            stem.pop_back();
+        }
+    }
+    return stem.empty() ? std::string("element") : text::Cp1250ToUtf8(stem);
+}
+
+std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::string>& oznake,
+                                                     const std::filesystem::path& folder,
+                                                     std::string_view extension) {
+    std::unordered_set<std::string> used;  // lower-cased names given so far
+    std::vector<std::filesystem::path> names;
+    names.reserve(oznake.size());
+    for (const auto& oznaka : oznake) {
+        const std::string stem = MemberFileStem(oznaka);
+        std::string name = stem;
+        for (int n = 2; !used.insert(text::LowerAscii(name)).second; ++n) {
+            name = stem + " (" + std::to_string(n) + ")";
+        }
+        names.push_back(folder / (name + std::string(extension)));
+    }
+    return names;
+}
+
+}  // namespace project

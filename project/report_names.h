@@ -1,0 +1,23 @@
+#pragma once
+
+// File names of the members' calculation reports, made from their names.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace project {
+
+// A file-name stem of a member name (Windows-1250): "/", "\", ":", "*", "?", '"', "<", ">", "|"
+// and control bytes become "_", leading and trailing blanks and dots are dropped, and it is cut
+// to 100 bytes; an empty result gives "element". Given as UTF-8 for the file system.
+std::string MemberFileStem(std::string_view oznaka);
+
+// One file name per member, in order: folder / (stem + extension), where a stem already given
+// (compared without regard to ASCII case) gets " (2)", " (3)", … until it is unused.
+std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::string>& oznake,
+                                                     const std::filesystem::path& folder,
+                                                     std::string_view extension);
+
+}  // namespace project

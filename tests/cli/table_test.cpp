@@ -1,0 +1,231 @@
+// The table run of the command-line program: a whole building from a CSV or JSON table.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::RunProgram;
+
+const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
+const fs::path kSample = VS_SOURCE_DIR "/resources/primjer-zgrada.csv";
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Files(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class TableRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vs-cli-table-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TableRunTest, SampleBuildingOneLinePerMember) {
+    const auto run = RunProgram(kCli, {"--table", kSample.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0],
+              "TP-1 Temeljna ploča: c_nom = 85 mm, c_min = 75 mm, razredi XC2, minimalni razred "
+              "betona C25/30");
+    EXPECT_EQ(lines[11],
+              "B-1 Balkonska ploča: c_nom = 45 mm, c_min = 35 mm, razredi XC4, XF1 (mjerodavan "
+              "XF1), minimalni razred betona C30/37");
+}
+
+TEST_F(TableRunTest, BadRowAmongGoodOnesIsReportedAndTheRestIsWritten) {
+    const auto table = Write("t.csv",
+                             "oznaka;razredi;promjer\r\n"
+                             "Zid;XC2;16\r\n"
+                             "Stup;XC1;16,5\r\n"
+                             "Ploča;XC1+XZ;12\r\n"
+                             "Greda;XC3;16\r\n");
+    const auto run =
+        RunProgram(kCli, {"--table", table.string(), "--summary", (dir_ / "zbirni.rtf").string(),
+                          "--reports", (dir_ / "izv").string(), "--date", "1.1.2027."});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "Redak 3 (Stup), stupac promjer: Promjer armature nije cijeli broj milimetara: "
+              "„16,5“.\n"
+              "Redak 4 (Ploča), stupac razredi: Nepoznat razred izloženosti „XZ“. Dopušteni su X0, "
+              "XC1 do XC4, XD1 do XD3, XS1 do XS3 i XF1 do XF4.\n");
+    EXPECT_THAT(Lines(run.out),
+                ElementsAre(HasSubstr("Zid: c_nom = 35 mm"), "Stup: GREŠKA (stupac promjer)",
+                            "Ploča: GREŠKA (stupac razredi)", HasSubstr("Greda: c_nom = 35 mm"),
+                            // then the full path of every file written
+                            (dir_ / "zbirni.rtf").string(), (dir_ / "izv/Zid.rtf").string(),
+                            (dir_ / "izv/Greda.rtf").string()));
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Greda.rtf", "Zid.rtf"));
+    const std::string summary = Bytes(dir_ / "zbirni.rtf");
+    EXPECT_THAT(summary, HasSubstr("{\\fs16 Stup}\\cell"));
+    EXPECT_THAT(summary, HasSubstr("GRE\\'8aKA (stupac promjer)"));
+    EXPECT_THAT(summary, HasSubstr("{\\fs16 Greda}\\cell"));
+}
+
+TEST_F(TableRunTest, DuplicateNamesGetNumberedReports) {
+    const auto table = Write("t.csv",
+                             "oznaka,razredi,promjer\n"
+                             "Zid,XC2,16\n"
+                             "Zid,\"XC4, XF1\",12\n"
+                             "Stup/S1,XC1,20\n");
+    const auto run = RunProgram(kCli, {"--table", table.string(), "--reports",
+                                       (dir_ / "izv").string(), "--date", "1.1.2027."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup_S1.rtf", "Zid (2).rtf", "Zid.rtf"));
+    // The second "Zid" is the one with the class list.
+    EXPECT_THAT(Bytes(dir_ / "izv" / "Zid (2).rtf"), HasSubstr("XC4, XF1\\cell\\row"));
+}
+
+TEST_F(TableRunTest, ExistingReportsStopTheRunUnlessOverwrite) {
+    const auto table = Write("t.csv", "oznaka;razredi;promjer\r\nZid;XC2;16\r\nStup;XC1;20\r\n");
+    fs::create_directories(dir_ / "izv");
+    Write("izv/Stup.rtf", "staro");
+    const std::vector<std::string> args = {"--table",   table.string(),
+                                           "--summary", (dir_ / "zbirni.rtf").string(),
+                                           "--reports", (dir_ / "izv").string()};
+    auto run = RunProgram(kCli, args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("Izvještaj već postoji: " + (dir_ / "izv/Stup.rtf").string()));
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv"));  // no summary either
+    EXPECT_EQ(Bytes(dir_ / "izv/Stup.rtf"), "staro");
+
+    auto withOverwrite = args;
+    withOverwrite.push_back("--overwrite");
+    run = RunProgram(kCli, withOverwrite);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Bytes(dir_ / "izv/Stup.rtf").substr(0, 6), "{\\rtf1");
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup.rtf", "Zid.rtf"));
+}
+
+TEST_F(TableRunTest, UnusableTableStopsBeforeAnythingIsWritten) {
+    struct Case {
+        std::string bytes;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"", "Tablica je prazna."},
+        {"oznaka;razredi\r\nZid;XC2\r\n", "U tablici nedostaje stupac „promjer“"},
+        {"oznaka;razredi;promjer;debljina\r\nZid;XC2;16;20\r\n", "Nepoznat stupac „debljina“"},
+    };
+    for (const Case& c : cases) {
+        const auto table = Write("t.csv", c.bytes);
+        const auto run =
+            RunProgram(kCli, {"--table", table.string(), "--summary", (dir_ / "z.rtf").string(),
+                              "--reports", (dir_ / "izv").string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasSubstr(c.err));
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(Files(dir_), ElementsAre("t.csv"));
+    }
+    const auto run = RunProgram(kCli, {"--table", (dir_ / "nema.csv").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("nema.csv"));
+}
+
+TEST_F(TableRunTest, JsonArrayOfRecords) {
+    const auto table = Write("t.json", R"({"projekt":"P","elementi":[
+        {"oznaka":"Balkon","razredi":"XC4+XF1","promjer":12},
+        {"oznaka":"Stup","razredi":"XC1","promjer":"x"}]})");
+    const auto run = RunProgram(kCli, {"--table", table.string(), "--json"});
+    EXPECT_EQ(run.status, 1);
+    const auto j = nlohmann::json::parse(run.out);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0]["redak"], 1);
+    EXPECT_EQ(j[0]["uspjeh"], true);
+    EXPECT_EQ(j[0]["Razredi"], (std::vector<std::string>{"XC4", "XF1"}));
+    EXPECT_EQ(j[0]["MjerodavniRazred"], "XF1");
+    EXPECT_EQ(j[0]["Cnom"], 45);
+    EXPECT_EQ(j[1]["uspjeh"], false);
+    EXPECT_EQ(j[1]["stupac"], "promjer");
+    EXPECT_EQ(j[1]["poruka"], "Promjer armature nije cijeli broj milimetara: „x“.");
+}
+
+TEST(ClassListOption, ListsAndBadItems) {
+    auto run = RunProgram(kCli, {"--class", "XC4, XF1", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto j = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(j["Razred"], "XF1");
+    EXPECT_EQ(j["Razredi"], (std::vector<std::string>{"XC4", "XF1"}));
+    EXPECT_EQ(j["MjerodavniRazred"], "XF1");
+    EXPECT_EQ(j["Cnom"], 45);
+
+    run = RunProgram(kCli, {"--class", "XD3 XS1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Razredi izloženosti: XD3, XS1; mjerodavan XD3\n"));
+
+    run = RunProgram(kCli, {"--class", "XC4+XG1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "Nepoznat razred izloženosti „XG1“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, XS1 "
+              "do XS3 i XF1 do XF4.\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(TableOptions, UsageErrorsNameTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--summary", "z.rtf"}, "Opcija --summary ide samo uz --table."},
+        {{"--table", "t.csv", "--class", "XC1"}, "Opcija --class ne ide uz --table"},
+        {{"--table", "t.csv", "--reports", "d", "--format", "odt"},
+         "Opcija --format prima rtf, docx, doc ili pdf, a ne „odt“."},
+        {{"--table", "t.csv", "--overwrite"}, "Opcija --overwrite ide uz --reports."},
+    };
+    for (const Case& c : cases) {
+        const auto run = RunProgram(kCli, c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The project window in a real X server, as an engineer would use it: open the sample building,
+# type a new bar diameter into the first member's cell, see its c_nom change on screen, save
+# (Ctrl+S) and write the summary report as PDF through Qt's save dialog (Ctrl+R). The saved
+# table must give the new c_nom in the command-line program, and the PDF must hold it.
+# Usage: project.sh PROGRAM CLI X11-CLOSE SAMPLE OUTPUT-FOLDER   (screenshots in OUTPUT-FOLDER)
+set -euo pipefail
+program=$(realpath "$1")
+cli=$(realpath "$2")
+closer=$(realpath "$3")
+sample=$(realpath "$4")
+out=$5
+mkdir -p "$out"
+
+source "$(dirname "$0")/x_session.sh"
+
+start_x_server
+record_opener
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+cp "$sample" "$work/zgrada.csv"
+(cd "$work" && exec "$program" zgrada.csv) >"$work/program.log" 2>&1 &
+app=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^zgrada\.csv.*projekt$' |
+    head -n 1) || fail "no project window showing zgrada.csv"
+
+shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
+for _ in $(seq 100); do
+    shot "$work/before.ppm"
+    (($(ppmhist -noheader "$work/before.ppm" | wc -l) > 20)) && break
+    sleep 0.1
+done
+
+# What the command line gives for the first member before the edit.
+cnom_of_first() { "$cli" --table "$1" --json | python3 -c '
+import json, sys
+print(json.load(sys.stdin)[0]["Cnom"])'; }
+before=$(cnom_of_first "$work/zgrada.csv")
+
+# The table has the focus on the first member's name: three cells right is Δc,dev.
+xdotool windowfocus --sync "$window"
+xdotool key Right Right Right
+xdotool type --delay 20 "5"
+xdotool key Return
+sleep 0.5
+shot "$work/after.ppm"
+pnmtopng "$work/before.ppm" >"$out/e2e_project_before.png"
+pnmtopng "$work/after.ppm" >"$out/e2e_project_after.png"
+cmp -s "$work/before.ppm" "$work/after.ppm" && fail "the window did not change after the edit"
+for _ in $(seq 50); do
+    [[ "$(xdotool getwindowname "$window")" == zgrada.csv\** ]] && break
+    sleep 0.1
+done
+[[ "$(xdotool getwindowname "$window")" == zgrada.csv\** ]] ||
+    fail "the title does not mark the change: $(xdotool getwindowname "$window")"
+
+xdotool key ctrl+s
+for _ in $(seq 50); do
+    [[ "$(xdotool getwindowname "$window")" == zgrada.csv\ * ]] && break
+    sleep 0.1
+done
+after=$(cnom_of_first "$work/zgrada.csv")
+[[ "$after" != "$before" ]] || fail "c_nom of the first member stayed $before after the edit"
+echo "e2e: first member's c_nom $before -> $after"
+
+# The summary as PDF: the name with ".pdf" decides the format.
+xdotool key ctrl+r
+dialog=""
+for _ in $(seq 100); do
+    dialog=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+    [[ -n "$dialog" ]] && break
+    sleep 0.1
+done
+[[ -n "$dialog" ]] || fail "no save dialog after Ctrl+R"
+sleep 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 "$work/zbirni.pdf"
+xdotool key Return
+for _ in $(seq 1200); do
+    [[ -s "$work/opened.log" ]] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended during the summary report"
+    sleep 0.05
+done
+[[ -s "$work/opened.log" ]] || fail "nothing was handed to the desktop within 60 s"
+grep -qx "file://$work/zbirni.pdf" "$work/opened.log" ||
+    fail "the desktop was asked to open $(cat "$work/opened.log"), not zbirni.pdf"
+[[ $(head -c 4 "$work/zbirni.pdf") == %PDF ]] || fail "zbirni.pdf is not a PDF"
+pdftotext -layout "$work/zbirni.pdf" "$work/zbirni.txt"
+cp "$work/zbirni.pdf" "$out/e2e_project_summary.pdf"
+# The first member's row of the summary table (its name's first word opens the line) holds
+# the new c_nom.
+first=$("$cli" --table "$work/zgrada.csv" --json | python3 -c '
+import json, sys
+print(json.load(sys.stdin)[0]["oznaka"].split()[0])')
+grep -E "^$first .* $after( |$)" "$work/zbirni.txt" >/dev/null ||
+    fail "the summary row of $first does not show c_nom $after"
+
+"$closer" "$window" || fail "could not ask the window to close"
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+status=0
+wait "$app" || status=$?
+app=""
+((status == 0)) || fail "the program ended with status $status"
+echo "e2e: sample opened, c_nom changed with the cell, saved, PDF summary written, closed with status 0"

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "project/report_names.h"
+#include "text/literal.h"
+
+namespace {
+
+using namespace text::literals;
+
+TEST(MemberFileStem, SafeForEveryFileSystem) {
+    struct Case {
+        std::string oznaka;
+        const char* stem;
+    };
+    const Case cases[] = {
+        {"Zid podruma", "Zid podruma"},
+        {std::string("Ploča iznad garaže"_w), "Ploča iznad garaže"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"Stup S1/S2: \"os\" <A>|*?", "Stup S1_S2_ _os_ _A____"},
+        {" .Greda\r\nG1. ", "Greda__G1"},
+        {"...", "element"},
+        {"", "element"},
+        {std::string(150, 'a'),
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaa"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(project::MemberFileStem(c.oznaka), c.stem) << c.oznaka;
+    }
+}
+
+TEST(MemberReportNames, DuplicatesGetNumbers) {
+    const auto names = project::MemberReportNames(
+        {"Zid", "zid", "Zid (2)", "Stup", "Zid", "", "..."}, "/d", ".rtf");
+    const std::vector<std::filesystem::path> expected = {
+        "/d/Zid.rtf",     "/d/zid (2).rtf", "/d/Zid (2) (2).rtf", "/d/Stup.rtf",
+        "/d/Zid (3).rtf", "/d/element.rtf", "/d/element (2).rtf"};
+    EXPECT_EQ(names, expected);
+}
+
+}  // namespace

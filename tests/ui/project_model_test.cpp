@@ -1,0 +1,218 @@
+// The project table: edits recalculate their row at once, a row in error shows no result but
+// its message, every edit is one undo step, and rows travel to and from a spreadsheet.
+#include <gtest/gtest.h>
+
+#include <QUndoStack>
+
+#include <string>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "ui/project_clipboard.h"
+#include "ui/project_commands.h"
+#include "ui/project_model.h"
+
+namespace {
+
+using ui::ProjectModel;
+
+project::Member MakeMember(std::string oznaka, std::string razredi, std::string promjer) {
+    project::Member m;
+    m.oznaka = std::move(oznaka);
+    m.razredi = std::move(razredi);
+    m.promjer = std::move(promjer);
+    m.odstupanje = "10";
+    return m;
+}
+
+class ProjectModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model.SetUndoStack(&undo);
+        project::Project p;
+        p.projekt = "Stambena zgrada";
+        p.members = {MakeMember("Zid", "XC3", "16"), MakeMember("Balkon", "XC4, XF1", "16"),
+                     MakeMember("Ploča", "XC1", "12")};
+        model.SetProject(p);
+    }
+    QString Text(int row, int column) const {
+        return model.index(row, column).data(Qt::DisplayRole).toString();
+    }
+    bool Edit(int row, int column, const QString& text) {
+        return model.setData(model.index(row, column), text, Qt::EditRole);
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& m : model.Project().members) {
+            names.push_back(m.oznaka);
+        }
+        return names;
+    }
+
+    QUndoStack undo;
+    ProjectModel model;
+};
+
+TEST_F(ProjectModelTest, ResultsFollowEachCellAtOnce) {
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "35");
+    EXPECT_EQ(Text(0, ProjectModel::MinRazredBetona), "C30/37");
+    // XC4 with XF1: c_min,dur is the larger, 35 mm, so c_nom = 35 + 10.
+    EXPECT_EQ(Text(1, ProjectModel::CminDur), "35");
+    EXPECT_EQ(Text(1, ProjectModel::Cnom), "45");
+    EXPECT_EQ(Text(2, ProjectModel::Cnom), "25");
+
+    ASSERT_TRUE(Edit(0, ProjectModel::Promjer, QStringLiteral("40")));
+    EXPECT_EQ(Text(0, ProjectModel::CminB), "40");
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "50");
+    ASSERT_TRUE(Edit(0, ProjectModel::Odstupanje, QStringLiteral("5")));
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "45");
+    // An unchanged text is no edit and no undo step.
+    EXPECT_FALSE(Edit(0, ProjectModel::Odstupanje, QStringLiteral("5")));
+    EXPECT_EQ(undo.count(), 2);
+}
+
+TEST_F(ProjectModelTest, FlagsAreCheckBoxesWrittenAsDaOrEmpty) {
+    const QModelIndex life = model.index(0, ProjectModel::Vijek100);
+    EXPECT_TRUE(model.flags(life) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(life.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(model.setData(life, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(model.Project().members[0].vijek100, "da");
+    EXPECT_EQ(life.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    // A design working life of 100 years adds 10 mm to c_min,dur (25 -> 35): c_nom 45.
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "45");
+    ASSERT_TRUE(model.setData(life, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(model.Project().members[0].vijek100, "");
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "35");
+    // Read from a file as "X" or "1", a flag still shows ticked.
+    EXPECT_TRUE(ProjectModel::IsTickedText(" X"));
+    EXPECT_TRUE(ProjectModel::IsTickedText("DA"));
+    EXPECT_FALSE(ProjectModel::IsTickedText("ne"));
+    // Result columns are never edited.
+    EXPECT_FALSE(model.flags(model.index(0, ProjectModel::Cnom)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Edit(0, ProjectModel::Cnom, QStringLiteral("99")));
+}
+
+TEST_F(ProjectModelTest, RowInErrorShowsMessageAndNoStaleResult) {
+    ASSERT_EQ(model.ErrorCount(), 0);
+    ASSERT_TRUE(Edit(0, ProjectModel::Promjer, QStringLiteral("abc")));
+    EXPECT_EQ(model.ErrorCount(), 1);
+    for (int column = ProjectModel::kInputColumns; column < ProjectModel::kColumnCount; ++column) {
+        EXPECT_TRUE(Text(0, column).isEmpty()) << "column " << column;
+        EXPECT_FALSE(model.index(0, column).data(Qt::ToolTipRole).toString().isEmpty());
+    }
+    const QModelIndex bad = model.index(0, ProjectModel::Promjer);
+    EXPECT_TRUE(bad.data(Qt::BackgroundRole).isValid());
+    const QString tip = bad.data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("Redak 1"))) << tip.toStdString();
+    EXPECT_EQ(tip, model.ErrorText(0));
+    EXPECT_TRUE(model.index(1, ProjectModel::Promjer).data(Qt::ToolTipRole).isNull());
+
+    ASSERT_TRUE(Edit(0, ProjectModel::Promjer, QStringLiteral("16")));
+    EXPECT_EQ(model.ErrorCount(), 0);
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "35");
+    EXPECT_TRUE(model.ErrorText(0).isEmpty());
+}
+
+TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
+    const project::Project start = model.Project();
+    ASSERT_TRUE(Edit(1, ProjectModel::Razredi, QStringLiteral("XD3")));
+    undo.push(new ui::InsertMembersCommand(model, 3, {MakeMember("Rampa", "XC4, XD3, XF4", "20")},
+                                           QStringLiteral("novi")));
+    undo.push(new ui::MoveMembersCommand(model, 3, 1, -2));
+    undo.push(new ui::RemoveMembersCommand(model, {3, 0}));
+    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "", "I"));
+    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "I", "Iv"));
+    ASSERT_EQ(undo.count(), 5);  // typing into a field is merged
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
+    EXPECT_EQ(model.Project().autor, "Iv");
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "55");  // XD3 governs over XC4 and XF4: 45 + 10
+
+    undo.undo();
+    undo.undo();  // the removal comes back in place
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Rampa", "Balkon", "Ploča"}));
+    undo.undo();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Balkon", "Ploča", "Rampa"}));
+    undo.undo();
+    undo.undo();
+    EXPECT_EQ(model.Project(), start);
+    EXPECT_EQ(Text(1, ProjectModel::Cnom), "45");
+    while (undo.canRedo()) {
+        undo.redo();
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
+    EXPECT_EQ(model.Project().members[1].razredi, "XD3");
+    EXPECT_EQ(model.rowCount(), static_cast<int>(model.Results().size()));
+}
+
+TEST_F(ProjectModelTest, MovingABlockCarriesItsResults) {
+    undo.push(new ui::MoveMembersCommand(model, 0, 2, 1));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ploča", "Zid", "Balkon"}));
+    EXPECT_EQ(Text(1, ProjectModel::Cnom), "35");  // the results travel with their rows
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "25");
+    undo.undo();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Zid", "Balkon", "Ploča"}));
+}
+
+TEST_F(ProjectModelTest, RemovingRunsOfRowsComesBackInPlace) {
+    undo.push(new ui::InsertMembersCommand(
+        model, 3, {MakeMember("A", "XC1", "12"), MakeMember("B", "XD3", "12")}, QString()));
+    const project::Project start = model.Project();
+    undo.push(new ui::RemoveMembersCommand(model, {4, 0, 1, 3}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ploča"}));
+    EXPECT_EQ(model.ErrorCount(), 0);
+    undo.undo();
+    EXPECT_EQ(model.Project(), start);
+    EXPECT_EQ(Text(4, ProjectModel::Cnom), "55");  // B's result came back with it
+    undo.redo();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ploča"}));
+    EXPECT_EQ(model.rowCount(), static_cast<int>(model.Results().size()));
+}
+
+TEST(ProjectClipboard, RowsRoundTripThroughTabSeparatedText) {
+    project::Member tricky = MakeMember("Zid \"A\"\tsjever", "XC4, XF1", "16");
+    tricky.temelj = "tlo";
+    tricky.vijek100 = "da";
+    const std::vector<project::Member> rows = {tricky, MakeMember("Ploča", "XC1", "12")};
+    EXPECT_EQ(ui::MembersFromTsv(ui::MembersToTsv(rows)), rows);
+}
+
+TEST(ProjectClipboard, SpreadsheetRowsWithHeaderAndBadRowAllArrive) {
+    // As a spreadsheet copies them: a header in its own order, CR LF, a row with bad diameter.
+    const QString copied = QString::fromUtf8(
+        "promjer\toznaka\trazredi\r\n"
+        "16\tZid\tXC3\r\n"
+        "abc\tGreda\tXC1\r\n"
+        "\r\n"
+        "12\tPloča\tXC1\r\n");
+    const std::vector<project::Member> members = ui::MembersFromTsv(copied);
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[1].oznaka, "Greda");
+    EXPECT_EQ(members[1].promjer, "abc");
+    EXPECT_EQ(members[2].oznaka, platform::FromQString(QString::fromUtf8("Ploča")));
+
+    ProjectModel model;
+    QUndoStack undo;
+    model.SetUndoStack(&undo);
+    undo.push(new ui::InsertMembersCommand(model, 0, members, QStringLiteral("paste")));
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.ErrorCount(), 1);
+    EXPECT_FALSE(model.Result(1).ok);
+    EXPECT_TRUE(model.Result(0).ok);
+    EXPECT_TRUE(model.Result(2).ok);
+    undo.undo();  // the whole paste is one step
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.ErrorCount(), 0);
+}
+
+TEST(ProjectClipboard, CellsWithoutHeaderGoInTableOrderAndExtraCellsAreDropped) {
+    const std::vector<project::Member> members =
+        ui::MembersFromTsv(QStringLiteral("Stup\tXC1\t20\t\tda\t\t\tpodloga\t35\textra\nZid"));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].promjer, "20");
+    EXPECT_EQ(members[0].vijek100, "da");
+    EXPECT_EQ(members[0].temelj, "podloga");
+    EXPECT_EQ(members[1].oznaka, "Zid");
+    EXPECT_EQ(members[1].razredi, "");
+}
+
+}  // namespace

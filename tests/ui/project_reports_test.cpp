@@ -1,0 +1,149 @@
+// The project window's reports: the summary through the report dialog is the project
+// library's summary byte for byte; member reports land whole in the folder, and a cancelled
+// run leaves only finished files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/desktop.h"
+#include "platform/file_names.h"
+#include "project/summary_report.h"
+#include "tests/ui/fake_word.h"
+#include "tests/ui/message_recorder.h"
+#include "text/file_io.h"
+#include "ui/project_model.h"
+#include "ui/project_window.h"
+
+namespace {
+
+const QString kSample = QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.csv");
+
+class ProjectReportsTest : public ::testing::Test {
+protected:
+    ProjectReportsTest() : window(dir.filePath(QStringLiteral("settings.ini"))) {
+        window.DocumentOpener = [this](const QString& file) { opened.push_back(file); };
+        window.OfficeWarmer = [this] { ++warmed; };
+        EXPECT_TRUE(window.LoadFile(kSample));
+    }
+    QStringList Reports(const QString& folder) const {
+        return QDir(folder).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    uitest::MessageRecorder boxes;
+    ui::ProjectWindow window;
+    std::vector<QString> opened;
+    int warmed = 0;
+};
+
+TEST_F(ProjectReportsTest, SummaryIsTheLibrarysDocument) {
+    // A row in error goes into the summary too, marked there.
+    ui::ProjectModel& model = window.Model();
+    model.setData(model.index(2, ui::ProjectModel::Promjer), QStringLiteral("abc"));
+    const QString chosen = dir.filePath(QStringLiteral("zbirni"));
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        EXPECT_EQ(d.NameFilters().size(), 4);  // RTF, Word, Word 97-2003, PDF
+        d.FileName = chosen;
+        d.FilterIndex = 1;
+        return true;
+    };
+    window.SummaryReport();
+    EXPECT_EQ(warmed, 1);
+    const QString written = chosen + QStringLiteral(".rtf");
+    ASSERT_EQ(opened, std::vector<QString>{written});
+    const QString expected = dir.filePath(QStringLiteral("ocekivano.rtf"));
+    project::WriteSummaryReport(model.Project(), model.Results(), platform::ShortDateText(),
+                                platform::ToPath(expected));
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(written)),
+              text::ReadFileBytes(platform::ToPath(expected)));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ProjectReportsTest, MemberReportsOnePerCalculatedMemberNeverReplacing) {
+    const QString folder = dir.filePath(QStringLiteral("elementi"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ui::ProjectModel& model = window.Model();
+    model.setData(model.index(0, ui::ProjectModel::Promjer), QStringLiteral("abc"));
+    window.MemberReportsChooser = [&](const QString&) {
+        return ui::MemberReportsRequest{folder, 1};
+    };
+    window.MemberReports();
+    const int members = model.rowCount();
+    QStringList first = Reports(folder);
+    EXPECT_EQ(first.size(), members - 1);  // the row in error is left out, and told
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QString::number(members - 1)));
+
+    window.MemberReports();  // a second run adds numbered files beside the first
+    EXPECT_EQ(Reports(folder).size(), 2 * (members - 1));
+    for (const QString& name : first) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << name.toStdString();
+        EXPECT_TRUE(bytes.endsWith("}\r\n")) << name.toStdString();
+    }
+}
+
+TEST_F(ProjectReportsTest, CancelledRunLeavesOnlyWholeFiles) {
+    const QString folder = dir.filePath(QStringLiteral("prekinuto"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window.MemberReportsChooser = [&](const QString&) {
+        return ui::MemberReportsRequest{folder, 1};
+    };
+    // The progress dialog runs the event loop between members: cancel it once it is up and
+    // three reports are written.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = window.findChild<QProgressDialog*>();
+        if (progress != nullptr && Reports(folder).size() >= 3) {
+            progress->cancel();
+            poll.stop();
+        }
+    });
+    poll.start(0);
+    window.MemberReports();
+    const QStringList written = Reports(folder);
+    EXPECT_GE(written.size(), 3);
+    EXPECT_LT(written.size(), window.Model().rowCount());
+    for (const QString& name : written) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().endsWith("}\r\n")) << name.toStdString();
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QString::fromUtf8("prekinuto")));
+}
+
+// Through Word: each member's document under its name with the type's extension; when Word
+// fails, the RTF is kept under that name instead and no empty placeholder stays behind.
+TEST_F(ProjectReportsTest, MemberReportsThroughWordAndTheirRtfFallback) {
+    for (const bool fail : {false, true}) {
+        uitest::FakeWordServer word;
+        word.Log().failSaveAs = fail;
+        const QString folder = dir.filePath(fail ? QStringLiteral("rtf") : QStringLiteral("docx"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        window.MemberReportsChooser = [&](const QString&) {
+            return ui::MemberReportsRequest{folder, 2};
+        };
+        window.MemberReports();
+        const int members = window.Model().rowCount();
+        EXPECT_EQ(static_cast<int>(word.Log().savedAs.size()), members);
+        const QStringList written = Reports(folder);
+        EXPECT_EQ(written.size(), members);
+        const QString extension = fail ? QStringLiteral(".rtf") : QStringLiteral(".docx");
+        for (const QString& name : written) {
+            EXPECT_TRUE(name.endsWith(extension)) << name.toStdString();
+            EXPECT_GT(QFileInfo(QDir(folder).filePath(name)).size(), 0) << name.toStdString();
+        }
+        EXPECT_TRUE(written.contains(QString::fromUtf8("TP-1 Temeljna ploča") + extension));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+// The project window's table: one row per member of a project::Project, the eight input
+// columns as the member's cell texts and six read-only result columns computed through
+// project::CalculateMember whenever a cell of the row changes. A row that cannot be calculated
+// shows no results: its cell in error carries the Croatian message as a tooltip.
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "project/member.h"
+
+class QUndoStack;
+
+namespace ui {
+
+class ProjectModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column : int {
+        Oznaka,
+        Razredi,
+        Promjer,
+        Odstupanje,
+        Vijek100,
+        Smanjenje,
+        Prednapeto,
+        Temelj,
+        kInputColumns,  // the columns above are the member's cells, in the CSV table's order
+        Mjerodavni = kInputColumns,
+        CminDur,
+        CminB,
+        Cmin,
+        Cnom,
+        MinRazredBetona,
+        kColumnCount
+    };
+
+    // The project's name and author, kept with the file.
+    enum class Field { Projekt, Autor };
+
+    explicit ProjectModel(QObject* parent = nullptr);
+
+    // Edits made through setData go onto this stack as one command each (nullptr: applied
+    // directly). The stack is not owned.
+    void SetUndoStack(QUndoStack* stack) { undo_ = stack; }
+    QUndoStack* UndoStack() const { return undo_; }
+
+    // Replaces the whole project (a file opened, a new project) and calculates every member.
+    void SetProject(project::Project project);
+    const project::Project& Project() const { return project_; }
+
+    // The result of the member in row (0-based, in range).
+    const project::MemberResult& Result(int row) const;
+    const std::vector<project::MemberResult>& Results() const { return results_; }
+    int ErrorCount() const { return errors_; }
+
+    // The Croatian message of a row in error, "Redak N, stupac …: message"; empty for a row
+    // that calculates.
+    QString ErrorText(int row) const;
+
+    // The column of an input cell named by its CSV header (project::kColumn…), or -1.
+    static int ColumnOfName(std::string_view name);
+    // The member's cell text of an input column (0 … kInputColumns-1).
+    static const std::string& Cell(const project::Member& member, int column);
+    static std::string& Cell(project::Member& member, int column);
+    // A flag cell's text read as ticked: "da", "1" or "x" in any case, blanks around allowed.
+    static bool IsTickedText(std::string_view text);
+
+    // Direct edits without undo; the undo commands call these. Rows are 0-based and in range;
+    // every changed member is calculated again at once.
+    void WriteCell(int row, int column, std::string text);
+    void InsertMembers(int row, std::vector<project::Member> members);
+    std::vector<project::Member> RemoveMembers(int row, int count);
+    // Moves count rows starting at first by delta rows (the block stays inside the table).
+    void MoveMembers(int first, int count, int delta);
+    void WriteField(Field field, std::string text);
+    const std::string& FieldText(Field field) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit of an input cell: EditRole takes the text (a flag column also CheckStateRole,
+    // giving "da" or an empty cell). Goes through the undo stack when one is set. False for a
+    // result column or an unchanged text.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    void FieldChanged(ui::ProjectModel::Field field);
+
+private:
+    void Recalculate(int row);
+    int ErrorColumn(int row) const;
+    QVariant ResultText(int row, int column) const;
+
+    project::Project project_;
+    std::vector<project::MemberResult> results_;
+    int errors_ = 0;
+    QUndoStack* undo_ = nullptr;
+};
+
+}  // namespace ui

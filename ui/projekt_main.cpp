@@ -1,0 +1,76 @@
+// Valdorin sloj betona – projekt: the program of the project window. Opens the table named on
+// the command line, if any, and runs the event loop until the window is closed.
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "office/word_server.h"
+#include "platform/version.h"
+#include "ui/message_box.h"
+#include "ui/program_identity.h"
+#include "ui/project_window.h"
+#include "ui/translation.h"
+
+namespace {
+
+const char* const kHelp =
+    "Upotreba: valdorin-sloj-projekt [--version] [--help] [TABLICA.csv|TABLICA.json]\n"
+    "\n"
+    "Valdorin sloj betona \u2013 projekt: tablica svih elemenata zgrade s nazivnim\n"
+    "zaštitnim slojem c_nom prema HRN EN 1992-1-1, točka 4.4.1, zbirnim izvještajem i\n"
+    "izvještajima elemenata. Otvara navedenu tablicu, ako je zadana.\n"
+    "\n"
+    "Opcije:\n"
+    "  --version  ispiše inačicu programa i završi\n"
+    "  --help     ova pomoć\n";
+
+// --version and --help on the terminal, before any window or display is needed.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::printf("valdorin-sloj-projekt %s\n", platform::kVersion);
+            return 0;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (const auto status = AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
+    QApplication app(argc, argv);
+    // The icon and the data folders of the calculator; the project window has its own desktop
+    // entry.
+    ui::IdentifyToDesktop();
+    QGuiApplication::setDesktopFileName(QStringLiteral("hr.valdorin.SlojBetona.Projekt"));
+    QApplication::setOrganizationName(QStringLiteral("Valdorin"));
+    QApplication::setApplicationName(QStringLiteral("valdorin-sloj-projekt"));
+    QApplication::setApplicationDisplayName(
+        QString::fromUtf8("Valdorin sloj betona \u2013 projekt"));
+    ui::InstallCroatianTranslation(app);
+    office::RegisterOfficeServer();
+    try {
+        ui::ProjectWindow window;
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1) {
+            window.LoadFile(arguments.at(1));
+        }
+        window.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        ui::ShowErrorMessage(nullptr, QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
