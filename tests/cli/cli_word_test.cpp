@@ -13,32 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "file_support.h"
 #include "run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::Bytes;
+using testing_support::Files;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
 const fs::path kData = VS_SOURCE_DIR "/tests/report/data";
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Files(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class CliWordTest : public testing::Test {
 protected:

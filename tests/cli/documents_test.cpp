@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "file_support.h"
 #include "run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::Bytes;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -21,13 +23,6 @@ const fs::path kData = VS_SOURCE_DIR "/tests/report/data";
 const std::vector<std::string> kEveryLine = {"--class", "XD3",       "--diameter",
                                              "20",      "--life100", "--prestressed",
                                              "--soil",  "--date",    "15.03.2024."};
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string Today(const char* format) {
     const std::time_t now = std::time(nullptr);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "file_support.h"
 #include "run_program.h"
 
 namespace fs = std::filesystem;
@@ -16,17 +17,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using testing::HasSubstr;
+using testing_support::Bytes;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
 const fs::path kSample = VS_SOURCE_DIR "/resources/primjer-zgrada.csv";
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class TableOfficeTest : public testing::Test {
 protected:
