@@ -70,10 +70,19 @@ std::chrono::milliseconds Remaining(std::chrono::steady_clock::time_point deadli
     return std::max(left, std::chrono::milliseconds(1));
 }
 
+// True when the office wrote a regular file with content at produced.
+bool WroteDocument(const fs::path& produced) {
+    std::error_code ec;
+    const bool regular = fs::is_regular_file(produced, ec);
+    return regular && !ec && fs::file_size(produced, ec) > 0 && !ec;
+}
+
 // Runs the office suite's launcher on the private profile, one run at a time in this process,
 // all within the time limit. With a warm office up the launcher hands it the job; one that
 // hangs gets half the time, is then killed, and the conversion runs cold in the time left.
-ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs) {
+// A job the warm office ends without writing produced is done again cold as well.
+ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs,
+                     const fs::path& produced) {
     const auto deadline = std::chrono::steady_clock::now() + OfficeTimeout();
     OfficeProfile& profile = OfficeProfile::Instance();
     const auto lock = profile.Lock(deadline);
@@ -106,10 +115,18 @@ ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs) {
         case WarmOffice::State::Ready: {
             ProcessRun run = runOnce(Remaining(deadline) / 2);
             warm.NoteUse();
-            if (run.outcome != ProcessRun::Outcome::TimedOut) {
+            if (run.outcome == ProcessRun::Outcome::TimedOut) {
+                warm.Kill();  // the timed-out run has discarded the profile
+                break;
+            }
+            if (WroteDocument(produced)) {
                 return run;
             }
-            warm.Kill();  // the timed-out run has discarded the profile
+            // The launcher reports a job the office failed as done: while this office holds
+            // the profile every launcher hands its job to it, so it goes, and the profile
+            // it leaves locked with it.
+            warm.Kill();
+            profile.Discard();
             break;
         }
         case WarmOffice::State::KilledHung:
@@ -142,10 +159,7 @@ void CheckRun(const ProcessRun& run) {
 // The converted file must be a regular file with content: the office suite reports many
 // failures with exit code 0 and no output.
 void CheckOutput(const std::filesystem::path& produced) {
-    std::error_code ec;
-    const bool regular = std::filesystem::is_regular_file(produced, ec);
-    const auto size = regular ? std::filesystem::file_size(produced, ec) : 0;
-    if (!regular || ec || size == 0) {
+    if (!WroteDocument(produced)) {
         Fail("the office suite wrote no document");
     }
 }
@@ -168,14 +182,15 @@ void ConvertWithOffice(const QString& office, const std::filesystem::path& sourc
     MakeEmptyFolder(outDir);
     const QString convertTo =
         QString::fromLatin1(filter.extension) + QLatin1Char(':') + QLatin1String(filter.filterName);
-    const ProcessRun run =
-        RunOffice(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                           QStringLiteral("--convert-to"), convertTo, QStringLiteral("--outdir"),
-                           ToQString(outDir), ToQString(source)});
-    CheckRun(run);
-
     std::filesystem::path produced = outDir / source.filename();
     produced.replace_extension(filter.extension);
+    const ProcessRun run =
+        RunOffice(office,
+                  {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                   QStringLiteral("--convert-to"), convertTo, QStringLiteral("--outdir"),
+                   ToQString(outDir), ToQString(source)},
+                  produced);
+    CheckRun(run);
     CheckOutput(produced);
     try {
         text::WriteFileSafely(target, text::ReadFileBytes(produced));
