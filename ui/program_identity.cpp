@@ -36,14 +36,19 @@ const QString kApplicationId = QStringLiteral("hr.valdorin.SlojBetona");
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+    return AnswerCommandLine(argc, argv, "valdorin-sloj", kHelp);
+}
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* program,
+                                     const char* help) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--version") {
-            std::printf("valdorin-sloj %s\n", platform::kVersion);
+            std::printf("%s %s\n", program, platform::kVersion);
             return 0;
         }
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
+            std::fputs(help, stdout);
             return 0;
         }
     }

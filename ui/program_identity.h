@@ -11,6 +11,11 @@ namespace ui {
 // and anything else are left to QApplication).
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv);
 
+// The same for a program of its own name and help text (UTF-8): "--version" prints
+// "<program> <version>", "--help" or "-h" prints help.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* program,
+                                     const char* help);
+
 // Names the program to the desktop: the desktop file name hr.valdorin.SlojBetona (so that a
 // Wayland compositor finds the entry and its icon) and the window icon, from the icon theme
 // when installed there and from the copies built into the program otherwise. Needs the

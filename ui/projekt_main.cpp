@@ -3,13 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
-#include <cstdio>
 #include <exception>
-#include <optional>
-#include <string_view>
 
 #include "office/word_server.h"
-#include "platform/version.h"
 #include "ui/message_box.h"
 #include "ui/program_identity.h"
 #include "ui/project_window.h"
@@ -28,26 +24,10 @@ const char* const kHelp =
     "  --version  ispiše inačicu programa i završi\n"
     "  --help     ova pomoć\n";
 
-// --version and --help on the terminal, before any window or display is needed.
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--version") {
-            std::printf("valdorin-sloj-projekt %s\n", platform::kVersion);
-            return 0;
-        }
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto status = AnswerCommandLine(argc, argv)) {
+    if (const auto status = ui::AnswerCommandLine(argc, argv, "valdorin-sloj-projekt", kHelp)) {
         return *status;
     }
     QApplication app(argc, argv);
