@@ -15,9 +15,11 @@ namespace {
 using namespace text::literals;
 
 std::string Quoted(std::string_view cell) {
-    std::string quoted(std::string_view("„"_w));
-    quoted += cell;
-    quoted += "“"_w;
+    constexpr std::string_view open = "„"_w;
+    constexpr std::string_view close = "“"_w;
+    std::string quoted;
+    quoted.reserve(open.size() + cell.size() + close.size());
+    quoted.append(open).append(cell).append(close);
     return quoted;
 }
 
