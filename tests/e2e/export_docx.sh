@@ -50,14 +50,17 @@ sleep 1  # let the dialog fill its folder view before it is photographed
 xwd -silent -id "$dialog" | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_save_dialog.png"
 echo "e2e: save dialog '$(xdotool getwindowname "$dialog")'"
 
-# The name field has the focus: replace the offered name, then Tab to the file-type list and
-# step down to the entry of the format.
+# The name field has the focus: Tab to the file-type list and step down to the entry of the
+# format, then Shift+Tab back and replace the offered name. The type comes first because a
+# typed path opens the name field's completion list, which would take the arrow keys.
 target="$work/izvjestaji/zid"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 5 "$target"
 xdotool key Tab
 for _ in $(seq "$entry_steps"); do xdotool key Down; done
 sleep 0.3
+xdotool key shift+Tab
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 "$target"
+sleep 0.5
 xwd -silent -id "$dialog" | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_save_dialog_$format.png"
 click=$(now_ms)
 xdotool key Return
