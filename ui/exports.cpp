@@ -1,27 +1,18 @@
 // The two export commands of the window. Both recalculate first, so that what they write
 // always follows the inputs on screen, and go on only after a successful calculation.
-#include <filesystem>
-#include <system_error>
 
 #include "office/warm_office.h"
 #include "platform/file_names.h"
 #include "report/export_names.h"
 #include "report/word_export.h"
 #include "ui/UnitC1.h"
+#include "ui/document_export.h"
 #include "ui/export_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/program_files.h"
-#include "ui/question_box.h"
 #include "ui/wait_cursor.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-bool SomethingStandsAt(const fs::path& file) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(file, ec));
-}
 
 // The office suite starts while the user picks a name: a Word or PDF report is then converted
 // by an office already running.
@@ -31,13 +22,6 @@ void WarmOfficeWhileDialogOpens(TForm1& form) {
     } else {
         office::StartWarmOffice();
     }
-}
-
-// The dialog asked about the name as typed; a name the export completed with an extension
-// may hit another file, which is replaced only when the user says so.
-bool MayWrite(TForm1& form, const report::ExportPlan& plan) {
-    return !plan.extensionAppended || !SomethingStandsAt(plan.reportFile) ||
-           ui::AskYesNo(&form, ui::ReplaceQuestion(plan.reportFile));
 }
 
 // The report goes to a temporary RTF file that Word converts; when Word fails, that file is
@@ -68,7 +52,7 @@ void TForm1::BitBtn1Click(QObject* Sender) {
     }
     const report::ExportPlan plan =
         report::PlanExport(platform::ToPath(SaveDialog1.FileName), SaveDialog1.FilterIndex);
-    if (!MayWrite(*this, plan)) {
+    if (!ui::MayWriteReport(this, plan)) {
         return;
     }
     if (plan.format != report::ReportFormat::Rtf) {

@@ -69,15 +69,6 @@ pnmtopng "$work/again.ppm" >"$out/e2e_again.png"
 cmp -s "$work/band_before.ppm" "$work/band_again.ppm" && fail "Enter did not calculate"
 cmp -s "$work/band_after.ppm" "$work/band_again.ppm" && fail "the new class gave the XC3 result"
 
-"$closer" "$window" || fail "could not ask the window to close"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program still runs after its window was closed"
-wait "$app" || status=$?
-app=""
-((status == 0)) || fail "the program ended with status $status"
+close_program "$closer"
 echo "e2e: window shown, result shown after the click, cleared on a new class, recalculated" \
     "by Enter, closed with status 0"

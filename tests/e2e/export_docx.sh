@@ -94,15 +94,7 @@ run_folder=$(ls -d "$TMPDIR"/valdorin-sloj-rad-* 2>/dev/null | head -n 1) || tru
 sockets=$(cat "$run_folder/uticnice" 2>/dev/null) || true
 [[ -n "$sockets" ]] || fail "no warm office ran (no socket noted)"
 
-"$closer" "$window" || fail "could not ask the window to close"
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-status=0
-wait "$app" || status=$?
-app=""
-((status == 0)) || fail "the program ended with status $status"
+close_program "$closer"
 sleep 0.5
 pgrep -f -- "$(basename "$run_folder")" >/dev/null && fail "an office process outlived the program"
 [[ -e "$run_folder" ]] && fail "the private folder $run_folder outlived the program"

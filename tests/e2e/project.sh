@@ -94,13 +94,5 @@ print(json.load(sys.stdin)[0]["oznaka"].split()[0])')
 grep -E "^$first .* $after( |$)" "$work/zbirni.txt" >/dev/null ||
     fail "the summary row of $first does not show c_nom $after"
 
-"$closer" "$window" || fail "could not ask the window to close"
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-status=0
-wait "$app" || status=$?
-app=""
-((status == 0)) || fail "the program ended with status $status"
+close_program "$closer"
 echo "e2e: sample opened, c_nom changed with the cell, saved, PDF summary written, closed with status 0"

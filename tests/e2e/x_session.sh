@@ -6,6 +6,9 @@
 #   record_opener           put an xdg-open first on the PATH that appends its argument to
 #                           $work/opened.log instead of opening anything
 #   start_program PROGRAM   start it in $work, set $app and $window once its window shows
+#   close_program CLOSER    ask $window to close as the window manager would (with the
+#                           x11_close program CLOSER); fail unless the program then ends
+#                           within 10 s with status 0
 
 work=$(mktemp -d)
 xvfb=""
@@ -52,4 +55,17 @@ start_program() {
     app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' |
         head -n 1) || fail "no window titled 'Valdorin sloj betona'"
+}
+
+close_program() {
+    "$1" "$window" || fail "could not ask the window to close"
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app" 2>/dev/null && fail "the program still runs after its window was closed"
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    ((status == 0)) || fail "the program ended with status $status"
 }
