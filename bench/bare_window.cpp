@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/first_paint.h"
+#include "ui/shared/first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -12,8 +12,8 @@
 
 #include <cstdlib>
 
-#include "ui/project_model.h"
-#include "ui/project_window.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
 
 namespace {
 
@@ -22,12 +22,18 @@ QString TablePath() {
     return table != nullptr ? QString::fromLocal8Bit(table) : QString();
 }
 
+// Nothing handed to the desktop, no office started.
+class QuietDesktop : public ui::DesktopServices {
+public:
+    void OpenDocument(const QString&) override {}
+    void WarmOffice() override {}
+};
+
 struct Window {
     QTemporaryDir dir;
-    ui::ProjectWindow window{dir.filePath(QStringLiteral("settings.ini"))};
+    QuietDesktop desktop;
+    ui::ProjectWindow window{desktop, dir.filePath(QStringLiteral("settings.ini"))};
     Window() {
-        window.DocumentOpener = [](const QString&) {};
-        window.OfficeWarmer = [] {};
         window.show();
         QApplication::processEvents();
     }

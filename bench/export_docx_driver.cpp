@@ -22,8 +22,27 @@
 #include "office/warm_instance.h"
 #include "office/warm_office.h"
 #include "office/word_server.h"
-#include "ui/UnitC1.h"
-#include "ui/message_box.h"
+#include "ui/main_window/UnitC1.h"
+#include "ui/shared/message_box.h"
+
+namespace {
+
+// Nothing handed to the desktop; the office warmed only in the warm mode.
+class DriverDesktop : public ui::DesktopServices {
+public:
+    explicit DriverDesktop(bool warm) : warm_(warm) {}
+    void OpenDocument(const QString&) override {}
+    void WarmOffice() override {
+        if (warm_) {
+            ui::DesktopServices::WarmOffice();
+        }
+    }
+
+private:
+    bool warm_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 2 ? argv[2] : "warm";
@@ -41,14 +60,11 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
     const int entry = format == "pdf" ? 4 : 2;
 
-    TForm1 form;
+    DriverDesktop desktop(mode == "warm");
+    TForm1 form(desktop);
     bool fellBack = false;
     ui::SetMessageBoxHandler(
         [&fellBack](QWidget*, ui::BoxKind, const QString&, const QString&) { fellBack = true; });
-    form.DocumentOpener = [](const QString&) {};
-    if (mode != "warm") {
-        form.OfficeWarmer = [] {};
-    }
     form.BtnCalculateClick(&form);
     form.WriteRtfReport(folder + QStringLiteral("izvjestaj.rtf"));
     long long warmPid = 0;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/file_names.h"
-#include "ui/UnitC1.h"
-#include "ui/message_box.h"
+#include "ui/main_window/UnitC1.h"
+#include "ui/shared/message_box.h"
 #include "ui_UnitC1.h"
 
 namespace {
@@ -31,6 +31,15 @@ std::string Bytes(const QString& file) {
     return bytes.str();
 }
 
+// The installed data folders, documents noted instead of opened, and no office started in the
+// background: this checks where the files are found.
+class StagedDesktop : public ui::DesktopServices {
+public:
+    void OpenDocument(const QString& file) override { opened.push_back(file); }
+    void WarmOffice() override {}
+    std::vector<QString> opened;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,11 +53,9 @@ int main(int argc, char* argv[]) {
     std::vector<QString> boxes;
     ui::SetMessageBoxHandler(
         [&boxes](QWidget*, ui::BoxKind, const QString&, const QString& m) { boxes.push_back(m); });
-    TForm1 form;
-    std::vector<QString> opened;
-    form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
-    // No office is started in the background: this checks where the files are found.
-    form.OfficeWarmer = [] {};
+    StagedDesktop desktop;
+    TForm1 form(desktop);
+    const std::vector<QString>& opened = desktop.opened;
     form.SaveDialog1.Answer = [&output](TSaveDialog& dialog) {
         dialog.FileName = output;
         dialog.FilterIndex = 1;

@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "ui/artwork.h"
-#include "ui/jpeg_image.h"
+#include "ui/shared/artwork.h"
+#include "ui/shared/jpeg_image.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "message_recorder.h"
 #include "modal_answer.h"
 #include "text/file_error.h"
-#include "ui/command_guard.h"
-#include "ui/message_box.h"
-#include "ui/wait_cursor.h"
+#include "ui/shared/command_guard.h"
+#include "ui/shared/message_box.h"
+#include "ui/shared/wait_cursor.h"
 
 namespace {
 

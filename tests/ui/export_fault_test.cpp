@@ -70,7 +70,6 @@ protected:
 TEST_P(FolderFaultTest, EndsInTheErrorBoxAndChangesNothing) {
     const FaultCase& row = GetParam();
     folder = root / "cilj";
-    programFolder = root;
     WriteBytes(root / "t1.rtf", "{\\rtf1 c_nom = [CNOM]}");
     if (!PrepareFolder(row.fault)) {
         GTEST_SKIP() << "this machine cannot make the faulty folder";

@@ -18,11 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_desktop.h"
 #include "fake_word.h"
 #include "platform/file_names.h"
-#include "ui/UnitC1.h"
-#include "ui/message_box.h"
-#include "ui/question_box.h"
+#include "ui/main_window/UnitC1.h"
+#include "ui/shared/message_box.h"
+#include "ui/shared/question_box.h"
 #include "ui_UnitC1.h"
 
 namespace uitest {
@@ -67,11 +68,9 @@ protected:
                 questions.push_back(question);
                 return answerYes;
             });
-        form.DocumentOpener = [this](const QString& file) {
-            opened.push_back({file, HourglassUp()});
-        };
-        form.ProgramFolderLocator = [this] { return platform::FromPath(programFolder) + "/"; };
-        form.OfficeWarmer = [this] { ++warmStarts; };
+        desktop.onOpen = [this](const QString& file) { opened.push_back({file, HourglassUp()}); };
+        // The template export looks for t1.rtf in programFolder alone.
+        desktop.folders = {platform::FromPath(programFolder) + "/"};
     }
 
     void TearDown() override {
@@ -129,15 +128,16 @@ protected:
     QTemporaryDir dir_;
     fs::path root;
     fs::path programFolder;  // where the template export looks for t1.rtf
-    TForm1 form;
+    uitest::FakeDesktop desktop;
+    TForm1 form{desktop};
     Ui::TForm1& c = form.Controls();
     std::vector<SeenBox> boxes;
     std::vector<QString> questions;
     bool answerYes = false;
     std::vector<Opened> opened;
     std::vector<QString> dialogSeen;
-    int warmStarts = 0;                   // calls of the window's office warmer
-    std::vector<int> warmStartsAtDialog;  // warmStarts when each dialog opened
+    const int& warmStarts = desktop.warmStarts;  // calls of the window's office warmer
+    std::vector<int> warmStartsAtDialog;         // warmStarts when each dialog opened
 
 private:
     ui::MessageBoxHandler previousBoxes_;

@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "calc/messages.h"
+#include "fake_desktop.h"
 #include "message_recorder.h"
 #include "platform/encoding.h"
-#include "ui/UnitC1.h"
+#include "ui/main_window/UnitC1.h"
 #include "ui_UnitC1.h"
 
 namespace {
@@ -39,7 +40,8 @@ protected:
     }
 
     uitest::MessageRecorder messages;
-    TForm1 form;
+    uitest::FakeDesktop desktop;
+    TForm1 form{desktop};
     Ui::TForm1& c = form.Controls();
 };
 
@@ -363,17 +365,15 @@ TEST_F(ActiveFormTest, F1OpensTheManualAndCtrlSWritesTheReport) {
     QFile manual(folder.filePath(U("help.pdf")));
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.close();
-    form.ProgramFolderLocator = [&folder] { return folder.path() + U("/"); };
-    std::vector<QString> opened;
-    form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
+    desktop.folders = {folder.path() + U("/")};
+    const std::vector<QString>& opened = desktop.opened;
     c.EdBarDiameter->setFocus();
     QTest::keyClick(c.EdBarDiameter, Qt::Key_F1);
     EXPECT_THAT(opened, ElementsAre(folder.path() + U("/help.pdf")));
 
     // Ctrl+S is the Izvještaj button: it recalculates, then offers the save dialog.
     int dialogs = 0;
-    int warmStarts = 0;
-    form.OfficeWarmer = [&warmStarts] { ++warmStarts; };
+    const int& warmStarts = desktop.warmStarts;
     form.SaveDialog1.Answer = [&dialogs](TSaveDialog&) {
         ++dialogs;
         return false;  // cancelled
@@ -411,9 +411,8 @@ TEST_F(FormTest, HelpOpensTheManualFoundInTheProgramsFolder) {
     QFile manual(folder.filePath(U("help.pdf")));
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.close();
-    form.ProgramFolderLocator = [&folder] { return folder.path() + U("/"); };
-    std::vector<QString> opened;
-    form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
+    desktop.folders = {folder.path() + U("/")};
+    const std::vector<QString>& opened = desktop.opened;
     Click(c.SpeedButton1);
     EXPECT_THAT(opened, ElementsAre(folder.path() + U("/help.pdf")));
     EXPECT_TRUE(messages.boxes.empty());
@@ -423,9 +422,8 @@ TEST_F(FormTest, HelpWithoutTheManualSaysWhereItLookedAndOpensNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir(U("help.pdf")));  // a folder of that name is no manual
-    form.ProgramFolderLocator = [&folder] { return folder.path() + U("/"); };
-    std::vector<QString> opened;
-    form.DocumentOpener = [&opened](const QString& file) { opened.push_back(file); };
+    desktop.folders = {folder.path() + U("/")};
+    const std::vector<QString>& opened = desktop.opened;
     Click(c.SpeedButton1);
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(messages.boxes.size(), 1u);

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "ui/message_box.h"
+#include "ui/shared/message_box.h"
 
 namespace uitest {
 

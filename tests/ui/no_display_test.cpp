@@ -1,4 +1,4 @@
-// The window's program started where there is no display: a Croatian message and status 1,
+// The window programs started where there is no display: a Croatian message and status 1,
 // never Qt's English abort (status 134).
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "../cli/run_program.h"
 
@@ -14,6 +15,7 @@ namespace {
 using testing_support::RunProgram;
 
 const std::string kWindow = VS_BINARY_DIR "/bin/valdorin-sloj";
+const std::string kBin = VS_BINARY_DIR "/bin/";
 
 // Sets or clears one environment variable for the life of the object.
 class ScopedEnv {
@@ -53,7 +55,8 @@ void PrintTo(const NoDisplay& row, std::ostream* os) {
     *os << row.name;
 }
 
-class NoDisplayTest : public ::testing::TestWithParam<NoDisplay> {};
+// The program (file name in the build's bin folder) and the display it is started with.
+class NoDisplayTest : public ::testing::TestWithParam<std::tuple<const char*, NoDisplay>> {};
 
 TEST(NoDisplay, OffscreenChosenOnTheCommandLineNeedsNoDisplay) {
     ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
@@ -67,11 +70,12 @@ TEST(NoDisplay, OffscreenChosenOnTheCommandLineNeedsNoDisplay) {
 TEST_P(NoDisplayTest, SaysSoInCroatianAndExitsWithOne) {
     ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-    ScopedEnv display("DISPLAY", GetParam().display);
-    const auto run = RunProgram(kWindow, {});
+    const auto& [program, row] = GetParam();
+    ScopedEnv display("DISPLAY", row.display);
+    const auto run = RunProgram(kBin + program, {});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find(GetParam().message + "\nProračun radi i iz naredbenog retka: "
-                                                "valdorin-sloj-cli --help\n"),
+    EXPECT_NE(run.err.find(row.message + "\nProračun radi i iz naredbenog retka: "
+                                         "valdorin-sloj-cli --help\n"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("This application failed to start"), std::string::npos) << run.err;
@@ -80,16 +84,24 @@ TEST_P(NoDisplayTest, SaysSoInCroatianAndExitsWithOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, NoDisplayTest,
-    ::testing::Values(
-        NoDisplay{"Unset", nullptr,
-                  "Nema zaslona (DISPLAY nije postavljen), pa se prozor programa ne može "
-                  "otvoriti."},
-        NoDisplay{"Empty", "",
-                  "Nema zaslona (DISPLAY nije postavljen), pa se prozor programa "
-                  "ne može otvoriti."},
-        // Set, but no X server answers there.
-        NoDisplay{"Unreachable", ":4917",
-                  "Zaslon „:4917“ nije dostupan, pa se prozor programa ne može otvoriti."}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Combine(
+        ::testing::Values("valdorin-sloj", "valdorin-sloj-projekt"),
+        ::testing::Values(
+            NoDisplay{"Unset", nullptr,
+                      "Nema zaslona (DISPLAY nije postavljen), pa se prozor programa ne može "
+                      "otvoriti."},
+            NoDisplay{"Empty", "",
+                      "Nema zaslona (DISPLAY nije postavljen), pa se prozor programa "
+                      "ne može otvoriti."},
+            // Set, but no X server answers there.
+            NoDisplay{"Unreachable", ":4917",
+                      "Zaslon „:4917“ nije dostupan, pa se prozor programa ne može otvoriti."})),
+    [](const auto& cell) {
+        std::string program = std::get<0>(cell.param);
+        for (char& c : program) {
+            c = c == '-' ? '_' : c;
+        }
+        return program + "_" + std::get<1>(cell.param).name;
+    });
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/encoding.h"
-#include "ui/project_clipboard.h"
-#include "ui/project_commands.h"
-#include "ui/project_model.h"
+#include "ui/project_window/project_clipboard.h"
+#include "ui/project_window/project_commands.h"
+#include "ui/project_window/project_model.h"
 
 namespace {
 

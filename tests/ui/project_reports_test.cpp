@@ -14,11 +14,12 @@
 #include "platform/desktop.h"
 #include "platform/file_names.h"
 #include "project/summary_report.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/fake_word.h"
 #include "tests/ui/message_recorder.h"
 #include "text/file_io.h"
-#include "ui/project_model.h"
-#include "ui/project_window.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ const QString kSample = QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.
 
 class ProjectReportsTest : public ::testing::Test {
 protected:
-    ProjectReportsTest() : window(dir.filePath(QStringLiteral("settings.ini"))) {
-        window.DocumentOpener = [this](const QString& file) { opened.push_back(file); };
-        window.OfficeWarmer = [this] { ++warmed; };
+    ProjectReportsTest() : window(desktop, dir.filePath(QStringLiteral("settings.ini"))) {
         EXPECT_TRUE(window.LoadFile(kSample));
     }
     QStringList Reports(const QString& folder) const {
@@ -37,9 +36,10 @@ protected:
 
     QTemporaryDir dir;
     uitest::MessageRecorder boxes;
+    uitest::FakeDesktop desktop;
     ui::ProjectWindow window;
-    std::vector<QString> opened;
-    int warmed = 0;
+    const std::vector<QString>& opened = desktop.opened;
+    const int& warmed = desktop.warmStarts;
 };
 
 TEST_F(ProjectReportsTest, SummaryIsTheLibrarysDocument) {
@@ -70,9 +70,7 @@ TEST_F(ProjectReportsTest, MemberReportsOnePerCalculatedMemberNeverReplacing) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ui::ProjectModel& model = window.Model();
     model.setData(model.index(0, ui::ProjectModel::Promjer), QStringLiteral("abc"));
-    window.MemberReportsChooser = [&](const QString&) {
-        return ui::MemberReportsRequest{folder, 1};
-    };
+    desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 1}; };
     window.MemberReports();
     const int members = model.rowCount();
     QStringList first = Reports(folder);
@@ -94,9 +92,7 @@ TEST_F(ProjectReportsTest, MemberReportsOnePerCalculatedMemberNeverReplacing) {
 TEST_F(ProjectReportsTest, CancelledRunLeavesOnlyWholeFiles) {
     const QString folder = dir.filePath(QStringLiteral("prekinuto"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    window.MemberReportsChooser = [&](const QString&) {
-        return ui::MemberReportsRequest{folder, 1};
-    };
+    desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 1}; };
     // The progress dialog runs the event loop between members: cancel it once it is up and
     // three reports are written.
     QTimer poll;
@@ -129,9 +125,7 @@ TEST_F(ProjectReportsTest, MemberReportsThroughWordAndTheirRtfFallback) {
         word.Log().failSaveAs = fail;
         const QString folder = dir.filePath(fail ? QStringLiteral("rtf") : QStringLiteral("docx"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        window.MemberReportsChooser = [&](const QString&) {
-            return ui::MemberReportsRequest{folder, 2};
-        };
+        desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 2}; };
         window.MemberReports();
         const int members = window.Model().rowCount();
         EXPECT_EQ(static_cast<int>(word.Log().savedAs.size()), members);

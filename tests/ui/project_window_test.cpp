@@ -22,12 +22,13 @@
 
 #include "platform/file_names.h"
 #include "project/table_io.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/message_recorder.h"
 #include "text/file_io.h"
-#include "ui/project_clipboard.h"
-#include "ui/project_model.h"
-#include "ui/project_window.h"
-#include "ui/save_changes_box.h"
+#include "ui/project_window/project_clipboard.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
+#include "ui/project_window/save_changes_box.h"
 
 namespace {
 
@@ -56,10 +57,8 @@ private:
 
 class ProjectWindowTest : public ::testing::Test {
 protected:
-    ProjectWindowTest() : window(dir.filePath(QStringLiteral("settings.ini"))) {
+    ProjectWindowTest() : window(desktop, dir.filePath(QStringLiteral("settings.ini"))) {
         window.SaveDialog.Answer = [](TSaveDialog&) { return false; };
-        window.OpenFileChooser = [](const QString&) { return QString(); };
-        window.DocumentOpener = [this](const QString& file) { opened.push_back(file); };
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
     void AnswerSaveWith(const QString& file) {
@@ -75,8 +74,9 @@ protected:
 
     QTemporaryDir dir;
     uitest::MessageRecorder boxes;
+    uitest::FakeDesktop desktop;
     ui::ProjectWindow window;
-    std::vector<QString> opened;
+    const std::vector<QString>& opened = desktop.opened;
 };
 
 TEST_F(ProjectWindowTest, SampleBuildingOpensWhole) {
@@ -191,10 +191,10 @@ TEST_F(ProjectWindowTest, LastFolderAndRecentFilesAreRemembered) {
     const QStringList expected = {QFileInfo(kSample).absoluteFilePath(), copy};
     EXPECT_EQ(window.RecentFiles(), expected);
 
-    ui::ProjectWindow later(Path(QStringLiteral("settings.ini")));
+    ui::ProjectWindow later(desktop, Path(QStringLiteral("settings.ini")));
     EXPECT_EQ(later.RecentFiles(), expected);
     QString offered;
-    later.OpenFileChooser = [&offered](const QString& folder) {
+    desktop.fileToOpen = [&offered](const QString& folder) {
         offered = folder;
         return QString();
     };
@@ -243,7 +243,7 @@ TEST_F(ProjectWindowTest, KeysOfTheTableCopyAndPasteWholeRows) {
 }
 
 TEST_F(ProjectWindowTest, F1OpensTheManualOrSaysWhereItWasLookedFor) {
-    window.ManualFolders = {dir.path() + QStringLiteral("/")};
+    desktop.folders = {dir.path() + QStringLiteral("/")};
     window.Action("ActHelp").trigger();
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(boxes.boxes.size(), 1u);

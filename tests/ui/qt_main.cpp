@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "ui/translation.h"
+#include "ui/shared/translation.h"
 
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "modal_answer.h"
-#include "ui/TSaveDialog.h"
+#include "ui/shared/TSaveDialog.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <ostream>
 
 #include "message_recorder.h"
-#include "ui/UnitC1.h"
-#include "ui/screen_fit.h"
+#include "ui/main_window/UnitC1.h"
+#include "ui/shared/screen_fit.h"
 #include "ui_UnitC1.h"
 
 namespace {

@@ -29,6 +29,7 @@ protected:
         ExportTest::SetUp();
         programFolder = root / "program";
         fs::create_directory(programFolder);
+        desktop.folders = {platform::FromPath(programFolder) + "/"};
     }
     void InstallTemplate(const std::string& bytes) { WriteBytes(programFolder / "t1.rtf", bytes); }
     std::string Filled(const std::string& templateBytes) const {

@@ -1,0 +1,251 @@
+#include "ui/main_window/UnitC1.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+
+#include <string>
+#include <utility>
+
+#include "calc/cover_calculation.h"
+#include "calc/exposure_tables.h"
+#include "calc/lengths.h"
+#include "platform/desktop.h"
+#include "platform/encoding.h"
+#include "text/literal.h"
+#include "ui/shared/artwork.h"
+#include "ui/shared/command_guard.h"
+#include "ui/shared/hr_text.h"
+#include "ui/shared/manual.h"
+#include "ui/shared/message_box.h"
+#include "ui/shared/screen_fit.h"
+#include "ui_UnitC1.h"
+
+using namespace text::literals;
+
+namespace {
+
+constexpr int kFormLeft = 192;
+constexpr int kFormTop = 125;
+
+}  // namespace
+
+TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
+    : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
+    // The drawing is decoded on a worker thread while the controls are built (main() may have
+    // started it already): it would otherwise be a third of the start-up time.
+    ui::PrefetchExposureDrawing();
+    ui_->setupUi(this);
+    move(kFormLeft, kFormTop);
+    FitIntoScreen();
+    startResultTexts_[0] = ui_->LblResult->text();
+    startResultTexts_[1] = ui_->LblResult2->text();
+    startResultTexts_[2] = ui_->LblResult3->text();
+    ShowArtwork(ui::TakeExposureDrawing(), ui::LoadHelpGlyph());
+    FitLabelsToText();
+    BindLayoutEvents();
+    FormCreate(this);
+    BindStaleResults();
+    BindKeys();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph) {
+    // On a screen of more than 96 dpi the label stretches the full-size drawing itself.
+    const bool ready = devicePixelRatio() == 1 && ui_->Image1->size() == ui::kDrawingBox;
+    ui_->Image1->setPixmap(
+        QPixmap::fromImage(ready ? std::move(drawing.stretched) : std::move(drawing.original)));
+    ui_->SpeedButton1->setIcon(ui::IconFromTwoImageGlyph(helpGlyph));
+}
+
+// Labels size themselves to their text, as the layout was drawn for; LblResult3 keeps its box
+// and wraps inside it.
+void TForm1::FitLabelsToText() {
+    for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
+                          ui_->Label6, ui_->LblResult, ui_->LblResult2}) {
+        label->adjustSize();
+    }
+}
+
+// The bindings the layout makes; every command runs inside the guard, so that an exception
+// ends the command with the error box and never reaches Qt's event loop.
+void TForm1::BindLayoutEvents() {
+    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            ui::RunGuarded(this, [&] { (this->*handler)(button); });
+        });
+    };
+    bind(ui_->BtnCalculate, &TForm1::BtnCalculateClick);
+    bind(ui_->BitBtn1, &TForm1::BitBtn1Click);
+    bind(ui_->SpeedButton1, &TForm1::SpeedButton1Click);
+    bind(ui_->Button1, &TForm1::Button1Click);
+    bind(ui_->Button2, &TForm1::Button2Click);
+}
+
+// The layout's place and size stay wherever the screen has room for them; on a smaller screen
+// (a 1366 x 768 laptop) the window, its frame included once the frame is known, is moved and
+// shrunk into the available area, and its scroll bars show the rest.
+void TForm1::FitIntoScreen() {
+    QScreen* screen = QGuiApplication::screenAt(pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect fitted = ui::FitIntoArea(outer, screen->availableGeometry());
+    if (fitted != outer) {
+        resize(fitted.size().shrunkBy(frame));
+        move(fitted.topLeft());
+    }
+}
+
+// The frame's size is known only once the window exists on the screen: fit once more then.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!fittedWithFrame_) {
+        fittedWithFrame_ = true;
+        FitIntoScreen();
+    }
+}
+
+// Any change of the nine inputs makes the shown result stale: it is cleared at once rather
+// than left beside inputs it was not calculated from.
+void TForm1::BindStaleResults() {
+    const auto clear = [this] { ClearResults(); };
+    connect(ui_->CbExposure, &QComboBox::currentIndexChanged, this, clear);
+    for (QLineEdit* edit : {ui_->EdBarDiameter, ui_->EdDeltaCdev}) {
+        connect(edit, &QLineEdit::textChanged, this, clear);
+    }
+    for (QCheckBox* box :
+         {ui_->ChkLife100, ui_->ChkHighConcrete, ui_->Prednapeti, ui_->Temelj1, ui_->Temelj2}) {
+        connect(box, &QCheckBox::toggled, this, clear);
+    }
+}
+
+// F1 opens the manual, Enter anywhere in the window calculates, Ctrl+S writes the report.
+// Shortcuts rather than a default button, so that no button's look changes.
+void TForm1::BindKeys() {
+    const auto bind = [this](const QKeySequence& keys, void (TForm1::*handler)(QObject*),
+                             QObject* sender) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, handler, sender] {
+            ui::RunGuarded(this, [&] { (this->*handler)(sender); });
+        });
+    };
+    bind(QKeySequence(Qt::Key_F1), &TForm1::SpeedButton1Click, ui_->SpeedButton1);
+    bind(QKeySequence(Qt::Key_Return), &TForm1::BtnCalculateClick, ui_->BtnCalculate);
+    bind(QKeySequence(Qt::Key_Enter), &TForm1::BtnCalculateClick, ui_->BtnCalculate);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::BitBtn1Click, ui_->BitBtn1);
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    ui_->CbExposure->setEditable(false);
+    // Selected before the handlers are bound, so that it runs none of them.
+    ui_->CbExposure->setCurrentIndex(3);
+    connect(ui_->CbExposure, &QComboBox::currentIndexChanged, this,
+            [this] { ui::RunGuarded(this, [this] { CbExposureChange(ui_->CbExposure); }); });
+    // toggled, unlike clicked, also fires when code changes the tick, as TemeljClick expects.
+    for (QCheckBox* box : {ui_->Temelj1, ui_->Temelj2}) {
+        connect(box, &QCheckBox::toggled, this,
+                [this, box] { ui::RunGuarded(this, [this, box] { TemeljClick(box); }); });
+    }
+    FCalcValid = false;
+    UpdateStrengthOption();
+}
+
+void TForm1::UpdateStrengthOption() {
+    const std::string shown = ui_->CbExposure->currentIndex() == -1
+                                  ? std::string()
+                                  : platform::FromQString(ui_->CbExposure->currentText());
+    const std::string reduction = calc::GetReductionClass(calc::NormalizeExposureClass(shown));
+    QCheckBox* option = ui_->ChkHighConcrete;
+    if (reduction != strengthClassShown_) {
+        option->setChecked(false);
+    }
+    strengthClassShown_ = reduction;
+    if (!reduction.empty()) {
+        option->setText(ui::Hr(std::string("Razred čvrstoće >= "_w) + reduction + " (-5 mm)"));
+        option->setEnabled(true);
+    } else {
+        option->setText(ui::Hr(std::string("Smanjenje za razred čvrstoće (n/p)"_w)));
+        option->setChecked(false);
+        option->setEnabled(false);
+    }
+}
+
+void TForm1::CbExposureChange(QObject* /*Sender*/) {
+    UpdateStrengthOption();
+}
+
+void TForm1::TemeljClick(QObject* Sender) {
+    if (Sender == ui_->Temelj1 && ui_->Temelj1->isChecked()) {
+        ui_->Temelj2->setChecked(false);
+    }
+    if (Sender == ui_->Temelj2 && ui_->Temelj2->isChecked()) {
+        ui_->Temelj1->setChecked(false);
+    }
+}
+
+void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
+    FCalcValid = Calculate(FRezultat);
+    if (!FCalcValid) {
+        // The record is now a mixture: nothing of it, nor of the earlier result, may show.
+        ClearResults();
+        return;
+    }
+    ui_->LblResult->setText(ui::Hr(std::string("Zaštitni sloj betona: c_nom = "_w) +
+                                   calc::Millimetres(FRezultat.Cnom)));
+    ui_->LblResult2->setText(
+        ui::Hr(std::string("Minimalni razred betona: "_w) + FRezultat.MinRazredBetona));
+    ui_->LblResult3->setText(ui::Hr(FRezultat.Opis));
+    ui_->LblResult->adjustSize();
+    ui_->LblResult2->adjustSize();
+}
+
+void TForm1::ClearResults() {
+    ui_->LblResult->setText(startResultTexts_[0]);
+    ui_->LblResult2->setText(startResultTexts_[1]);
+    ui_->LblResult3->setText(startResultTexts_[2]);
+    ui_->LblResult->adjustSize();
+    ui_->LblResult2->adjustSize();
+}
+
+void TForm1::Button1Click(QObject* Sender) {
+    BtnCalculateClick(Sender);
+}
+
+void TForm1::SpeedButton1Click(QObject* /*Sender*/) {
+    if (const auto manual = ui::FindManual(this, desktop_.DataFolders())) {
+        OpenDocument(*manual);
+    }
+}
+
+void TForm1::OpenDocument(const QString& file) {
+    desktop_.OpenDocument(file);
+}
+
+bool TForm1::Calculate(TRezultatProracuna& R) {
+    calc::CoverInputs in;
+    in.diameterText = platform::FromQString(ui_->EdBarDiameter->text());
+    in.deltaCdevText = platform::FromQString(ui_->EdDeltaCdev->text());
+    in.classChosen = ui_->CbExposure->currentIndex() != -1;
+    in.classText = platform::FromQString(ui_->CbExposure->currentText());
+    in.life100 = ui_->ChkLife100->isChecked();
+    in.strengthReduction = ui_->ChkHighConcrete->isChecked();
+    in.prestressed = ui_->Prednapeti->isChecked();
+    in.castOnBlinding = ui_->Temelj2->isChecked();
+    in.castOnSoil = ui_->Temelj1->isChecked();
+    if (const auto failure = calc::CalculateCover(in, R)) {
+        ui::ShowPlainMessage(this, ui::Hr(*failure));
+        return false;
+    }
+    return true;
+}

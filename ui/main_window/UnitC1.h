@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "calc/rezultat.h"
+#include "ui/shared/TSaveDialog.h"
+#include "ui/shared/artwork.h"
+#include "ui/shared/desktop_services.h"
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's window: the inputs of the cover calculation, its three results, and the
+// commands Calculate, Help, report export and template export. Every handler receives the
+// object that raised the event as Sender.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the controls from the layout, binds the layout's events and runs FormCreate.
+    // desktop opens documents, warms the office and names the data folders; it must outlive
+    // the window. Throws std::runtime_error when the built-in drawing or help glyph cannot be
+    // decoded.
+    explicit TForm1(ui::DesktopServices& desktop = ui::RealDesktop(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, under the names the layout gives them.
+    Ui::TForm1& Controls() { return *ui_; }
+    const Ui::TForm1& Controls() const { return *ui_; }
+
+    // Prepares the window once its layout is built: locks the class list, selects "XC3",
+    // binds the class list and the two foundation boxes, and sets the strength option.
+    void FormCreate(QObject* Sender);
+
+    // Relabels ChkHighConcrete for the class CbExposure shows and enables it. The tick stays
+    // while the strength class in the caption stays the same, and is cleared when it changes:
+    // the user confirmed a concrete strength for the class named, not for another. With no
+    // class selected, shows the "n/p" caption, unticks and disables it.
+    void UpdateStrengthOption();
+    void CbExposureChange(QObject* Sender);
+
+    // Keeps Temelj1 and Temelj2 from both being ticked: ticking Sender unticks the other.
+    void TemeljClick(QObject* Sender);
+
+    // The Calculate command: recalculates FRezultat, sets FCalcValid, and on success shows
+    // c_nom (mm), the minimum strength class and the class description in the result labels;
+    // on failure the labels go back to their empty start texts.
+    void BtnCalculateClick(QObject* Sender);
+    void Button1Click(QObject* Sender);
+
+    // The Help command: opens help.pdf from the first of the desktop's data folders holding
+    // it; a missing manual shows a message naming the folders searched.
+    void SpeedButton1Click(QObject* Sender);
+
+    // The report export and the template export (ui/main_window/exports.cpp).
+    void BitBtn1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+
+    // Opens file with the application the desktop associates with it; reports nothing.
+    void OpenDocument(const QString& file);
+
+    // The desktop services the window was given.
+    ui::DesktopServices& Desktop() const { return desktop_; }
+
+    // Writes the calculation report of FRezultat, dated today, to file as RTF
+    // (ui/main_window/exports.cpp calls it only after a successful calculation). Throws
+    // text::FileError when the file cannot be written; an existing file then keeps its bytes.
+    void WriteRtfReport(const QString& file);
+
+    // Fills the template templ with FRezultat, dated today, and writes the copy to target
+    // (which may be templ itself). A template without "[CNOM]" first shows the warning in the
+    // plain message box. Throws text::FileError when templ cannot be read or target written.
+    void FillTemplate(const QString& templ, const QString& target);
+
+    // Reads the nine inputs from the controls and runs the cover calculation into R.
+    // True on success; on bad input shows the one message in the plain message box and gives
+    // false, R then holding a mixture that must not be read.
+    bool Calculate(TRezultatProracuna& R);
+
+    TSaveDialog SaveDialog1;
+    TRezultatProracuna FRezultat;  // the last calculation; counts only while FCalcValid
+    bool FCalcValid = false;       // the last run of the Calculate command succeeded
+
+    // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...), so that
+    // no result shows beside inputs it was not calculated from. FRezultat and FCalcValid stay.
+    void ClearResults();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph);
+    void FitLabelsToText();
+    void BindLayoutEvents();
+    void BindStaleResults();
+    void BindKeys();
+    void FitIntoScreen();
+
+    ui::DesktopServices& desktop_;
+    std::unique_ptr<Ui::TForm1> ui_;
+    QString startResultTexts_[3];     // the result labels' texts from the layout
+    std::string strengthClassShown_;  // the strength class ChkHighConcrete's caption names
+    bool fittedWithFrame_ = false;
+};

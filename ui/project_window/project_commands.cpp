@@ -1,0 +1,129 @@
+#include "ui/project_window/project_commands.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/encoding.h"
+#include "text/literal.h"
+#include "ui/shared/hr_text.h"
+
+namespace ui {
+namespace {
+
+using namespace text::literals;
+
+}  // namespace
+
+SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, std::string before,
+                               std::string after)
+    : model_(model),
+      row_(row),
+      column_(column),
+      before_(std::move(before)),
+      after_(std::move(after)) {
+    setText(Hr("izmjena ćelije"_w));
+}
+
+void SetCellCommand::redo() {
+    model_.WriteCell(row_, column_, after_);
+}
+
+void SetCellCommand::undo() {
+    model_.WriteCell(row_, column_, before_);
+}
+
+InsertMembersCommand::InsertMembersCommand(ProjectModel& model, int row,
+                                           std::vector<project::Member> members,
+                                           const QString& text)
+    : model_(model), row_(row), members_(std::move(members)) {
+    setText(text);
+}
+
+void InsertMembersCommand::redo() {
+    model_.InsertMembers(row_, members_);
+}
+
+void InsertMembersCommand::undo() {
+    model_.RemoveMembers(row_, static_cast<int>(members_.size()));
+}
+
+RemoveMembersCommand::RemoveMembersCommand(ProjectModel& model, std::vector<int> rows)
+    : model_(model), rows_(std::move(rows)) {
+    std::sort(rows_.begin(), rows_.end());
+    rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
+    setText(Hr("brisanje elemenata"_w));
+}
+
+// Adjacent rows go in one step each, so that removing thousands of rows stays linear.
+void RemoveMembersCommand::redo() {
+    // From the bottom run up, so that the rows still to go keep their numbers.
+    std::vector<std::vector<project::Member>> runs;
+    std::size_t end = rows_.size();
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows_[begin - 1] + 1 == rows_[begin]) {
+            --begin;
+        }
+        runs.push_back(model_.RemoveMembers(rows_[begin], static_cast<int>(end - begin)));
+        end = begin;
+    }
+    removed_.clear();
+    removed_.reserve(rows_.size());
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        removed_.insert(removed_.end(), std::make_move_iterator(run->begin()),
+                        std::make_move_iterator(run->end()));
+    }
+}
+
+void RemoveMembersCommand::undo() {
+    std::size_t begin = 0;
+    while (begin < rows_.size()) {
+        std::size_t end = begin + 1;
+        while (end < rows_.size() && rows_[end - 1] + 1 == rows_[end]) {
+            ++end;
+        }
+        const auto first = removed_.begin() + static_cast<std::ptrdiff_t>(begin);
+        model_.InsertMembers(
+            rows_[begin],
+            std::vector<project::Member>(first, first + static_cast<std::ptrdiff_t>(end - begin)));
+        begin = end;
+    }
+}
+
+MoveMembersCommand::MoveMembersCommand(ProjectModel& model, int first, int count, int delta)
+    : model_(model), first_(first), count_(count), delta_(delta) {
+    setText(Hr("premještanje elemenata"_w));
+}
+
+void MoveMembersCommand::redo() {
+    model_.MoveMembers(first_, count_, delta_);
+}
+
+void MoveMembersCommand::undo() {
+    model_.MoveMembers(first_ + delta_, count_, -delta_);
+}
+
+SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
+                                 std::string after)
+    : model_(model), field_(field), before_(std::move(before)), after_(std::move(after)) {
+    setText(field == ProjectModel::Field::Projekt ? Hr("naziv projekta"_w) : Hr("autor"_w));
+}
+
+void SetFieldCommand::redo() {
+    model_.WriteField(field_, after_);
+}
+
+void SetFieldCommand::undo() {
+    model_.WriteField(field_, before_);
+}
+
+int SetFieldCommand::id() const {
+    return field_ == ProjectModel::Field::Projekt ? 1 : 2;
+}
+
+bool SetFieldCommand::mergeWith(const QUndoCommand* other) {
+    after_ = static_cast<const SetFieldCommand*>(other)->after_;
+    return true;
+}
+
+}  // namespace ui

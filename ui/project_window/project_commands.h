@@ -1,0 +1,89 @@
+#pragma once
+
+// The project window's edits as undo commands: each command is one step on the QUndoStack,
+// and its redo and undo go through the model's direct edits, so that the results follow.
+
+#include <QUndoCommand>
+
+#include <string>
+#include <vector>
+
+#include "project/member.h"
+#include "ui/project_window/project_model.h"
+
+namespace ui {
+
+// One cell's text changed.
+class SetCellCommand : public QUndoCommand {
+public:
+    SetCellCommand(ProjectModel& model, int row, int column, std::string before, std::string after);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectModel& model_;
+    int row_;
+    int column_;
+    std::string before_;
+    std::string after_;
+};
+
+// Members inserted at row (a new member, a duplicate, rows pasted).
+class InsertMembersCommand : public QUndoCommand {
+public:
+    InsertMembersCommand(ProjectModel& model, int row, std::vector<project::Member> members,
+                         const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectModel& model_;
+    int row_;
+    std::vector<project::Member> members_;
+};
+
+// Rows removed; rows may be given in any order and need not be adjacent.
+class RemoveMembersCommand : public QUndoCommand {
+public:
+    RemoveMembersCommand(ProjectModel& model, std::vector<int> rows);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectModel& model_;
+    std::vector<int> rows_;  // ascending, without repeats
+    std::vector<project::Member> removed_;
+};
+
+// A block of adjacent rows moved up (delta < 0) or down by delta rows.
+class MoveMembersCommand : public QUndoCommand {
+public:
+    MoveMembersCommand(ProjectModel& model, int first, int count, int delta);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectModel& model_;
+    int first_;
+    int count_;
+    int delta_;
+};
+
+// The project's name or author changed. Typing into the same field merges into one step.
+class SetFieldCommand : public QUndoCommand {
+public:
+    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
+                    std::string after);
+    void redo() override;
+    void undo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    ProjectModel& model_;
+    ProjectModel::Field field_;
+    std::string before_;
+    std::string after_;
+};
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#include "ui/project_window/project_delegates.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <string_view>
+
+#include "calc/governing.h"
+
+namespace ui {
+namespace {
+
+// The text typed into the classes editor so far, kept on the editor itself.
+const char* const kTypedProperty = "vsTypedClasses";
+
+}  // namespace
+
+const QStringList& ExposureClassCodes() {
+    static const QStringList codes = [] {
+        QStringList list;
+        for (const std::string_view code : calc::kExposureClasses) {
+            list.push_back(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+        }
+        return list;
+    }();
+    return codes;
+}
+
+QString AddClassToList(const QString& list, const QString& code) {
+    static const QRegularExpression separators(QStringLiteral("[,+\\s]+"));
+    const QStringList present = list.split(separators, Qt::SkipEmptyParts);
+    if (present.contains(code, Qt::CaseInsensitive)) {
+        return list;
+    }
+    const QString trimmed = list.trimmed();
+    return trimmed.isEmpty() ? code : trimmed + QStringLiteral(", ") + code;
+}
+
+QWidget* ClassesDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                       const QModelIndex& /*index*/) const {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaxVisibleItems(15);
+    box->addItems(ExposureClassCodes());
+    connect(box->lineEdit(), &QLineEdit::textEdited, box,
+            [box](const QString& text) { box->setProperty(kTypedProperty, text); });
+    // A code picked from the list joins the codes typed so far instead of replacing them.
+    connect(box, &QComboBox::textActivated, box, [box](const QString& code) {
+        const QString list = AddClassToList(box->property(kTypedProperty).toString(), code);
+        box->setProperty(kTypedProperty, list);
+        box->setEditText(list);
+    });
+    return box;
+}
+
+void ClassesDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = static_cast<QComboBox*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+    box->setProperty(kTypedProperty, text);
+}
+
+void ClassesDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+}
+
+QWidget* TemeljDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                      const QModelIndex& /*index*/) const {
+    auto* box = new QComboBox(parent);
+    box->addItems({QString(), QStringLiteral("podloga"), QStringLiteral("tlo")});
+    return box;
+}
+
+void TemeljDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = static_cast<QComboBox*>(editor);
+    const QString text = index.data(Qt::EditRole).toString().trimmed();
+    const int at = box->findText(text, Qt::MatchFixedString);
+    if (at >= 0) {
+        box->setCurrentIndex(at);
+    } else {
+        // A text from a file that is none of the three stays visible until a choice replaces it.
+        box->addItem(text);
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+void TemeljDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+}
+
+}  // namespace ui

@@ -1,0 +1,191 @@
+// The project window's file commands: new, open, save, the unsaved-changes question, and the
+// last folder and recent files kept in the settings.
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUndoStack>
+
+#include <string>
+#include <string_view>
+
+#include "platform/encoding.h"
+#include "platform/file_names.h"
+#include "project/table_io.h"
+#include "text/file_io.h"
+#include "text/literal.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
+#include "ui/project_window/save_changes_box.h"
+#include "ui/shared/hr_text.h"
+#include "ui/shared/message_box.h"
+
+namespace ui {
+namespace {
+
+using namespace text::literals;
+
+const QString kLastFolderKey = QStringLiteral("projekt/zadnjaMapa");
+const QString kRecentKey = QStringLiteral("projekt/nedavneDatoteke");
+constexpr int kRecentCount = 8;
+
+bool IsJsonName(const QString& file) {
+    return file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void ProjectWindow::NewProject() {
+    if (!MaybeSave()) {
+        return;
+    }
+    model_->SetProject({});
+    undo_->clear();
+    file_.clear();
+    UpdateTitle();
+}
+
+void ProjectWindow::OpenProject() {
+    if (!MaybeSave()) {
+        return;
+    }
+    const QString file = desktop_.ChooseFileToOpen(
+        this, Hr("Otvori projekt"_w), LastFolder(),
+        Hr("Tablice elemenata (*.csv *.json);;CSV tablica (*.csv);;JSON (*.json);;"
+           "Sve datoteke (*)"_w));
+    if (!file.isEmpty()) {
+        LoadFile(file);
+    }
+}
+
+bool ProjectWindow::LoadFile(const QString& file) {
+    project::Project project;
+    try {
+        project = project::ReadTable(platform::ToPath(file));
+    } catch (const project::TableError& e) {
+        ShowPlainMessage(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    model_->SetProject(std::move(project));
+    undo_->clear();
+    file_ = QFileInfo(file).absoluteFilePath();
+    RememberFile(file_);
+    UpdateTitle();
+    if (model_->rowCount() > 0) {
+        table_->setCurrentIndex(model_->index(0, ProjectModel::Oznaka));
+    }
+    return true;
+}
+
+bool ProjectWindow::Save() {
+    // A JSON table is read but written only as CSV: its name is asked for anew.
+    if (file_.isEmpty() || IsJsonName(file_)) {
+        return SaveAs();
+    }
+    return WriteFile(file_);
+}
+
+bool ProjectWindow::SaveAs() {
+    SaveDialog.Filter = Hr("CSV tablica (*.csv)|*.csv"_w);
+    SaveDialog.FilterIndex = 1;
+    SaveDialog.DefaultExt = QStringLiteral("csv");
+    const QFileInfo current(file_);
+    SaveDialog.FileName =
+        file_.isEmpty()
+            ? QDir(LastFolder()).filePath(Hr("projekt.csv"_w))
+            : current.dir().filePath(current.completeBaseName() + QStringLiteral(".csv"));
+    SaveDialog.Options |= TSaveDialog::ofOverwritePrompt;
+    if (!SaveDialog.Execute()) {
+        return false;
+    }
+    return WriteFile(SaveDialog.FileName);
+}
+
+// The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
+bool ProjectWindow::WriteFile(const QString& file) {
+    try {
+        text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
+    } catch (const std::exception& e) {
+        ShowErrorMessage(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    undo_->setClean();
+    file_ = QFileInfo(file).absoluteFilePath();
+    RememberFile(file_);
+    UpdateTitle();
+    statusBar()->showMessage(Hr("Spremljeno: "_w) + file_, 5000);
+    return true;
+}
+
+bool ProjectWindow::MaybeSave() {
+    if (!IsModified()) {
+        return true;
+    }
+    const QString name = file_.isEmpty() ? Hr("novi projekt"_w) : QFileInfo(file_).fileName();
+    const QString question =
+        Hr("Projekt „"_w) + name + Hr("“ ima promjene koje nisu spremljene.\nSpremiti ih?"_w);
+    switch (AskSaveChanges(this, question)) {
+        case SaveChoice::Save:
+            return Save();
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+QString ProjectWindow::LastFolder() const {
+    const QString folder = settings_->value(kLastFolderKey).toString();
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+QStringList ProjectWindow::RecentFiles() const {
+    return settings_->value(kRecentKey).toStringList();
+}
+
+void ProjectWindow::RememberFile(const QString& file) {
+    QStringList recent = RecentFiles();
+    recent.removeAll(file);
+    recent.prepend(file);
+    while (recent.size() > kRecentCount) {
+        recent.removeLast();
+    }
+    settings_->setValue(kRecentKey, recent);
+    settings_->setValue(kLastFolderKey, QFileInfo(file).absolutePath());
+    UpdateRecentMenu();
+}
+
+void ProjectWindow::UpdateRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent = RecentFiles();
+    recentMenu_->setEnabled(!recent.isEmpty());
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString file = recent[i];
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()));
+        action->setToolTip(file);
+        action->setData(file);
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (!MaybeSave()) {
+                return;
+            }
+            if (!QFileInfo::exists(file)) {
+                ShowPlainMessage(this, Hr("Datoteka „"_w) + file + Hr("“ više ne postoji."_w));
+                QStringList left = RecentFiles();
+                left.removeAll(file);
+                settings_->setValue(kRecentKey, left);
+                // Rebuilt once this action's signal has been delivered.
+                QMetaObject::invokeMethod(
+                    this, [this] { UpdateRecentMenu(); }, Qt::QueuedConnection);
+                return;
+            }
+            LoadFile(file);
+        });
+    }
+}
+
+}  // namespace ui

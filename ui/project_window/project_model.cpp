@@ -1,0 +1,384 @@
+#include "ui/project_window/project_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/encoding.h"
+#include "text/literal.h"
+#include "ui/project_window/project_commands.h"
+#include "ui/shared/hr_text.h"
+
+namespace ui {
+namespace {
+
+using namespace text::literals;
+
+constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
+    project::kColumnOznaka,     project::kColumnRazredi,  project::kColumnPromjer,
+    project::kColumnOdstupanje, project::kColumnVijek100, project::kColumnSmanjenje,
+    project::kColumnPrednapeto, project::kColumnTemelj};
+
+// The headers shown above the columns and what they explain when pointed at, in column order.
+// Screen texts only (the Greek delta is no Windows-1250 character), so kept as UTF-8.
+const std::array<const char*, ProjectModel::kColumnCount> kHeaders = {
+    "Oznaka",       "Razredi izloženosti", "Promjer (mm)", "Δc,dev (mm)",       "Vijek 100 g.",
+    "Smanjenje",    "Prednapeto",          "Temelj",       "Mjerodavni",        "c_min,dur (mm)",
+    "c_min,b (mm)", "c_min (mm)",          "c_nom (mm)",   "Min. razred betona"};
+
+const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
+    "Oznaka elementa (npr. „Temeljna ploča“)",
+    "Jedan ili više razreda izloženosti, npr. „XC4, XF1“ (upisati ili odabrati s popisa)",
+    "Promjer šipke armature u milimetrima",
+    "Dopušteno odstupanje Δc,dev u milimetrima (prazno = 10)",
+    "Projektirani uporabni vijek 100 godina (umjesto 50)",
+    "Razred čvrstoće betona dopušta smanjenje za jedan razred konstrukcije (-5 mm)",
+    "Prednapeti element",
+    "Prazno, „podloga“ (beton na podložnom betonu) ili „tlo“ (izravno na tlo)",
+    "Mjerodavni (najnepovoljniji) razred izloženosti",
+    "Minimalni zaštitni sloj s obzirom na uvjete okoliša",
+    "Minimalni zaštitni sloj s obzirom na prionjivost",
+    "Minimalni zaštitni sloj",
+    "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
+    "Indikativni minimalni razred čvrstoće betona"};
+
+const QColor kErrorBackground(255, 205, 205);
+const QColor kResultBackground(244, 244, 236);
+
+bool IsFlagColumn(int column) {
+    return column == ProjectModel::Vijek100 || column == ProjectModel::Smanjenje ||
+           column == ProjectModel::Prednapeto;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
+        return lower(x) == lower(y);
+    });
+}
+
+// A flag cell whose text is one of the usual forms shows only its check box; anything else
+// also shows the text, so that the user sees what the calculation refuses.
+bool IsPlainFlagText(std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    for (const std::string_view form : {"", "da", "ne", "1", "0", "x"}) {
+        if (EqualsIgnoringCase(t, form)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ProjectModel::ProjectModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ProjectModel::SetProject(project::Project project) {
+    beginResetModel();
+    project_ = std::move(project);
+    results_.clear();
+    results_.reserve(project_.members.size());
+    errors_ = 0;
+    for (const project::Member& member : project_.members) {
+        results_.push_back(project::CalculateMember(member));
+        errors_ += results_.back().ok ? 0 : 1;
+    }
+    endResetModel();
+    emit FieldChanged(Field::Projekt);
+    emit FieldChanged(Field::Autor);
+}
+
+const project::MemberResult& ProjectModel::Result(int row) const {
+    return results_[static_cast<std::size_t>(row)];
+}
+
+QString ProjectModel::ErrorText(int row) const {
+    const project::MemberResult& result = Result(row);
+    if (result.ok) {
+        return {};
+    }
+    QString where = Hr("Redak "_w) + QString::number(row + 1);
+    if (!result.column.empty()) {
+        where += Hr(", stupac "_w) + QString::fromStdString(result.column);
+    }
+    return where + QStringLiteral(": ") + Hr(result.message);
+}
+
+int ProjectModel::ColumnOfName(std::string_view name) {
+    for (int c = 0; c < kInputColumns; ++c) {
+        if (EqualsIgnoringCase(Trimmed(name), kColumnNames[static_cast<std::size_t>(c)])) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+const std::string& ProjectModel::Cell(const project::Member& member, int column) {
+    return Cell(const_cast<project::Member&>(member), column);
+}
+
+std::string& ProjectModel::Cell(project::Member& member, int column) {
+    switch (column) {
+        case Oznaka:
+            return member.oznaka;
+        case Razredi:
+            return member.razredi;
+        case Promjer:
+            return member.promjer;
+        case Odstupanje:
+            return member.odstupanje;
+        case Vijek100:
+            return member.vijek100;
+        case Smanjenje:
+            return member.smanjenje;
+        case Prednapeto:
+            return member.prednapeto;
+        default:
+            return member.temelj;
+    }
+}
+
+bool ProjectModel::IsTickedText(std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    return EqualsIgnoringCase(t, "da") || t == "1" || EqualsIgnoringCase(t, "x");
+}
+
+void ProjectModel::Recalculate(int row) {
+    project::MemberResult& result = results_[static_cast<std::size_t>(row)];
+    errors_ -= result.ok ? 0 : 1;
+    result = project::CalculateMember(project_.members[static_cast<std::size_t>(row)]);
+    errors_ += result.ok ? 0 : 1;
+}
+
+void ProjectModel::WriteCell(int row, int column, std::string text) {
+    Cell(project_.members[static_cast<std::size_t>(row)], column) = std::move(text);
+    Recalculate(row);
+    // The whole row: the result columns and an error mark may move with any cell.
+    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+void ProjectModel::InsertMembers(int row, std::vector<project::Member> members) {
+    if (members.empty()) {
+        return;
+    }
+    const auto at = static_cast<std::ptrdiff_t>(row);
+    beginInsertRows({}, row, row + static_cast<int>(members.size()) - 1);
+    std::vector<project::MemberResult> results;
+    results.reserve(members.size());
+    for (const project::Member& member : members) {
+        results.push_back(project::CalculateMember(member));
+        errors_ += results.back().ok ? 0 : 1;
+    }
+    project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
+                            std::make_move_iterator(members.end()));
+    results_.insert(results_.begin() + at, std::make_move_iterator(results.begin()),
+                    std::make_move_iterator(results.end()));
+    endInsertRows();
+}
+
+std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count) {
+    const auto first = project_.members.begin() + static_cast<std::ptrdiff_t>(row);
+    const auto last = first + static_cast<std::ptrdiff_t>(count);
+    beginRemoveRows({}, row, row + count - 1);
+    std::vector<project::Member> removed(std::make_move_iterator(first),
+                                         std::make_move_iterator(last));
+    project_.members.erase(first, last);
+    const auto results = results_.begin() + static_cast<std::ptrdiff_t>(row);
+    errors_ -= static_cast<int>(std::count_if(results, results + static_cast<std::ptrdiff_t>(count),
+                                              [](const auto& r) { return !r.ok; }));
+    results_.erase(results, results + static_cast<std::ptrdiff_t>(count));
+    endRemoveRows();
+    return removed;
+}
+
+void ProjectModel::MoveMembers(int first, int count, int delta) {
+    if (delta == 0 || count <= 0) {
+        return;
+    }
+    // Qt names the row before which the block lands, counted before the move.
+    const int destination = delta > 0 ? first + count + delta : first + delta;
+    beginMoveRows({}, first, first + count - 1, {}, destination);
+    const auto rotate = [&](auto& v) {
+        const auto begin = v.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(count);
+        if (delta > 0) {
+            std::rotate(begin, end, end + static_cast<std::ptrdiff_t>(delta));
+        } else {
+            std::rotate(begin + static_cast<std::ptrdiff_t>(delta), begin, end);
+        }
+    };
+    rotate(project_.members);
+    rotate(results_);
+    endMoveRows();
+}
+
+void ProjectModel::WriteField(Field field, std::string text) {
+    (field == Field::Projekt ? project_.projekt : project_.autor) = std::move(text);
+    emit FieldChanged(field);
+}
+
+const std::string& ProjectModel::FieldText(Field field) const {
+    return field == Field::Projekt ? project_.projekt : project_.autor;
+}
+
+int ProjectModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(project_.members.size());
+}
+
+int ProjectModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+int ProjectModel::ErrorColumn(int row) const {
+    const int column = ColumnOfName(Result(row).column);
+    return column >= 0 ? column : Razredi;
+}
+
+QVariant ProjectModel::ResultText(int row, int column) const {
+    const project::MemberResult& result = Result(row);
+    if (!result.ok) {
+        return {};  // never a result that belongs to other inputs
+    }
+    const TRezultatProracuna& r = result.record;
+    switch (column) {
+        case Mjerodavni:
+            return Hr(result.governing.empty() ? r.Razred : result.governing);
+        case CminDur:
+            return QString::number(r.CminDur);
+        case CminB:
+            return QString::number(r.CminB);
+        case Cmin:
+            return QString::number(r.Cmin);
+        case Cnom:
+            return QString::number(r.Cnom);
+        default:
+            return Hr(r.MinRazredBetona);
+    }
+}
+
+QVariant ProjectModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const int row = index.row();
+    const int column = index.column();
+    const bool failed = !Result(row).ok;
+    const bool errorCell = failed && column == ErrorColumn(row);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: {
+            if (column >= kInputColumns) {
+                return role == Qt::DisplayRole ? ResultText(row, column) : QVariant();
+            }
+            const std::string& text = Cell(project_.members[static_cast<std::size_t>(row)], column);
+            if (IsFlagColumn(column) && role == Qt::DisplayRole && IsPlainFlagText(text)) {
+                return {};
+            }
+            return Hr(text);
+        }
+        case Qt::CheckStateRole:
+            if (!IsFlagColumn(column)) {
+                return {};
+            }
+            return IsTickedText(Cell(project_.members[static_cast<std::size_t>(row)], column))
+                       ? Qt::Checked
+                       : Qt::Unchecked;
+        case Qt::ToolTipRole:
+            // The row's message on the cell in error and on the empty result cells.
+            return errorCell || (failed && column >= kInputColumns) ? ErrorText(row) : QVariant();
+        case Qt::BackgroundRole:
+            if (errorCell) {
+                return QBrush(kErrorBackground);
+            }
+            return column >= kInputColumns ? QVariant(QBrush(kResultBackground)) : QVariant();
+        case Qt::FontRole:
+            if (column == Cnom) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return column == Oznaka || column == Razredi || column == Temelj
+                       ? QVariant()
+                       : QVariant(Qt::AlignCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    }
+    if (section < 0 || section >= kColumnCount) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(section);
+    if (role == Qt::DisplayRole) {
+        return QString::fromUtf8(kHeaders[at]);
+    }
+    if (role == Qt::ToolTipRole) {
+        return QString::fromUtf8(kHeaderTips[at]);
+    }
+    return {};
+}
+
+Qt::ItemFlags ProjectModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (IsFlagColumn(index.column())) {
+        f |= Qt::ItemIsUserCheckable;
+    } else if (index.column() < kInputColumns) {
+        f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+bool ProjectModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() >= kInputColumns) {
+        return false;
+    }
+    std::string text;
+    if (role == Qt::CheckStateRole && IsFlagColumn(index.column())) {
+        text = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked ? "da" : "";
+    } else if (role == Qt::EditRole) {
+        text = platform::FromQString(value.toString());
+    } else {
+        return false;
+    }
+    const int row = index.row();
+    const std::string& before =
+        Cell(project_.members[static_cast<std::size_t>(row)], index.column());
+    if (before == text) {
+        return false;
+    }
+    if (undo_ != nullptr) {
+        undo_->push(new SetCellCommand(*this, row, index.column(), before, std::move(text)));
+    } else {
+        WriteCell(row, index.column(), std::move(text));
+    }
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,137 @@
+// The project window's reports: the summary report through the report save dialog, and one
+// calculation report per member into a chosen folder with a progress dialog that can be
+// cancelled between two members (every file written is whole).
+#include <QDir>
+#include <QProgressDialog>
+#include <QSettings>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/desktop.h"
+#include "platform/encoding.h"
+#include "platform/file_names.h"
+#include "project/report_names.h"
+#include "project/summary_report.h"
+#include "report/calculation_report.h"
+#include "report/export_names.h"
+#include "text/free_file.h"
+#include "text/literal.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
+#include "ui/shared/document_export.h"
+#include "ui/shared/export_dialogs.h"
+#include "ui/shared/hr_text.h"
+#include "ui/shared/message_box.h"
+
+namespace ui {
+namespace {
+
+using namespace text::literals;
+namespace fs = std::filesystem;
+
+}  // namespace
+
+void ProjectWindow::SummaryReport() {
+    if (model_->rowCount() == 0) {
+        ShowPlainMessage(this, Hr("Projekt nema nijednog elementa."_w));
+        return;
+    }
+    SetUpReportDialog(SaveDialog);
+    const QString folder = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
+    SaveDialog.FileName = QDir(folder).filePath(QStringLiteral("Zbirni_izvjestaj"));
+    desktop_.WarmOffice();
+    if (!SaveDialog.Execute()) {
+        return;
+    }
+    const report::ExportPlan plan =
+        report::PlanExport(platform::ToPath(SaveDialog.FileName), SaveDialog.FilterIndex);
+    if (!MayWriteReport(this, plan)) {
+        return;
+    }
+    const std::string date = platform::ShortDateText();
+    const report::WordExportResult done = ExportDocument(plan, [&](const fs::path& rtf) {
+        project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf);
+    });
+    if (!done.converted) {
+        ShowPlainMessage(this, WordFallbackMessage(done.file));
+    }
+    OpenDocument(platform::FromPath(done.file));
+}
+
+void ProjectWindow::MemberReports() {
+    if (model_->rowCount() == 0) {
+        ShowPlainMessage(this, Hr("Projekt nema nijednog elementa."_w));
+        return;
+    }
+    const QString start = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
+    desktop_.WarmOffice();
+    const std::optional<ReportFolderChoice> request = desktop_.ChooseReportFolder(this, start);
+    if (!request) {
+        return;
+    }
+    const fs::path folder = platform::ToPath(request->folder);
+    // The file type's extension, as the save dialog's type would complete a bare name.
+    const std::string extension =
+        report::PlanExport(folder / "x", request->filterIndex).reportFile.extension().string();
+    const int count = model_->rowCount();
+    QProgressDialog progress(Hr("Pisanje izvještaja elemenata…"_w), Hr("Odustani"_w), 0, count,
+                             this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const std::string date = platform::ShortDateText();
+    int written = 0;
+    int failed = 0;
+    int fellBack = 0;
+    for (int row = 0; row < count; ++row) {
+        progress.setValue(row);
+        // Only between two members: the file in hand is always finished first.
+        if (progress.wasCanceled()) {
+            break;
+        }
+        const project::MemberResult& result = model_->Result(row);
+        if (!result.ok) {
+            ++failed;
+            continue;
+        }
+        const calc::GoverningCover cover{result.classes, result.governing, result.record};
+        // The command line's name rule; a name taken in the folder gets " (2)", " (3)", ….
+        const fs::path claimed = text::CreateFreeFile(
+            folder / project::MemberFileStem(
+                         model_->Project().members[static_cast<std::size_t>(row)].oznaka),
+            extension);
+        std::error_code ec;
+        report::WordExportResult done;
+        try {
+            done = ExportDocument(
+                report::PlanExport(claimed, request->filterIndex),
+                [&](const fs::path& rtf) { report::WriteCalculationReport(cover, date, rtf); });
+        } catch (...) {
+            fs::remove(claimed, ec);  // the empty file that held the name
+            throw;
+        }
+        if (!done.converted) {
+            fs::remove(claimed, ec);
+            ++fellBack;
+        }
+        ++written;
+    }
+    const bool cancelled = progress.wasCanceled();
+    progress.setValue(count);
+    QString message = Hr("Napisano izvještaja: "_w) + QString::number(written) + Hr(" u mapu "_w) +
+                      request->folder;
+    if (cancelled) {
+        message += Hr("\nPisanje je prekinuto."_w);
+    }
+    if (failed > 0) {
+        message += Hr("\nElementi s greškom nisu ispisani: "_w) + QString::number(failed);
+    }
+    if (fellBack > 0) {
+        message += Hr("\nWord nije dostupan; spremljeno kao RTF: "_w) + QString::number(fellBack);
+    }
+    ShowPlainMessage(this, message);
+}
+
+}  // namespace ui

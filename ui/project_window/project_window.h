@@ -1,0 +1,119 @@
+#pragma once
+
+// The project window "Valdorin sloj betona – projekt": a building's members in a table, each
+// calculated as it is edited, kept in the CSV table of the command-line program, with a
+// summary report and one calculation report per member. The window only reads its controls,
+// calls the model and the project library, and shows what comes back.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/shared/TSaveDialog.h"
+#include "ui/shared/desktop_services.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSettings;
+class QTableView;
+class QUndoStack;
+
+namespace ui {
+
+class ProjectModel;
+
+class ProjectWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // desktop opens documents, warms the office, names the data folders and asks for the file
+    // to open and the member reports' folder; it must outlive the window. settingsFile: an INI
+    // file for the last folder and the recent files (tests); empty takes the user's settings
+    // of the application.
+    explicit ProjectWindow(DesktopServices& desktop = RealDesktop(),
+                           const QString& settingsFile = {}, QWidget* parent = nullptr);
+    ~ProjectWindow() override;
+
+    ProjectModel& Model() { return *model_; }
+    QTableView& Table() { return *table_; }
+    QUndoStack& UndoStack() { return *undo_; }
+    QLineEdit& ProjektEdit() { return *projekt_; }
+    QLineEdit& AutorEdit() { return *autor_; }
+    QAction& Action(const char* objectName) const;
+
+    // The file the project was read from or last saved to (empty for a new project).
+    const QString& CurrentFile() const { return file_; }
+    bool IsModified() const;
+
+    // File commands. The ones that drop the project in hand first ask about unsaved changes.
+    void NewProject();
+    void OpenProject();
+    // Reads file (CSV, or JSON by its name) into the window without asking; a table that
+    // cannot be read is told in the message box and leaves the project in hand as it was.
+    bool LoadFile(const QString& file);
+    // Saves as CSV to the current file, or asks for a name when there is none (or it is a JSON
+    // table). True when the project is now saved.
+    bool Save();
+    bool SaveAs();
+    // Asks about unsaved changes: true when the caller may drop the project in hand.
+    bool MaybeSave();
+    QStringList RecentFiles() const;
+
+    // Edit commands on the selected rows (or the current row); each is one undo step.
+    void AddMember();
+    void DuplicateMembers();
+    void RemoveMembers();
+    void MoveMembers(int delta);
+    void CopyMembers();
+    void PasteMembers();
+
+    // The summary report through the report save dialog; the member reports into a folder.
+    void SummaryReport();
+    void MemberReports();
+    // F1: the manual.
+    void ShowHelp();
+
+    // The rows the row commands work on: every row with a selected cell, ascending, or the
+    // current row when nothing is selected.
+    std::vector<int> SelectedRows() const;
+
+    // The save dialog of the project file and of the summary report (tests answer it).
+    TSaveDialog SaveDialog;
+    // Opens file with the application the desktop associates with it; reports nothing.
+    void OpenDocument(const QString& file);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    QWidget* BuildFields();
+    void BindModel();
+    void UpdateTitle();
+    void UpdateStatus();
+    void UpdateRecentMenu();
+    void RememberFile(const QString& file);
+    QString LastFolder() const;
+    bool WriteFile(const QString& file);
+    void FieldEdited(int field, const QString& text);
+
+    DesktopServices& desktop_;
+    std::unique_ptr<QSettings> settings_;
+    ProjectModel* model_;
+    QUndoStack* undo_;
+    QTableView* table_;
+    QLineEdit* projekt_;
+    QLineEdit* autor_;
+    QLabel* counts_;
+    QMenu* recentMenu_ = nullptr;
+    QString file_;
+};
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#include "ui/shared/artwork.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QThread>
+
+#include <future>
+#include <stdexcept>
+#include <utility>
+
+#include "ui/shared/jpeg_image.h"
+
+// The images are in a static library: their resource must be registered by name, at global
+// scope, before the first read.
+static void RegisterUiResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace ui {
+namespace {
+
+QByteArray ReadResource(const QString& name) {
+    RegisterUiResources();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+QImage TransparentHalf(const QImage& glyph, int left, QRgb transparent) {
+    QImage half = glyph.copy(left, 0, glyph.height(), glyph.height());
+    for (int y = 0; y < half.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(half.scanLine(y));
+        for (int x = 0; x < half.width(); ++x) {
+            if (line[x] == transparent) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return half;
+}
+
+std::future<ExposureDrawing>& Prefetched() {
+    static std::future<ExposureDrawing> drawing;
+    return drawing;
+}
+
+}  // namespace
+
+ExposureDrawing LoadExposureDrawing() {
+    QImage original = DecodeJpeg(ReadResource(QStringLiteral(":/ui/exposure_classes.jpg")));
+    if (original.isNull()) {
+        throw std::runtime_error(
+            "Crtež razreda izloženosti ugrađen u program nije ispravna JPEG slika, pa se "
+            "program ne može pokrenuti.");
+    }
+    QImage stretched =
+        original.scaled(kDrawingBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {std::move(original), std::move(stretched)};
+}
+
+void PrefetchExposureDrawing() {
+    // Qt takes the first thread that touches it for its main thread. Before the application
+    // object exists that could be the worker (QFile, the scaler's thread pool), and the event
+    // loop would then lose its events: claim Qt for the calling thread first.
+    QThread::currentThread();
+    if (!Prefetched().valid()) {
+        Prefetched() = std::async(std::launch::async, LoadExposureDrawing);
+    }
+}
+
+ExposureDrawing TakeExposureDrawing() {
+    if (Prefetched().valid()) {
+        return Prefetched().get();
+    }
+    return LoadExposureDrawing();
+}
+
+QIcon IconFromTwoImageGlyph(const QImage& glyph) {
+    if (glyph.isNull() || glyph.width() != 2 * glyph.height()) {
+        return {};
+    }
+    const QImage argb = glyph.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = argb.pixel(0, argb.height() - 1);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(TransparentHalf(argb, 0, transparent)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(TransparentHalf(argb, argb.height(), transparent)),
+                   QIcon::Disabled);
+    return icon;
+}
+
+QImage LoadHelpGlyph() {
+    QImage glyph = QImage::fromData(ReadResource(QStringLiteral(":/ui/help_glyph.bmp")), "BMP");
+    if (glyph.isNull() || glyph.width() != 2 * glyph.height()) {
+        throw std::runtime_error(
+            "Sličica gumba za pomoć ugrađena u program nije ispravna, pa se program ne može "
+            "pokrenuti.");
+    }
+    return glyph;
+}
+
+}  // namespace ui
