@@ -110,6 +110,11 @@ DispatchPtr CreateObject(const std::string& progId) {
     DispatchPtr object;
     try {
         object = factory();
+    } catch (const AutomationError& e) {
+        if (e.GetReason() == Reason::ServerNotInstalled) {
+            throw;
+        }
+        throw AutomationError(Reason::ServerUnavailable, progId + ": " + e.what());
     } catch (const std::exception& e) {
         throw AutomationError(Reason::ServerUnavailable, progId + ": " + e.what());
     } catch (...) {

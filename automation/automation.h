@@ -25,6 +25,7 @@ public:
     enum class Reason {
         ServerNotRegistered,  // no server for the ProgID
         ServerUnavailable,    // the server's factory failed
+        ServerNotInstalled,   // the program behind the server is not installed
         UnknownName,          // the object has no member of that name
         BadArguments,         // wrong count or type of arguments, or a wrong kind of call
         CallFailed,           // the member ran and failed
@@ -117,7 +118,8 @@ void UnregisterServer(const std::string& progId);
 
 // Creates a new object of the server registered for progId; never gives nullptr. Throws
 // AutomationError(ServerNotRegistered) when there is no server, and
-// AutomationError(ServerUnavailable) when its factory throws or gives nullptr.
+// AutomationError(ServerUnavailable) when its factory throws or gives nullptr; a factory's own
+// AutomationError(ServerNotInstalled) passes through unchanged.
 DispatchPtr CreateObject(const std::string& progId);
 
 }  // namespace automation

@@ -15,25 +15,18 @@ namespace {
 
 // The report as the window writes it with its first file type selected: a name without .rtf,
 // .docx, .doc or .pdf gets ".rtf". A Word or PDF file goes through a temporary RTF file; when
-// Word fails,
-// the report is kept as RTF, the fallback message on stderr names it, and that still counts
-// as success. Gives the file written.
-std::filesystem::path WriteReport(const Options& o, const calc::GoverningCover& r,
-                                  const std::string& date) {
-    const report::ExportPlan plan = report::PlanExport(o.reportFile, 1);
-    if (plan.format == report::ReportFormat::Rtf) {
-        report::WriteCalculationReport(r, date, plan.reportFile);
-        return plan.reportFile;
-    }
-    report::TemporaryReportFile temporary(plan);
-    report::WriteCalculationReport(r, date, temporary.Path());
-    const report::WordExportResult done = report::ConvertTemporaryReport(temporary, plan);
+// the conversion fails the report is kept as RTF and the fallback message on stderr names it.
+report::WordExportResult WriteReport(const Options& o, const calc::GoverningCover& r,
+                                     const std::string& date) {
+    const report::WordExportResult done = report::WriteDocument(
+        report::PlanExport(o.reportFile, 1),
+        [&](const auto& file) { report::WriteCalculationReport(r, date, file); });
     if (!done.converted) {
-        std::cerr << text::Cp1250ToUtf8(report::kWordUnavailableLine) << "\n"
+        std::cerr << text::Cp1250ToUtf8(report::FallbackReasonLine(done)) << "\n"
                   << text::Cp1250ToUtf8(report::kSavedAsRtfLine) << "\n"
                   << done.file.string() << "\n";
     }
-    return done.file;
+    return done;
 }
 
 // One line on stdout with the full path of a file written, so that a script knows where the
@@ -46,9 +39,12 @@ void PrintWritten(const std::filesystem::path& file) {
 
 int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
+    int status = 0;
     try {
         if (!o.reportFile.empty()) {
-            PrintWritten(WriteReport(o, cover, date));
+            const report::WordExportResult done = WriteReport(o, cover, date);
+            PrintWritten(done.file);
+            status = done.converted ? 0 : kKeptAsRtf;
         }
         if (!o.templateFile.empty()) {
             report::FillTemplate(
@@ -60,7 +56,7 @@ int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
         std::cerr << e.what() << "\n";
         return 1;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "calc/governing.h"
+#include "cli/documents.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
 #include "office/warm_office.h"
@@ -87,26 +88,19 @@ bool IsWordFormat(const fs::path& file) {
     return report::PlanExport(file, 1).format != report::ReportFormat::Rtf;
 }
 
-// Writes one document through writeRtf: straight to an RTF name, or for Word and PDF names
-// through a temporary RTF file that the office converts; a failed conversion keeps the RTF
-// (named on stderr). Gives the file that holds the document; throws text::FileError when a
-// file cannot be written.
-fs::path WriteDocument(const fs::path& name, const std::function<void(const fs::path&)>& writeRtf,
-                       ProgressBar& progress) {
-    const report::ExportPlan plan = report::PlanExport(name, 1);
-    if (plan.format == report::ReportFormat::Rtf) {
-        writeRtf(plan.reportFile);
-        return plan.reportFile;
-    }
-    report::TemporaryReportFile temporary(plan);
-    writeRtf(temporary.Path());
-    const report::WordExportResult done = report::ConvertTemporaryReport(temporary, plan);
+// Writes one document through writeRtf (report::WriteDocument); a failed conversion keeps the
+// RTF, named on stderr. Throws text::FileError when a file cannot be written.
+report::WordExportResult WriteDocument(const fs::path& name,
+                                       const std::function<void(const fs::path&)>& writeRtf,
+                                       ProgressBar& progress) {
+    const report::WordExportResult done =
+        report::WriteDocument(report::PlanExport(name, 1), writeRtf);
     if (!done.converted) {
         progress.Interrupt();
-        std::cerr << Cp1250ToUtf8(report::kWordUnavailableLine) << " "
+        std::cerr << Cp1250ToUtf8(report::FallbackReasonLine(done)) << " "
                   << Cp1250ToUtf8(report::kSavedAsRtfLine) << " " << done.file.string() << "\n";
     }
-    return done.file;
+    return done;
 }
 
 // The full path of every file written, one a line after the members' lines, as a
@@ -253,10 +247,13 @@ int RunTable(const Options& o) {
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();
     ProgressBar progress("Dokumenti", reportNames.size() + (summary ? 1 : 0));
     std::vector<fs::path> written;
+    bool keptAsRtf = false;
     const auto write = [&](const fs::path& name,
                            const std::function<void(const fs::path&)>& writeRtf) {
         try {
-            written.push_back(WriteDocument(name, writeRtf, progress));
+            const report::WordExportResult done = WriteDocument(name, writeRtf, progress);
+            written.push_back(done.file);
+            keptAsRtf = keptAsRtf || !done.converted;
         } catch (const std::exception& e) {
             progress.Interrupt();
             std::cerr << e.what() << "\n";
@@ -293,7 +290,7 @@ int RunTable(const Options& o) {
     }
     progress.Interrupt();
     PrintWritten(o, written);
-    return status;
+    return status == 0 && keptAsRtf ? kKeptAsRtf : status;
 }
 
 }  // namespace cli

@@ -10,7 +10,8 @@ namespace cli {
 // A table that cannot be used, a report folder that cannot be made, or member reports that
 // would replace files already there (without --overwrite) stop before anything is written.
 // Every document is written whole or not at all; Word and PDF documents go through one warm
-// office. Gives 0 when every member was calculated and every document written, else 1.
+// office. Gives 0 when every member was calculated and every document written, kKeptAsRtf
+// (3) when so but a Word or PDF document was kept as RTF, else 1.
 int RunTable(const Options& o);
 
 }  // namespace cli

@@ -22,7 +22,7 @@ std::atomic<std::int64_t> explicitTimeoutMs{0};
 DispatchPtr StartOfficeApplication() {
     QString office = FindOffice();
     if (office.isEmpty()) {
-        throw AutomationError(Reason::ServerUnavailable, "LibreOffice (soffice) is not installed");
+        throw AutomationError(Reason::ServerNotInstalled, "LibreOffice (soffice) is not installed");
     }
     auto session = std::make_shared<OfficeSession>(std::move(office));
     if (!session->work.isValid()) {

@@ -11,9 +11,9 @@
 namespace office {
 
 // Registers the server as "Word.Application", after sweeping what killed runs of this program
-// left behind (see SweepLeftovers). Creating the object then fails
-// (AutomationError(ServerUnavailable)) when neither soffice nor libreoffice is on the PATH at
-// that moment, or no private folder can be made.
+// left behind (see SweepLeftovers). Creating the object then fails with
+// AutomationError(ServerNotInstalled) when neither soffice nor libreoffice is on the PATH at
+// that moment, and with AutomationError(ServerUnavailable) when no private folder can be made.
 void RegisterOfficeServer();
 
 // The longest one conversion may take before the office suite is killed and SaveAs fails.

@@ -5,6 +5,7 @@
 
 #include "calc/governing.h"
 #include "calc/messages.h"
+#include "project/flag_cell.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -28,18 +29,6 @@ MemberResult Failure(const char* column, std::string message) {
     result.column = column;
     result.message = std::move(message);
     return result;
-}
-
-// A yes/no cell: "da", "1", "x" are yes; "ne", "0" and an empty cell are no (any case).
-std::optional<bool> ReadFlag(std::string_view cell) {
-    const std::string v = text::LowerAscii(text::TrimControl(cell));
-    if (v == "da" || v == "1" || v == "x") {
-        return true;
-    }
-    if (v.empty() || v == "ne" || v == "0") {
-        return false;
-    }
-    return std::nullopt;
 }
 
 // A whole number of millimetres within [low, high]; the failure message, or nullopt.
@@ -90,7 +79,7 @@ MemberResult CalculateMember(const Member& member) {
         {kColumnPrednapeto, &member.prednapeto}};
     bool* const flags[] = {&in.life100, &in.strengthReduction, &in.prestressed};
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto flag = ReadFlag(*flagCells[i].second);
+        const auto flag = ReadFlagCell(*flagCells[i].second);
         if (!flag) {
             return Failure(flagCells[i].first,
                            std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne "_w) +

@@ -30,12 +30,22 @@ void QuitQuietly(automation::Dispatch& word) noexcept {
 
 bool ConvertWithWord(const std::filesystem::path& sourceRtf,
                      const std::filesystem::path& targetFile, std::int32_t fileFormat) {
+    return ConvertWithWordOutcome(sourceRtf, targetFile, fileFormat) == WordOutcome::Converted;
+}
+
+WordOutcome ConvertWithWordOutcome(const std::filesystem::path& sourceRtf,
+                                   const std::filesystem::path& targetFile,
+                                   std::int32_t fileFormat) {
     bool result = false;
     DispatchPtr word;
     try {
         word = automation::CreateObject("Word.Application");
+    } catch (const automation::AutomationError& e) {
+        return e.GetReason() == automation::AutomationError::Reason::ServerNotInstalled
+                   ? WordOutcome::NotInstalled
+                   : WordOutcome::Failed;
     } catch (...) {
-        return false;
+        return WordOutcome::Failed;
     }
 
     try {
@@ -63,7 +73,7 @@ bool ConvertWithWord(const std::filesystem::path& sourceRtf,
     }
 
     QuitQuietly(*word);
-    return result;
+    return result ? WordOutcome::Converted : WordOutcome::Failed;
 }
 
 }  // namespace report

@@ -25,6 +25,9 @@ fs::path Stem(const fs::path& rtfName) {
 
 const std::string_view kWordUnavailableLine =
     "Microsoft Word nije dostupan ili ne podržava traženi format."_w;
+const std::string_view kOfficeMissingLine =
+    "LibreOffice Writer nije instaliran (sudo apt install libreoffice-writer), pa traženi format "
+    "nije dostupan."_w;
 const std::string_view kSavedAsRtfLine = "Izvještaj je spremljen kao RTF (otvara se u Wordu):"_w;
 
 TemporaryReportFile::TemporaryReportFile(const ExportPlan& plan)
@@ -42,20 +45,42 @@ void TemporaryReportFile::Remove() noexcept {
     }
 }
 
+std::string_view FallbackReasonLine(const WordExportResult& done) {
+    return done.officeMissing ? kOfficeMissingLine : kWordUnavailableLine;
+}
+
 WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const ExportPlan& plan) {
-    if (ConvertWithWord(temporary.Path(), plan.reportFile, plan.saveFormat)) {
+    const WordOutcome outcome =
+        ConvertWithWordOutcome(temporary.Path(), plan.reportFile, plan.saveFormat);
+    if (outcome == WordOutcome::Converted) {
         temporary.Remove();
         return {true, plan.reportFile};
     }
+    const bool missing = outcome == WordOutcome::NotInstalled;
     try {
         const fs::path kept = text::MoveToFreeName(temporary.Path(), Stem(plan.fallbackFile), kRtf);
         temporary.Release();
-        return {false, kept};
+        return {false, kept, missing};
     } catch (...) {
         // The report is still whole under the temporary name: keep it there and say so.
         temporary.Release();
-        return {false, temporary.Path()};
+        return {false, temporary.Path(), missing};
     }
+}
+
+WordExportResult WriteDocument(const ExportPlan& plan,
+                               const std::function<void(const fs::path& rtf)>& writeRtf,
+                               const std::function<void()>& converting) {
+    if (plan.format == ReportFormat::Rtf) {
+        writeRtf(plan.reportFile);
+        return {true, plan.reportFile};
+    }
+    TemporaryReportFile temporary(plan);
+    writeRtf(temporary.Path());
+    if (converting) {
+        converting();
+    }
+    return ConvertTemporaryReport(temporary, plan);
 }
 
 }  // namespace report

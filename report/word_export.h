@@ -5,6 +5,7 @@
 // other than the chosen report file are never replaced or deleted.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "report/export_names.h"
@@ -12,8 +13,10 @@
 namespace report {
 
 // The two Windows-1250 lines of the message after a failed conversion; the third line is the
-// full name of the RTF file that holds the report.
+// full name of the RTF file that holds the report. When the office suite is not installed the
+// first line is kOfficeMissingLine instead, naming LibreOffice Writer and how to install it.
 extern const std::string_view kWordUnavailableLine;
+extern const std::string_view kOfficeMissingLine;
 extern const std::string_view kSavedAsRtfLine;
 
 // The temporary RTF file of one export. Claims plan.temporaryFile, or when something stands
@@ -45,7 +48,11 @@ private:
 struct WordExportResult {
     bool converted = false;      // the Word file was written
     std::filesystem::path file;  // the file that now holds the report
+    bool officeMissing = false;  // not converted because the office suite is not installed
 };
+
+// The first line of the message after a failed conversion (see kOfficeMissingLine).
+std::string_view FallbackReasonLine(const WordExportResult& done);
 
 // Has Word convert the report in temporary into plan.reportFile (format plan.saveFormat).
 // Converted: the temporary file is removed and file is plan.reportFile. Not converted: the
@@ -53,5 +60,17 @@ struct WordExportResult {
 // "<name> (n).rtf", and file names it; should even that move fail, the report stays under the
 // temporary name and file names that. Never throws.
 WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const ExportPlan& plan);
+
+// Writes one document in the format plan asks for, the one path of both windows and the
+// command line. writeRtf writes the whole RTF document to the path it is given (and throws on
+// failure). An RTF plan is written straight to plan.reportFile; a DOCX, DOC or PDF plan goes
+// through a TemporaryReportFile that the office converts, the RTF being kept when that fails
+// (ConvertTemporaryReport). converting, when given, is called once just before the conversion
+// starts (the windows raise the hourglass there). Gives the file that holds the document and
+// whether the chosen format was reached. Throws what writeRtf throws, and text::FileError when
+// the folder takes no temporary file; nothing is then left behind.
+WordExportResult WriteDocument(
+    const ExportPlan& plan, const std::function<void(const std::filesystem::path& rtf)>& writeRtf,
+    const std::function<void()>& converting = {});
 
 }  // namespace report

@@ -47,9 +47,11 @@ protected:
 TEST_F(CliWordTest, WithoutAnOfficeSuiteTheReportIsKeptAsRtfAndNamed) {
     ::setenv("PATH", (dir_ / "bin").c_str(), 1);  // no soffice, no libreoffice
     auto run = RunProgram(kCli, {"--report", (dir_ / "x.docx").string(), "--date", "15.03.2024."});
-    ASSERT_EQ(run.status, 0) << run.err;
+    // Written, but not in the format asked for: a status of its own.
+    ASSERT_EQ(run.status, 3) << run.err;
     EXPECT_EQ(run.err,
-              "Microsoft Word nije dostupan ili ne podržava traženi format.\n"
+              "LibreOffice Writer nije instaliran (sudo apt install libreoffice-writer), pa "
+              "traženi format nije dostupan.\n"
               "Izvještaj je spremljen kao RTF (otvara se u Wordu):\n" +
                   (dir_ / "x.rtf").string() + "\n");
     EXPECT_EQ(Bytes(dir_ / "x.rtf"), Bytes(kData / "report_defaults.rtf"));
@@ -60,11 +62,30 @@ TEST_F(CliWordTest, WithoutAnOfficeSuiteTheReportIsKeptAsRtfAndNamed) {
     // Files already under the temporary and the fallback names stay as they are.
     std::ofstream(dir_ / "x_privremeno.rtf", std::ios::binary) << "tuđa";
     run = RunProgram(kCli, {"--report", (dir_ / "x.DOC").string(), "--date", "15.03.2024."});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 3) << run.err;
     EXPECT_THAT(run.err, testing::EndsWith(":\n" + (dir_ / "x (2).rtf").string() + "\n"));
     EXPECT_EQ(Bytes(dir_ / "x (2).rtf"), Bytes(kData / "report_defaults.rtf"));
     EXPECT_EQ(Bytes(dir_ / "x_privremeno.rtf"), "tuđa");
     EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "x (2).rtf", "x.rtf", "x_privremeno.rtf"));
+}
+
+// A table run whose PDF summary is kept as RTF ends with the same status 3; a bad row's
+// status 1 wins over it.
+TEST_F(CliWordTest, TableRunWithoutAnOfficeSuiteKeepsTheSummaryAsRtfWithStatusThree) {
+    ::setenv("PATH", (dir_ / "bin").c_str(), 1);
+    std::ofstream(dir_ / "t.csv", std::ios::binary) << "oznaka;razredi;promjer\nZid;XC1;12\n";
+    auto run = RunProgram(kCli, {"--table", (dir_ / "t.csv").string(), "--summary",
+                                 (dir_ / "z.pdf").string(), "--date", "15.03.2024."});
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_THAT(run.err, testing::HasSubstr("LibreOffice Writer nije instaliran (sudo apt install "
+                                            "libreoffice-writer)"));
+    EXPECT_THAT(Files(dir_), testing::ElementsAre("bin", "t.csv", "z.rtf"));
+
+    std::ofstream(dir_ / "t.csv", std::ios::binary)
+        << "oznaka;razredi;promjer\nZid;XC1;12\nStup;XQ9;12\n";
+    run = RunProgram(kCli, {"--table", (dir_ / "t.csv").string(), "--summary",
+                            (dir_ / "z.pdf").string(), "--date", "15.03.2024."});
+    EXPECT_EQ(run.status, 1) << run.err;
 }
 
 struct OfficeCase {

@@ -140,7 +140,7 @@ exit )" + std::to_string(code));
 
 TEST_F(StandInTest, CreationFailsWithoutAnOfficeSuiteOnThePath) {
     EXPECT_EQ(ReasonOf([] { automation::CreateObject("Word.Application"); }),
-              Reason::ServerUnavailable);
+              Reason::ServerNotInstalled);
     InstallStandIn("exit 0", "libreoffice");
     EXPECT_NE(automation::CreateObject("Word.Application"), nullptr);
 }

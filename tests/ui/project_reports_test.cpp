@@ -3,6 +3,10 @@
 // run leaves only finished files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +17,7 @@
 
 #include "platform/desktop.h"
 #include "platform/file_names.h"
+#include "project/report_names.h"
 #include "project/summary_report.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/fake_word.h"
@@ -87,6 +92,32 @@ TEST_F(ProjectReportsTest, MemberReportsOnePerCalculatedMemberNeverReplacing) {
         EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << name.toStdString();
         EXPECT_TRUE(bytes.endsWith("}\r\n")) << name.toStdString();
     }
+}
+
+// The window names member reports by the command line's rule: whole letters cut at 100, never
+// a folder separator, "element" for a name with nothing left.
+TEST_F(ProjectReportsTest, MemberReportsAreNamedAsTheCommandLineNamesThem) {
+    project::Project p;
+    const std::vector<std::string> oznake = {std::string(120, '\xE8'), " .Greda/G1. ", "...",
+                                             "Zid"};
+    for (const std::string& oznaka : oznake) {
+        p.members.push_back({oznaka, "XC1", "12", "", "", "", "", ""});
+    }
+    window.Model().SetProject(p);
+    const QString folder = dir.filePath(QStringLiteral("imena"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 1}; };
+    window.MemberReports();
+    std::vector<QString> expected;
+    for (const auto& name : project::MemberReportNames(oznake, "", ".rtf")) {
+        expected.push_back(QString::fromStdString(name.filename().string()));
+    }
+    QStringList written = Reports(folder);
+    std::vector<QString> got(written.begin(), written.end());
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(expected.back(), QString(100, QChar(u'\u010D')) + QStringLiteral(".rtf"));
 }
 
 TEST_F(ProjectReportsTest, CancelledRunLeavesOnlyWholeFiles) {

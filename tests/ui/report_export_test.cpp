@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/automation.h"
 #include "calc/messages.h"
 #include "export_fixture.h"
 #include "platform/encoding.h"
@@ -164,6 +165,27 @@ TEST_F(ReportExportTest, NoWordAtAllKeepsTheReportAsRtf) {
     ChooseInDialog("zid.DOC", 1);
     c.BitBtn1->click();
     ExpectFallbackTo("zid.rtf");
+    EXPECT_THAT(Files(), ElementsAre("zid.rtf"));
+}
+
+// Without the office suite installed the message names LibreOffice Writer and how to install
+// it, where a failing office names Word.
+TEST_F(ReportExportTest, NoOfficeSuiteInstalledNamesLibreOfficeWriter) {
+    using automation::AutomationError;
+    automation::RegisterServer("Word.Application", []() -> automation::DispatchPtr {
+        throw AutomationError(AutomationError::Reason::ServerNotInstalled, "not installed");
+    });
+    ChooseInDialog("zid", 4);
+    c.BitBtn1->click();
+    automation::UnregisterServer("Word.Application");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message,
+              U("LibreOffice Writer nije instaliran (sudo apt install libreoffice-writer), pa "
+                "traženi format nije dostupan.\n"
+                "Izvještaj je spremljen kao RTF (otvara se u Wordu):\n") +
+                  In("zid.rtf"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].file, In("zid.rtf"));
     EXPECT_THAT(Files(), ElementsAre("zid.rtf"));
 }
 

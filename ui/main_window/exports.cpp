@@ -1,33 +1,14 @@
 // The two export commands of the window. Both recalculate first, so that what they write
 // always follows the inputs on screen, and go on only after a successful calculation.
 
+#include <filesystem>
+
 #include "platform/file_names.h"
 #include "report/export_names.h"
-#include "report/word_export.h"
 #include "ui/main_window/UnitC1.h"
 #include "ui/main_window/program_files.h"
 #include "ui/shared/document_export.h"
 #include "ui/shared/export_dialogs.h"
-#include "ui/shared/message_box.h"
-#include "ui/shared/wait_cursor.h"
-
-namespace {
-
-// The report goes to a temporary RTF file that Word converts; when Word fails, that file is
-// kept as the RTF report and the user is told where. The hourglass stays from the start of
-// the conversion until the finished file has been handed to the desktop.
-void ExportThroughWord(TForm1& form, const report::ExportPlan& plan) {
-    report::TemporaryReportFile temporary(plan);
-    form.WriteRtfReport(platform::FromPath(temporary.Path()));
-    const ui::WaitCursor hourglass;
-    const report::WordExportResult done = report::ConvertTemporaryReport(temporary, plan);
-    if (!done.converted) {
-        ui::ShowPlainMessage(&form, ui::WordFallbackMessage(done.file));
-    }
-    form.OpenDocument(platform::FromPath(done.file));
-}
-
-}  // namespace
 
 void TForm1::BitBtn1Click(QObject* Sender) {
     BtnCalculateClick(Sender);
@@ -46,13 +27,9 @@ void TForm1::BitBtn1Click(QObject* Sender) {
     if (!ui::MayWriteReport(this, plan)) {
         return;
     }
-    if (plan.format != report::ReportFormat::Rtf) {
-        ExportThroughWord(*this, plan);
-        return;
-    }
-    const QString file = platform::FromPath(plan.reportFile);
-    WriteRtfReport(file);
-    OpenDocument(file);
+    ui::ExportAndOpen(this, desktop_, plan, [this](const std::filesystem::path& rtf) {
+        WriteRtfReport(platform::FromPath(rtf));
+    });
 }
 
 void TForm1::Button2Click(QObject* Sender) {

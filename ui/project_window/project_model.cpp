@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "project/flag_cell.h"
 #include "text/literal.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/shared/hr_text.h"
@@ -78,13 +79,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 // A flag cell whose text is one of the usual forms shows only its check box; anything else
 // also shows the text, so that the user sees what the calculation refuses.
 bool IsPlainFlagText(std::string_view text) {
-    const std::string_view t = Trimmed(text);
-    for (const std::string_view form : {"", "da", "ne", "1", "0", "x"}) {
-        if (EqualsIgnoringCase(t, form)) {
-            return true;
-        }
-    }
-    return false;
+    return project::ReadFlagCell(text).has_value();
 }
 
 }  // namespace
@@ -157,8 +152,7 @@ std::string& ProjectModel::Cell(project::Member& member, int column) {
 }
 
 bool ProjectModel::IsTickedText(std::string_view text) {
-    const std::string_view t = Trimmed(text);
-    return EqualsIgnoringCase(t, "da") || t == "1" || EqualsIgnoringCase(t, "x");
+    return project::ReadFlagCell(text).value_or(false);
 }
 
 void ProjectModel::Recalculate(int row) {

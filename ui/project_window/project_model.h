@@ -68,7 +68,7 @@ public:
     // The member's cell text of an input column (0 … kInputColumns-1).
     static const std::string& Cell(const project::Member& member, int column);
     static std::string& Cell(project::Member& member, int column);
-    // A flag cell's text read as ticked: "da", "1" or "x" in any case, blanks around allowed.
+    // A flag cell's text read as ticked as the calculation reads it (project::ReadFlagCell).
     static bool IsTickedText(std::string_view text);
 
     // Direct edits without undo; the undo commands call these. Rows are 0-based and in range;

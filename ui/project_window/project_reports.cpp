@@ -52,13 +52,9 @@ void ProjectWindow::SummaryReport() {
         return;
     }
     const std::string date = platform::ShortDateText();
-    const report::WordExportResult done = ExportDocument(plan, [&](const fs::path& rtf) {
+    ExportAndOpen(this, desktop_, plan, [&](const fs::path& rtf) {
         project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf);
     });
-    if (!done.converted) {
-        ShowPlainMessage(this, WordFallbackMessage(done.file));
-    }
-    OpenDocument(platform::FromPath(done.file));
 }
 
 void ProjectWindow::MemberReports() {
@@ -85,6 +81,7 @@ void ProjectWindow::MemberReports() {
     int written = 0;
     int failed = 0;
     int fellBack = 0;
+    bool officeMissing = false;
     for (int row = 0; row < count; ++row) {
         progress.setValue(row);
         // Only between two members: the file in hand is always finished first.
@@ -115,6 +112,7 @@ void ProjectWindow::MemberReports() {
         if (!done.converted) {
             fs::remove(claimed, ec);
             ++fellBack;
+            officeMissing = officeMissing || done.officeMissing;
         }
         ++written;
     }
@@ -128,7 +126,10 @@ void ProjectWindow::MemberReports() {
     if (failed > 0) {
         message += Hr("\nElementi s greškom nisu ispisani: "_w) + QString::number(failed);
     }
-    if (fellBack > 0) {
+    if (fellBack > 0 && officeMissing) {
+        message += QStringLiteral("\n") + Hr(report::kOfficeMissingLine) +
+                   Hr(" Spremljeno kao RTF: "_w) + QString::number(fellBack);
+    } else if (fellBack > 0) {
         message += Hr("\nWord nije dostupan; spremljeno kao RTF: "_w) + QString::number(fellBack);
     }
     ShowPlainMessage(this, message);

@@ -1,24 +1,42 @@
 #include "ui/shared/document_export.h"
 
+#include <optional>
 #include <system_error>
 
+#include "platform/file_names.h"
+#include "ui/shared/desktop_services.h"
 #include "ui/shared/export_dialogs.h"
+#include "ui/shared/message_box.h"
 #include "ui/shared/question_box.h"
 #include "ui/shared/wait_cursor.h"
 
 namespace ui {
+namespace {
+
+report::WordExportResult ExportUnderHourglass(
+    const report::ExportPlan& plan,
+    const std::function<void(const std::filesystem::path& rtf)>& writeRtf,
+    std::optional<WaitCursor>& hourglass) {
+    return report::WriteDocument(plan, writeRtf, [&hourglass] { hourglass.emplace(); });
+}
+
+}  // namespace
 
 report::WordExportResult ExportDocument(
     const report::ExportPlan& plan,
     const std::function<void(const std::filesystem::path& rtf)>& writeRtf) {
-    if (plan.format == report::ReportFormat::Rtf) {
-        writeRtf(plan.reportFile);
-        return {true, plan.reportFile};
+    std::optional<WaitCursor> hourglass;
+    return ExportUnderHourglass(plan, writeRtf, hourglass);
+}
+
+void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const report::ExportPlan& plan,
+                   const std::function<void(const std::filesystem::path& rtf)>& writeRtf) {
+    std::optional<WaitCursor> hourglass;
+    const report::WordExportResult done = ExportUnderHourglass(plan, writeRtf, hourglass);
+    if (!done.converted) {
+        ShowPlainMessage(owner, WordFallbackMessage(done));
     }
-    report::TemporaryReportFile temporary(plan);
-    writeRtf(temporary.Path());
-    const WaitCursor hourglass;
-    return report::ConvertTemporaryReport(temporary, plan);
+    desktop.OpenDocument(platform::FromPath(done.file));
 }
 
 bool MayWriteReport(QWidget* owner, const report::ExportPlan& plan) {

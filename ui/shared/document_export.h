@@ -1,8 +1,8 @@
 #pragma once
 
-// Writes an RTF document to the file the report save dialog planned: straight to the file for
-// RTF, or through a temporary RTF that Word converts into DOCX, DOC or PDF, the RTF being kept
-// when the conversion fails. The same path as the calculation report's export.
+// The windows' side of writing a document in the format the report save dialog planned
+// (report::WriteDocument): the hourglass while the office converts, the message when the
+// document was kept as RTF, and the hand-over to the desktop.
 
 #include <filesystem>
 #include <functional>
@@ -14,12 +14,20 @@ class QWidget;
 
 namespace ui {
 
-// writeRtf writes the whole document to the path it is given (and throws on failure, which
-// leaves nothing behind). Gives the file that holds the document and whether the chosen
-// format was reached. The hourglass shows while Word converts.
+class DesktopServices;
+
+// report::WriteDocument with the hourglass up while the office converts. writeRtf writes the
+// whole document to the path it is given (and throws on failure, which leaves nothing behind).
+// Gives the file that holds the document and whether the chosen format was reached.
 report::WordExportResult ExportDocument(
     const report::ExportPlan& plan,
     const std::function<void(const std::filesystem::path& rtf)>& writeRtf);
+
+// ExportDocument, then the document kept as RTF told in the plain message box (owned by
+// owner), then the file handed to desktop; the hourglass stays up from the start of the
+// conversion until the hand-over. Throws what ExportDocument throws, before anything is shown.
+void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const report::ExportPlan& plan,
+                   const std::function<void(const std::filesystem::path& rtf)>& writeRtf);
 
 // The save dialog asked about the name as typed; a name completed with an extension may hit
 // another file, which is replaced only when the user says so.

@@ -35,9 +35,9 @@ void SetUpTemplateDialog(TSaveDialog& dialog) {
     dialog.Options |= TSaveDialog::ofOverwritePrompt;
 }
 
-QString WordFallbackMessage(const std::filesystem::path& kept) {
-    return Hr(report::kWordUnavailableLine) + kLineBreak + Hr(report::kSavedAsRtfLine) +
-           kLineBreak + platform::FromPath(kept);
+QString WordFallbackMessage(const report::WordExportResult& done) {
+    return Hr(report::FallbackReasonLine(done)) + kLineBreak + Hr(report::kSavedAsRtfLine) +
+           kLineBreak + platform::FromPath(done.file);
 }
 
 QString ReplaceQuestion(const std::filesystem::path& file) {

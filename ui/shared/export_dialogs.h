@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "report/word_export.h"
 #include "ui/shared/TSaveDialog.h"
 
 namespace ui {
@@ -19,9 +20,9 @@ void SetUpReportDialog(TSaveDialog& dialog);
 // "Izvjestaj_Valdorin_Sloj.rtf", and a question before an existing file is accepted.
 void SetUpTemplateDialog(TSaveDialog& dialog);
 
-// The three lines, joined by CR LF, that tell the user Word failed and the report was kept as
-// the RTF file kept (a full path).
-QString WordFallbackMessage(const std::filesystem::path& kept);
+// The three lines, joined by CR LF, that tell the user the conversion failed (or the office
+// suite is not installed) and the report was kept as the RTF file done.file (a full path).
+QString WordFallbackMessage(const report::WordExportResult& done);
 
 // Asks whether the existing file, whose name the export completed with an extension, may be
 // replaced.

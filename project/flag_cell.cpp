@@ -1,0 +1,20 @@
+#include "project/flag_cell.h"
+
+#include <string>
+
+#include "text/trim.h"
+
+namespace project {
+
+std::optional<bool> ReadFlagCell(std::string_view cell) {
+    const std::string v = text::LowerAscii(text::TrimControl(cell));
+    if (v == "da" || v == "1" || v == "x") {
+        return true;
+    }
+    if (v.empty() || v == "ne" || v == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace project

@@ -1,0 +1,15 @@
+#pragma once
+
+// The yes/no cells of the member table (vijek_100, smanjenje, prednapeto).
+
+#include <optional>
+#include <string_view>
+
+namespace project {
+
+// A yes/no cell (Windows-1250), blanks and control characters around it ignored, letters in
+// any case: "da", "1", "x" are yes; "ne", "0" and an empty cell are no; anything else is
+// nullopt (the calculation refuses it).
+std::optional<bool> ReadFlagCell(std::string_view cell);
+
+}  // namespace project
