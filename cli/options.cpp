@@ -104,7 +104,8 @@ std::string HelpText() {
            "Tekstovi opcija prosljeđuju se proračunu neizmijenjeni, kao da su upisani u prozor\n"
            "programa. Puna putanja svake zapisane datoteke ispisuje se u zasebnom retku nakon\n"
            "rezultata. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
-           "2 neispravan poziv.\n"
+           "2 neispravan poziv, 3 sve zapisano, ali izvještaj .docx, .doc ili .pdf samo kao RTF\n"
+           "(LibreOffice Writer nije instaliran ili pretvorba nije uspjela).\n"
            "\n" +
            TableHelpText();
 }
