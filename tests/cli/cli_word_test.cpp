@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "file_support.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using testing_support::Bytes;
-using testing_support::Files;
+using test_support::Bytes;
+using test_support::Files;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -30,17 +30,13 @@ const fs::path kData = VS_SOURCE_DIR "/tests/report/data";
 class CliWordTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-cli-word-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "bin");
         const char* path = std::getenv("PATH");
         oldPath_ = path != nullptr ? path : "";
     }
-    void TearDown() override {
-        ::setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    void TearDown() override { ::setenv("PATH", oldPath_.c_str(), 1); }
+    test_support::TempFolder folder_{"vs-cli-word"};
+    const fs::path dir_ = folder_.Path();
     std::string oldPath_;
 };
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "file_support.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using testing_support::Bytes;
+using test_support::Bytes;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -34,13 +34,8 @@ std::string Today(const char* format) {
 
 class CliDocumentsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-cli-docs-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_{"vs-cli-docs"};
+    const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(CliDocumentsTest, ReportsAreTheSameBytesAsTheLibraryWrites) {

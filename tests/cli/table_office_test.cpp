@@ -9,15 +9,15 @@
 #include <sstream>
 #include <string>
 
-#include "file_support.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::Bytes;
 using testing::HasSubstr;
-using testing_support::Bytes;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -25,13 +25,8 @@ const fs::path kSample = VS_SOURCE_DIR "/resources/primjer-zgrada.csv";
 
 class TableOfficeTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-cli-table-office-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_{"vs-cli-table-office"};
+    const fs::path dir_ = folder_.Path();
 };
 
 void ExpectSummaryText(const std::string& text) {

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "file_support.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::Bytes;
+using test_support::Files;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing_support::Bytes;
-using testing_support::Files;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -38,19 +38,13 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class TableRunTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-cli-table-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
         return dir_ / name;
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_{"vs-cli-table"};
+    const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(TableRunTest, SampleBuildingOneLinePerMember) {

@@ -8,11 +8,10 @@
 #include <QString>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/file_names.h"
+#include "tests/support/test_files.h"
 #include "ui/main_window/UnitC1.h"
 #include "ui/shared/message_box.h"
 #include "ui_UnitC1.h"
@@ -22,13 +21,6 @@ namespace {
 bool Check(bool holds, const QString& what) {
     std::printf("%s: %s\n", holds ? "ok" : "FAILED", qUtf8Printable(what));
     return holds;
-}
-
-std::string Bytes(const QString& file) {
-    std::ifstream in(platform::ToPath(file), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // The installed data folders, documents noted instead of opened, and no office started in the
@@ -68,7 +60,7 @@ int main(int argc, char* argv[]) {
                 QStringLiteral("Help opens ") + (opened.empty() ? QString() : opened[0]));
     // Button2 is hidden in the window's layout; its click is the template export.
     form.Controls().Button2->click();
-    const std::string filled = Bytes(output);
+    const std::string filled = test_support::Bytes(platform::ToPath(output));
     ok &= Check(opened.size() == 2 && opened[1] == output,
                 QStringLiteral("the template export writes and opens ") + output);
     ok &= Check(

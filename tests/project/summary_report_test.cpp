@@ -5,6 +5,7 @@
 
 #include "project/member.h"
 #include "project/summary_report.h"
+#include "tests/support/test_files.h"
 #include "text/file_io.h"
 #include "text/literal.h"
 
@@ -38,12 +39,10 @@ std::vector<project::MemberResult> Results(const project::Project& p) {
 
 TEST(SummaryReport, WholeDocumentByteForByte) {
     const project::Project p = SmallBuilding();
-    const auto dir = std::filesystem::temp_directory_path() / "vs-summary-test";
-    std::filesystem::create_directories(dir);
+    const test_support::TempFolder dir("vs-summary");
     const auto file = dir / "zbirni.rtf";
     project::WriteSummaryReport(p, Results(p), "17.12.2026.", file);
     EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_small.rtf"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {

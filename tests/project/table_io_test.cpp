@@ -5,6 +5,7 @@
 #include <string>
 
 #include "project/table_io.h"
+#include "tests/support/test_files.h"
 #include "text/literal.h"
 
 namespace {
@@ -125,8 +126,7 @@ TEST(FormatCsv, RoundTripKeepsEveryCellAndTheProject) {
 }
 
 TEST(ReadTable, FileNameChoosesTheReaderAndUnreadableFileIsATableError) {
-    const auto dir = std::filesystem::temp_directory_path() / "vs-table-io-test";
-    std::filesystem::create_directories(dir);
+    const test_support::TempFolder dir("vs-table-io");
     const auto json = dir / "elementi.JSON";
     std::ofstream(json) << R"([{"oznaka":"A","razredi":"XC1","promjer":"12"}])";
     EXPECT_EQ(project::ReadTable(json).members.size(), 1u);
@@ -136,7 +136,6 @@ TEST(ReadTable, FileNameChoosesTheReaderAndUnreadableFileIsATableError) {
     } catch (const project::TableError& e) {
         EXPECT_NE(std::string(e.what()).find("nema.csv"), std::string::npos) << e.what();
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

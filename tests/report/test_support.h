@@ -1,39 +1,28 @@
 #pragma once
 
-// Shared pieces of the report tests: a private temporary folder, the fixture folder and the
-// two calculation records the documents are checked with.
+// Shared pieces of the report tests: the fixture folder and the two calculation records the
+// documents are checked with; folders and files from the tests' common helper.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calc/rezultat.h"
+#include "tests/support/test_files.h"
 
 namespace report_test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
+using TempDir = test_support::TempFolder;
+using test_support::Bytes;
+using test_support::WriteBytes;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// The names of the entries of a folder, sorted; hidden ones (temporary files) included.
+inline std::vector<std::string> EntryNames(const std::filesystem::path& folder) {
+    return test_support::Files(folder);
+}
 
 // A file of tests/report/data.
 std::filesystem::path DataFile(const std::string& name);
-
-// Writes bytes to a file directly (test set-up only).
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
-
-// The names of the entries of a folder, sorted; hidden ones (temporary files) included.
-std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 
 // The record of the window's default inputs: XC3, diameter 16, deviation 10, nothing ticked.
 TRezultatProracuna DefaultRecord();

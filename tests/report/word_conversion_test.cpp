@@ -1,108 +1,45 @@
-// The conversion's conversation with "Word.Application", checked against a recording server.
+// Word and PDF documents through "Word.Application", checked by what the user gets: the
+// converted file, or the RTF kept under the fallback name with nothing else left behind. The
+// server is a stand-in word processor that works on real files and can be made to fail.
 
 #include "report/word_conversion.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
-#include <ostream>
-#include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "automation/automation.h"
 #include "automation/native_utf16.h"
-
-namespace automation {
-// Readable variants in failure messages.
-void PrintTo(const Variant& v, std::ostream* os) {
-    switch (v.Type()) {
-        case VarType::Empty:
-            *os << "empty";
-            return;
-        case VarType::Bool:
-            *os << (v.AsBool() ? "true" : "false");
-            return;
-        case VarType::Int32:
-            *os << "int32 " << v.AsInt32();
-            return;
-        case VarType::String:
-            *os << "string of " << v.AsString().size() << " UTF-16 units";
-            return;
-        case VarType::Object:
-            *os << "object";
-            return;
-        case VarType::ByRef:
-            *os << "by reference to ";
-            PrintTo(v.Resolved(), os);
-            return;
-    }
-}
-}  // namespace automation
+#include "report/export_names.h"
+#include "report/word_export.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using automation::AutomationError;
 using automation::DispatchPtr;
 using automation::DispId;
 using automation::InvokeKind;
 using automation::Variant;
 using Reason = AutomationError::Reason;
+using test_support::Bytes;
+using test_support::Files;
+using ::testing::ElementsAre;
 
-const char* KindName(InvokeKind k) {
-    switch (k) {
-        case InvokeKind::Method:
-            return "method";
-        case InvokeKind::PropertyGet:
-            return "get";
-        case InvokeKind::MethodOrPropertyGet:
-            return "method-or-get";
-        case InvokeKind::PropertyPut:
-            return "put";
-    }
-    return "?";
-}
-
-// One argument as the server saw it: how it was passed and the value behind it.
-struct Arg {
-    bool byRef;
-    Variant value;
-    friend bool operator==(const Arg&, const Arg&) = default;
-};
-Arg Val(Variant v) {
-    return {false, std::move(v)};
-}
-Arg Ref(Variant v) {
-    return {true, std::move(v)};
-}
-
-struct Call {
-    int application;     // which created application the object belongs to, from 1
-    std::string object;  // "app", "documents" or "document"
-    std::string member;
-    InvokeKind kind;
-    std::vector<Arg> args;
-    friend bool operator==(const Call&, const Call&) = default;
-};
-
-void PrintTo(const Call& c, std::ostream* os) {
-    *os << "app" << c.application << "." << c.object << "." << c.member << " [" << KindName(c.kind)
-        << "](";
-    for (const Arg& a : c.args) {
-        *os << (a.byRef ? " ref " : " val ");
-        automation::PrintTo(a.value, os);
-    }
-    *os << " )";
-}
-
-enum class Failure { None, AutomationErr, UnknownName, ForeignException };
+enum class Failure { AutomationErr, UnknownName, ForeignException };
 
 std::string FailureName(Failure f) {
     switch (f) {
-        case Failure::None:
-            return "None";
         case Failure::AutomationErr:
             return "AutomationError";
         case Failure::UnknownName:
@@ -113,240 +50,233 @@ std::string FailureName(Failure f) {
     return "?";
 }
 
-// What the recording server does, and what it saw.
-struct Script {
+// What the stand-in office is told to do, and how many applications it started and ended.
+struct Office {
     std::string failingMember;
-    Failure failure = Failure::None;
-    std::vector<Call> calls;
-    int created = 0;
+    Failure failure = Failure::AutomationErr;
+    bool documentsIsNoObject = false;  // Documents answers a number instead of an object
+    std::string opened;                // the bytes of the document opened last
+    int started = 0;
+    int quit = 0;
 };
 
-class RecordingObject : public automation::Dispatch {
+fs::path PathArgument(std::span<const Variant> args, std::size_t i) {
+    return automation::Utf16ToPath(args[i].Resolved().AsString());
+}
+
+// The application, its documents and a document: Open reads the RTF named, SaveAs writes
+// "<save format>|<the RTF's bytes>" to the name given, Quit ends the application.
+class StandInObject : public automation::Dispatch {
 public:
-    RecordingObject(Script& script, int application, std::string object)
-        : script_(script), application_(application), object_(std::move(object)) {}
+    explicit StandInObject(Office& office) : office_(office) {}
 
     DispId GetIDsOfNames(std::string_view name) override {
-        if (name == script_.failingMember && script_.failure == Failure::UnknownName) {
+        if (name == office_.failingMember && office_.failure == Failure::UnknownName) {
             throw AutomationError(Reason::UnknownName, "unknown");
         }
         names_.emplace_back(name);
         return static_cast<DispId>(names_.size() - 1);
     }
 
-    Variant Invoke(DispId id, InvokeKind kind, std::span<const Variant> args) override {
+    Variant Invoke(DispId id, InvokeKind, std::span<const Variant> args) override {
         const std::string member = names_.at(static_cast<std::size_t>(id));
-        Call call{application_, object_, member, kind, {}};
-        for (const Variant& a : args) {
-            call.args.push_back({a.IsByRef(), a.Resolved()});
-        }
-        script_.calls.push_back(call);
-        if (member == script_.failingMember) {
-            if (script_.failure == Failure::AutomationErr) {
-                throw AutomationError(Reason::CallFailed, "failed");
-            }
-            if (script_.failure == Failure::ForeignException) {
+        if (member == office_.failingMember) {
+            if (office_.failure == Failure::ForeignException) {
                 throw std::bad_alloc();
             }
+            throw AutomationError(Reason::CallFailed, "failed");
         }
         if (member == "Documents") {
-            return Variant(Child("documents"));
+            return office_.documentsIsNoObject ? Variant(std::int32_t{1}) : Child();
         }
         if (member == "Open") {
-            return Variant(Child("document"));
+            if (!fs::is_regular_file(PathArgument(args, 0))) {
+                throw AutomationError(Reason::CallFailed, "no such document");
+            }
+            office_.opened = Bytes(PathArgument(args, 0));
+            return Child();
+        }
+        if (member == "SaveAs") {
+            test_support::WriteBytes(
+                PathArgument(args, 0),
+                std::to_string(args[1].Resolved().AsInt32()) + "|" + office_.opened);
+        }
+        if (member == "Quit") {
+            ++office_.quit;
         }
         return {};
     }
 
 private:
-    DispatchPtr Child(std::string object) {
-        return std::make_shared<RecordingObject>(script_, application_, std::move(object));
-    }
+    Variant Child() { return Variant(DispatchPtr(std::make_shared<StandInObject>(office_))); }
 
-    Script& script_;
-    int application_;
-    std::string object_;
+    Office& office_;
     std::vector<std::string> names_;
 };
 
-const std::filesystem::path kSource = "/tmp/Izvještaj č_privremeno.rtf";
-const std::filesystem::path kTarget = "/tmp/Izvještaj č.docx";
-const std::u16string kSource16 = u"/tmp/Izvještaj č_privremeno.rtf";
-const std::u16string kTarget16 = u"/tmp/Izvještaj č.docx";
-
-std::vector<Call> ExpectedCalls(std::int32_t format, int application = 1) {
-    return {
-        {application, "app", "Visible", InvokeKind::PropertyPut, {Val(Variant(false))}},
-        {application,
-         "app",
-         "DisplayAlerts",
-         InvokeKind::PropertyPut,
-         {Val(Variant(std::int32_t{0}))}},
-        {application, "app", "Documents", InvokeKind::MethodOrPropertyGet, {}},
-        {application, "documents", "Open", InvokeKind::Method, {Ref(Variant(kSource16))}},
-        {application,
-         "document",
-         "SaveAs",
-         InvokeKind::Method,
-         {Ref(Variant(kTarget16)), Ref(Variant(format))}},
-        {application, "document", "Close", InvokeKind::Method, {Val(Variant(false))}},
-        {application, "app", "Quit", InvokeKind::Method, {Val(Variant(false))}},
-    };
-}
-
-std::vector<std::string> Members(const std::vector<Call>& calls) {
-    std::vector<std::string> names;
-    for (const Call& c : calls) {
-        names.push_back(c.member);
-    }
-    return names;
-}
+const std::string kRtf = "{\\rtf1 Zid podruma}\r\n";
 
 class WordConversionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         automation::RegisterServer("Word.Application", [this] {
-            ++script_.created;
-            return std::make_shared<RecordingObject>(script_, script_.created, "app");
+            ++office_.started;
+            return std::make_shared<StandInObject>(office_);
         });
     }
     void TearDown() override { automation::UnregisterServer("Word.Application"); }
 
-    Script script_;
+    // The report "Izvještaj č" (UTF-8 name) written with the save dialog's file type index.
+    report::WordExportResult Export(int filterIndex, const std::string& name = "Izvještaj č") {
+        return report::WriteDocument(
+            report::PlanExport(folder_ / name, filterIndex),
+            [](const fs::path& rtf) { test_support::WriteBytes(rtf, kRtf); });
+    }
+
+    // The RTF kept in place of the chosen format, and nothing else in the folder; the office
+    // was told to quit whenever it was started.
+    void ExpectKeptAsRtf(const report::WordExportResult& done) {
+        EXPECT_FALSE(done.converted);
+        EXPECT_EQ(done.file, folder_ / "Izvještaj č.rtf");
+        EXPECT_EQ(Bytes(done.file), kRtf);
+        EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.rtf"));
+        EXPECT_EQ(office_.quit, office_.started);
+    }
+
+    test_support::TempFolder folder_{"vs-word-conversion"};
+    Office office_;
 };
 
-TEST_F(WordConversionTest, MakesTheWholeSequenceWithItsArguments) {
-    EXPECT_TRUE(report::ConvertWithWord(kSource, kTarget, 12));
-    EXPECT_THAT(script_.calls, ::testing::ElementsAreArray(ExpectedCalls(12)));
-}
-
-class SaveFormatTest : public WordConversionTest,
-                       public ::testing::WithParamInterface<std::int32_t> {};
-
-TEST_P(SaveFormatTest, ReachesSaveAsUnchanged) {
-    EXPECT_TRUE(report::ConvertWithWord(kSource, kTarget, GetParam()));
-    EXPECT_THAT(script_.calls, ::testing::ElementsAreArray(ExpectedCalls(GetParam())));
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, SaveFormatTest, ::testing::Values(12, 0, 17, -1),
-                         [](const auto& param) {
-                             return param.param < 0 ? "minus" + std::to_string(-param.param)
-                                                    : std::to_string(param.param);
-                         });
-
-TEST(WordAbsentTest, NothingRegisteredGivesFalse) {
-    automation::UnregisterServer("Word.Application");
-    EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
-}
-
-TEST_F(WordConversionTest, FailingServerStartGivesFalseWithoutAnyCall) {
-    automation::RegisterServer("Word.Application", [this]() -> DispatchPtr {
-        ++script_.created;
-        throw AutomationError(Reason::ServerUnavailable, "not installed");
-    });
-    EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
-    automation::RegisterServer("Word.Application", [this]() -> DispatchPtr {
-        ++script_.created;
-        return nullptr;
-    });
-    EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
-    EXPECT_EQ(script_.created, 2);
-    EXPECT_THAT(script_.calls, ::testing::IsEmpty());
-}
-
-struct FailureCase {
-    std::string member;
-    std::vector<std::string> expected;  // members called, in order
+struct FormatCase {
+    int filterIndex;
+    const char* file;
+    const char* content;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.member;
+class ChosenFormatTest : public WordConversionTest,
+                         public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ChosenFormatTest, IsWrittenAndTheTemporaryRtfIsGone) {
+    const report::WordExportResult done = Export(GetParam().filterIndex);
+    EXPECT_TRUE(done.converted);
+    EXPECT_EQ(done.file, folder_ / GetParam().file);
+    EXPECT_EQ(Bytes(done.file), GetParam().content + kRtf);
+    EXPECT_THAT(Files(folder_.Path()), ElementsAre(GetParam().file));
+    EXPECT_EQ(office_.started, 1);
+    EXPECT_EQ(office_.quit, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, ChosenFormatTest,
+                         ::testing::Values(FormatCase{2, "Izvještaj č.docx", "12|"},
+                                           FormatCase{3, "Izvještaj č.doc", "0|"},
+                                           FormatCase{4, "Izvještaj č.pdf", "17|"}),
+                         [](const auto& row) { return std::to_string(row.param.filterIndex); });
 
 class FailingStepTest : public WordConversionTest,
-                        public ::testing::WithParamInterface<std::tuple<FailureCase, Failure>> {};
+                        public ::testing::WithParamInterface<std::tuple<const char*, Failure>> {};
 
-// A step that fails ends the protected block; Quit is sent all the same. A member the server
-// does not know is never invoked.
-TEST_P(FailingStepTest, GivesFalseSkipsTheRestAndStillQuits) {
-    const auto& [step, failure] = GetParam();
-    script_.failingMember = step.member;
-    script_.failure = failure;
-    std::vector<std::string> expected = step.expected;
-    if (failure == Failure::UnknownName) {
-        std::erase(expected, step.member);
-    }
-    expected.push_back("Quit");
-
-    EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
-    EXPECT_THAT(Members(script_.calls), ::testing::ElementsAreArray(expected));
-    EXPECT_EQ(script_.calls.back(), ExpectedCalls(12).back());
+// Whichever step fails, the user gets the whole RTF under the fallback name.
+TEST_P(FailingStepTest, KeepsTheRtfAndLeavesNothingElse) {
+    office_.failingMember = std::get<0>(GetParam());
+    office_.failure = std::get<1>(GetParam());
+    ExpectKeptAsRtf(Export(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailingStepTest,
-    ::testing::Combine(
-        ::testing::Values(
-            FailureCase{"Visible", {"Visible"}},
-            FailureCase{"DisplayAlerts", {"Visible", "DisplayAlerts"}},
-            FailureCase{"Documents", {"Visible", "DisplayAlerts", "Documents"}},
-            FailureCase{"Open", {"Visible", "DisplayAlerts", "Documents", "Open"}},
-            FailureCase{"SaveAs", {"Visible", "DisplayAlerts", "Documents", "Open", "SaveAs"}},
-            FailureCase{"Close",
-                        {"Visible", "DisplayAlerts", "Documents", "Open", "SaveAs", "Close"}}),
-        ::testing::Values(Failure::AutomationErr, Failure::UnknownName, Failure::ForeignException)),
-    [](const auto& param) {
-        return std::get<0>(param.param).member + "_" + FailureName(std::get<1>(param.param));
+    ::testing::Combine(::testing::Values("Visible", "DisplayAlerts", "Documents", "Open", "SaveAs"),
+                       ::testing::Values(Failure::AutomationErr, Failure::UnknownName,
+                                         Failure::ForeignException)),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param)) + "_" + FailureName(std::get<1>(row.param));
     });
 
-class FailingQuitTest : public WordConversionTest, public ::testing::WithParamInterface<Failure> {};
-
-TEST_P(FailingQuitTest, IsIgnored) {
-    script_.failingMember = "Quit";
-    script_.failure = GetParam();
-    EXPECT_TRUE(report::ConvertWithWord(kSource, kTarget, 0));
-    EXPECT_THAT(Members(script_.calls), ::testing::Contains("Close"));
+// A document that was saved but could not be closed does not count as converted: the RTF is
+// kept all the same.
+TEST_F(WordConversionTest, FailedCloseKeepsTheRtfToo) {
+    office_.failingMember = "Close";
+    const report::WordExportResult done = Export(2);
+    EXPECT_FALSE(done.converted);
+    EXPECT_EQ(Bytes(folder_ / "Izvještaj č.rtf"), kRtf);
+    EXPECT_FALSE(fs::exists(folder_ / "Izvještaj č_privremeno.rtf"));
+    EXPECT_EQ(office_.quit, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, FailingQuitTest,
-                         ::testing::Values(Failure::AutomationErr, Failure::UnknownName,
-                                           Failure::ForeignException),
-                         [](const auto& param) { return FailureName(param.param); });
+TEST_F(WordConversionTest, FailingQuitChangesNothing) {
+    for (const Failure failure :
+         {Failure::AutomationErr, Failure::UnknownName, Failure::ForeignException}) {
+        office_.failingMember = "Quit";
+        office_.failure = failure;
+        const report::WordExportResult done = Export(3);
+        EXPECT_TRUE(done.converted) << FailureName(failure);
+        EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.doc"));
+    }
+}
 
-// A server that answers Documents or Open with something other than an object.
-TEST_F(WordConversionTest, AnswerThatIsNoObjectGivesFalseAndQuits) {
-    class NoDocuments : public RecordingObject {
-    public:
-        using RecordingObject::RecordingObject;
-        Variant Invoke(DispId id, InvokeKind kind, std::span<const Variant> args) override {
-            const Variant answer = RecordingObject::Invoke(id, kind, args);
-            return answer.Type() == automation::VarType::Object ? Variant(std::int32_t{1}) : answer;
-        }
+TEST_F(WordConversionTest, DocumentsThatIsNoObjectKeepsTheRtf) {
+    office_.documentsIsNoObject = true;
+    ExpectKeptAsRtf(Export(4));
+}
+
+// No server, a server that cannot start, and an office suite that is not installed: the RTF is
+// kept, and only the last is told as a missing office.
+TEST_F(WordConversionTest, NoOfficeKeepsTheRtfAndTellsAMissingSuite) {
+    struct Case {
+        const char* name;
+        std::function<DispatchPtr()> factory;  // empty: nothing registered
+        bool missing;
     };
-    automation::RegisterServer("Word.Application",
-                             [this] { return std::make_shared<NoDocuments>(script_, 1, "app"); });
-    EXPECT_FALSE(report::ConvertWithWord(kSource, kTarget, 12));
-    EXPECT_THAT(Members(script_.calls),
-                ::testing::ElementsAre("Visible", "DisplayAlerts", "Documents", "Quit"));
+    const std::vector<Case> cases = {
+        {"unregistered", {}, false},
+        {"no object", [] { return DispatchPtr(); }, false},
+        {"unavailable",
+         []() -> DispatchPtr { throw AutomationError(Reason::ServerUnavailable, "no folder"); },
+         false},
+        {"not installed",
+         []() -> DispatchPtr { throw AutomationError(Reason::ServerNotInstalled, "no soffice"); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.factory) {
+            automation::RegisterServer("Word.Application", c.factory);
+        } else {
+            automation::UnregisterServer("Word.Application");
+        }
+        const report::WordExportResult done = Export(2);
+        ExpectKeptAsRtf(done);
+        EXPECT_EQ(done.officeMissing, c.missing);
+        fs::remove(done.file);
+    }
 }
 
-TEST_F(WordConversionTest, EachConversionCreatesAndQuitsItsOwnApplication) {
-    EXPECT_TRUE(report::ConvertWithWord(kSource, kTarget, 12));
-    EXPECT_TRUE(report::ConvertWithWord(kSource, kTarget, 0));
-    EXPECT_EQ(script_.created, 2);
-    std::vector<Call> expected = ExpectedCalls(12, 1);
-    const std::vector<Call> second = ExpectedCalls(0, 2);
-    expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_THAT(script_.calls, ::testing::ElementsAreArray(expected));
+// Each conversion starts its own application and ends it.
+TEST_F(WordConversionTest, EachConversionStartsAndQuitsItsOwnApplication) {
+    EXPECT_TRUE(Export(2).converted);
+    EXPECT_TRUE(Export(4).converted);
+    EXPECT_EQ(office_.started, 2);
+    EXPECT_EQ(office_.quit, 2);
+    EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.docx", "Izvještaj č.pdf"));
 }
 
-// A native name that is not valid UTF-8 still reaches the server, and comes back byte for byte.
-TEST_F(WordConversionTest, NonUtf8FileNameSurvivesTheWayToTheServer) {
-    const std::filesystem::path latin1Name = "/tmp/Izvje\x9Ataj.rtf";
-    EXPECT_TRUE(report::ConvertWithWord(latin1Name, kTarget, 12));
-    ASSERT_GE(script_.calls.size(), 4U);
-    const Variant& sent = script_.calls[3].args.at(0).value;
-    EXPECT_EQ(automation::Utf16ToPath(sent.AsString()), latin1Name);
+// A native name that is not valid UTF-8 reaches the office and comes back byte for byte.
+TEST_F(WordConversionTest, NonUtf8FileNameIsWrittenUnderThatName) {
+    const report::WordExportResult done = Export(2,
+                                                 "Izvje\x9A"
+                                                 "taj");
+    EXPECT_TRUE(done.converted);
+    EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvje\x9A"
+                                                   "taj.docx"));
+    EXPECT_EQ(Bytes(done.file), "12|" + kRtf);
+}
+
+// RTF asks nothing of the office.
+TEST_F(WordConversionTest, RtfIsWrittenDirectly) {
+    const report::WordExportResult done = Export(1);
+    EXPECT_TRUE(done.converted);
+    EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.rtf"));
+    EXPECT_EQ(Bytes(done.file), kRtf);
+    EXPECT_EQ(office_.started, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_files.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
 #include "text/line_list.h"
@@ -47,18 +48,9 @@ namespace {
 
 class FileIoTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vs-file-io-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
     void TearDown() override {
         fsync_probe::onSync = nullptr;
         fsync_probe::failRegularFilesWith = 0;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
     }
     static std::string Read(const fs::path& p) { return text::ReadFileBytes(p); }
     static void Write(const fs::path& p, const std::string& bytes) {
@@ -67,7 +59,8 @@ protected:
     std::size_t EntriesInDir() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
     }
-    fs::path dir_;
+    test_support::TempFolder folder_{"vs-file-io"};
+    const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(FileIoTest, SaveWritesTheTextFormExactlyAndLoadReadsItBack) {

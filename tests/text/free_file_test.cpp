@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/test_files.h"
 #include "text/file_error.h"
 #include "text/free_file.h"
 
@@ -15,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test_support::Bytes;
 
 void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -28,13 +24,8 @@ void Write(const fs::path& file, const std::string& bytes) {
 
 class FreeFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-free-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_{"vs-free"};
+    const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(FreeFileTest, CreatesUnderTheFirstFreeNameOfTheSeries) {

@@ -21,6 +21,7 @@
 #include "fake_desktop.h"
 #include "fake_word.h"
 #include "platform/file_names.h"
+#include "tests/support/test_files.h"
 #include "ui/main_window/UnitC1.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/question_box.h"
@@ -42,16 +43,8 @@ struct Opened {
     bool hourglass;
 };
 
-inline std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using test_support::Bytes;
+using test_support::WriteBytes;
 
 class ExportTest : public ::testing::Test {
 protected:
