@@ -403,7 +403,8 @@ TEST(SweepTest, LeavesAGoneRunOfAnotherUserAlone) {
     WriteAll(folder / "vlasnik", "1 1\n");
     ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
     QProcess straggler;
-    straggler.start("/bin/sh", {"-c", "sleep 300", folder.filename().c_str()});
+    // One process, named after the folder as an office of that run has it in its arguments.
+    straggler.start("/bin/bash", {"-c", "exec -a \"$0\" sleep 300", folder.filename().c_str()});
     ASSERT_TRUE(straggler.waitForStarted());
 
     office::SweepLeftovers();
