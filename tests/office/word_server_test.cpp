@@ -337,7 +337,7 @@ TEST(SweepTest, RemovesOnlyWhatRunsThatAreGoneLeft) {
     const fs::path unowned = makeRun("testNone" + std::to_string(::getpid()), "");
     // An office of the gone run, still at work: its profile argument names the folder.
     QProcess straggler;
-    straggler.start("/bin/bash", {"-c", "exec -a \"$0\" sleep 300", gone.filename().c_str()});
+    straggler.start("/bin/sh", {"-c", "sleep 300", gone.filename().c_str()});
     ASSERT_TRUE(straggler.waitForStarted());
 
     office::SweepLeftovers();
