@@ -160,6 +160,12 @@ TEST_F(WarmOfficeTest, HungWarmOfficeIsPassedByWithinTheTimeLimit) {
     const pid_t warm = StartAndWait();
     ASSERT_GT(warm, 0);
     ::kill(warm, SIGSTOP);
+    // The signal is taken a moment later: the office is hung from then on.
+    const auto stopped = Clock::now() + 5s;
+    while (!office::ProcessStopped(warm) && Clock::now() < stopped) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(office::ProcessStopped(warm));
     office::SetOfficeTimeout(60s);
     const auto start = Clock::now();
     ExpectPdfWithTitle("c.pdf");
