@@ -213,4 +213,21 @@ TEST(CylinderStrength, ComparesByNumberNotText) {
     }
 }
 
+// Equal c_min,dur and equal base values: the first class listed governs, either way round.
+INSTANTIATE_TEST_SUITE_P(
+    EqualCminDur, GoverningRule,
+    testing::Values(
+        GoverningCase{"XD1, XS1", {}, {"XD1", "XS1"}, "XD1", 35, 35, 45, "C40/50", false, "C30/37"},
+        GoverningCase{"XS1, XD1", {}, {"XS1", "XD1"}, "XS1", 35, 35, 45, "C40/50", false, "C30/37"},
+        GoverningCase{"XC4 XF1 XD1 XS1",
+                      {},
+                      {"XC4", "XF1", "XD1", "XS1"},
+                      "XF1",
+                      35,
+                      35,
+                      45,
+                      "C40/50",
+                      false,
+                      "C30/37"}));
+
 }  // namespace

@@ -209,4 +209,108 @@ TEST(TableOptions, UsageErrorsNameTheOption) {
     }
 }
 
+TEST(TableOptions, EverySingleMemberOptionIsRefusedBesideTable) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--class", "XC1"}, "Opcija --class ne ide uz --table"},
+        {{"--diameter", "16"}, "Opcija --diameter ne ide uz --table"},
+        {{"--dcdev", "5"}, "Opcija --dcdev ne ide uz --table"},
+        {{"--life100"}, "Opcija --life100 ne ide uz --table"},
+        {{"--reduction"}, "Opcija --reduction ne ide uz --table"},
+        {{"--prestressed"}, "Opcija --prestressed ne ide uz --table"},
+        {{"--blinding"}, "Opcija --blinding ne ide uz --table"},
+        {{"--soil"}, "Opcija --soil ne ide uz --table"},
+        {{"--report", "r.rtf"}, "Opcija --report ne ide uz --table"},
+        {{"--template", "t1.rtf", "--out", "o.rtf"}, "Opcija --template ne ide uz --table"},
+        {{"--out", "o.rtf"}, "Opcije --template i --out zadaju se zajedno."},
+    };
+    const fs::path table = fs::path(VS_SOURCE_DIR) / "resources/primjer-zgrada.csv";
+    for (const Case& c : cases) {
+        for (const bool tableFirst : {true, false}) {
+            std::vector<std::string> args = c.args;
+            args.insert(tableFirst ? args.begin() : args.end(), {"--table", table.string()});
+            const auto run = RunProgram(kCli, args);
+            EXPECT_EQ(run.status, 2) << c.args[0];
+            EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+            EXPECT_EQ(run.out, "") << c.args[0];
+        }
+    }
+}
+
+TEST_F(TableRunTest, FormatIsAcceptedInAnyLetters) {
+    // Every member fails: no report is written, so no office is started.
+    const auto failing = Write("f.csv", "oznaka;razredi;promjer\r\nZid;XC2;16,5\r\n");
+    for (const char* format : {"docx", "DOCX", "Doc", "dOC", "pdf", "PDF", "Rtf"}) {
+        const auto run = RunProgram(kCli, {"--table", failing.string(), "--reports",
+                                           (dir_ / "izv").string(), "--format", format});
+        EXPECT_EQ(run.status, 1) << format << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("Redak 2 (Zid), stupac promjer", 0), 0u) << format << run.err;
+    }
+    const auto table = Write("t.csv", "oznaka;razredi;promjer\r\nZid;XC2;16\r\n");
+    const auto run = RunProgram(
+        kCli, {"--table", table.string(), "--reports", (dir_ / "rtf").string(), "--format", "RTF"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(Files(dir_ / "rtf"), ElementsAre("Zid.rtf"));
+}
+
+TEST(TableOptions, FormatWithSummaryButNoReportsIsRefused) {
+    const auto run =
+        RunProgram(kCli, {"--table", "t.csv", "--summary", "z.pdf", "--format", "docx"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("Opcija --format ide uz --reports.", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+// A dangling link where a report would go: the report would be written through it.
+TEST_F(TableRunTest, BrokenLinkNamedLikeAReportStopsTheRun) {
+    const auto table = Write("t.csv", "oznaka;razredi;promjer\r\nZid;XC2;16\r\nStup;XC1;20\r\n");
+    fs::create_directories(dir_ / "izv");
+    fs::create_symlink(dir_ / "drugdje.rtf", dir_ / "izv" / "Stup.rtf");
+    const auto run =
+        RunProgram(kCli, {"--table", table.string(), "--summary", (dir_ / "zbirni.rtf").string(),
+                          "--reports", (dir_ / "izv").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("Izvještaj već postoji: " + (dir_ / "izv/Stup.rtf").string()));
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv"));
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup.rtf"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "izv" / "Stup.rtf"));
+}
+
+TEST_F(TableRunTest, JsonRowsAreTheSpreadsheetsRows) {
+    const auto table = Write("t.csv",
+                             "projekt;Garaža\r\n"  // row 1
+                             ";;\r\n"              // row 2
+                             "oznaka;razredi;promjer\r\n"
+                             "Zid;XC2;16\r\n"  // row 4
+                             ";;\r\n"
+                             "Stup;XC1;x\r\n");  // row 6
+    const auto run = RunProgram(kCli, {"--table", table.string(), "--json"});
+    EXPECT_EQ(run.status, 1);
+    const auto j = nlohmann::json::parse(run.out);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0]["redak"], 4);
+    EXPECT_EQ(j[0]["oznaka"], "Zid");
+    EXPECT_EQ(j[1]["redak"], 6);
+    EXPECT_EQ(j[1]["oznaka"], "Stup");
+    EXPECT_EQ(run.err.rfind("Redak 6 (Stup), stupac promjer", 0), 0u) << run.err;
+}
+
+TEST_F(TableRunTest, SummaryNamingAFolderIsAUsageErrorAndPrintsNothing) {
+    const auto table = Write("t.csv", "oznaka;razredi;promjer\r\nZid;XC2;16\r\n");
+    fs::create_directories(dir_ / "mapa");
+    for (const std::string& summary : {(dir_ / "mapa").string(), (dir_ / "mapa").string() + "/",
+                                       (dir_ / "nova").string() + "/"}) {
+        const auto run = RunProgram(kCli, {"--table", table.string(), "--summary", summary});
+        EXPECT_EQ(run.status, 2) << summary;
+        EXPECT_EQ(run.out, "") << summary;
+        EXPECT_THAT(run.err, HasSubstr("Opcija --summary traži naziv datoteke")) << summary;
+    }
+    EXPECT_THAT(Files(dir_), ElementsAre("mapa", "t.csv"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "mapa"));
+}
+
 }  // namespace

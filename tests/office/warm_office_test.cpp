@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "automation/automation.h"
 #include "automation/word_formats.h"
@@ -159,10 +160,17 @@ TEST_F(WarmOfficeTest, HungWarmOfficeIsPassedByWithinTheTimeLimit) {
     const pid_t warm = StartAndWait();
     ASSERT_GT(warm, 0);
     ::kill(warm, SIGSTOP);
+    // The signal is taken a moment later: the office is hung from then on.
+    const auto stopped = Clock::now() + 5s;
+    while (!office::ProcessStopped(warm) && Clock::now() < stopped) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(office::ProcessStopped(warm));
     office::SetOfficeTimeout(60s);
     const auto start = Clock::now();
     ExpectPdfWithTitle("c.pdf");
-    EXPECT_LT(Clock::now() - start, 60s);
+    // Found stopped before the job is handed over: not first waited on for half the limit.
+    EXPECT_LT(Clock::now() - start, 20s);
     EXPECT_TRUE(EndsWithin(warm, 5s)) << "the hung office is killed";
 }
 
@@ -231,6 +239,43 @@ TEST(WarmOfficeEndTest, ProgramEndingNormallyEndsItsOfficeFirst) {
     line >> warm;
     ASSERT_GT(warm, 0);
     EXPECT_TRUE(EndsWithin(warm, 1s)) << "soffice.bin outlived its program";
+}
+
+}  // namespace
+
+namespace {
+
+// The profile a conversion makes for itself is prepared: the office does not run its
+// first-start graphics self-test (which writes GraphicsRenderTests.log) in it.
+TEST_F(WarmOfficeTest, ProfileMadeByAConversionIsPrepared) {
+    ExpectPdfWithTitle("p.pdf");
+    std::vector<fs::path> profiles;
+    for (const auto& entry : fs::directory_iterator(office::RunFolder::Instance().Path())) {
+        if (entry.path().filename().string().rfind("profil-", 0) == 0) {
+            profiles.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(profiles[0] / "user" / "config")) << "the office used it";
+    EXPECT_FALSE(fs::exists(profiles[0] / "user" / "GraphicsRenderTests.log"))
+        << "the office tested its graphics: the profile was not prepared";
+}
+
+// A warm office whose temporary folder was cleared away (a cleaner of /tmp) takes a job, ends
+// it without a document, and its launcher reports success: the document comes from a cold
+// run all the same, and that office is gone.
+TEST_F(WarmOfficeTest, JobTheWarmOfficeDropsIsDoneCold) {
+    const pid_t warm = StartAndWait();
+    ASSERT_GT(warm, 0);
+    const fs::path tmp = office::RunFolder::Instance().TemporaryFiles();
+    ASSERT_FALSE(tmp.empty());
+    ASSERT_FALSE(fs::is_empty(tmp)) << "the warm office keeps its temporary files here";
+    for (const auto& entry : fs::directory_iterator(tmp)) {
+        fs::remove_all(entry.path());
+    }
+    office::SetOfficeTimeout(60s);
+    ExpectPdfWithTitle("d.pdf");
+    EXPECT_TRUE(EndsWithin(warm, 5s)) << "the office that dropped the job is ended";
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -326,7 +330,9 @@ TEST(SweepTest, RemovesOnlyWhatRunsThatAreGoneLeft) {
         return folder;
     };
     // A process that has ended: its number with a start time no process of it has now.
-    const fs::path gone = makeRun("testGone" + std::to_string(::getpid()), "1 1\n");
+    // Its owner record is written only once its office runs: a sweep of another program
+    // starting meanwhile may take the folder, but then it ends that office too.
+    const fs::path gone = makeRun("testGone" + std::to_string(::getpid()), "");
     const fs::path live = makeRun("testLive" + std::to_string(::getpid()),
                                   std::to_string(::getpid()) + " " +
                                       std::to_string(office::ProcessStartTime(::getpid())) + "\n");
@@ -335,6 +341,7 @@ TEST(SweepTest, RemovesOnlyWhatRunsThatAreGoneLeft) {
     QProcess straggler;
     straggler.start("/bin/sh", {"-c", "sleep 300", gone.filename().c_str()});
     ASSERT_TRUE(straggler.waitForStarted());
+    WriteAll(gone / "vlasnik", "1 1\n");
 
     office::SweepLeftovers();
 
@@ -380,6 +387,64 @@ TEST(OfficeInstallTest, FindsLauncherProgramAndVersionBesideTheLinkedSoffice) {
     EXPECT_EQ(office::Launcher(lone), lone);
     EXPECT_TRUE(office::DirectProgram(lone).isEmpty());
     EXPECT_TRUE(office::InstalledVersion(lone).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A folder of a gone run that belongs to another user is not this program's to sweep: it and
+// the office working in it stay.
+TEST(SweepTest, LeavesAGoneRunOfAnotherUserAlone) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a folder of another user";
+    }
+    const fs::path folder = fs::path(QDir::tempPath().toStdString()) /
+                            ("valdorin-sloj-rad-testOther" + std::to_string(::getpid()));
+    fs::create_directory(folder);
+    WriteAll(folder / "profil-1", "x");
+    WriteAll(folder / "vlasnik", "1 1\n");
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    QProcess straggler;
+    // One process, named after the folder as an office of that run has it in its arguments.
+    straggler.start("/bin/bash", {"-c", "exec -a \"$0\" sleep 300", folder.filename().c_str()});
+    ASSERT_TRUE(straggler.waitForStarted());
+
+    office::SweepLeftovers();
+
+    EXPECT_TRUE(fs::exists(folder / "profil-1"));
+    EXPECT_EQ(straggler.state(), QProcess::Running);
+    straggler.kill();
+    straggler.waitForFinished(5000);
+    fs::remove_all(folder);
+}
+
+// The office of a killed run may still hold its socket for a moment after it was killed (its
+// last thread not yet gone): the sweep removes the socket file all the same. This process
+// holds the socket here, in that office's place.
+TEST(SweepTest, RemovesTheSocketTheKilledOfficeStillHolds) {
+    const fs::path temp = QDir::tempPath().toStdString();
+    const fs::path folder = temp / ("valdorin-sloj-rad-testSocket" + std::to_string(::getpid()));
+    const fs::path socketPath = temp / ("OSL_PIPE_vs_test_" + std::to_string(::getpid()));
+    fs::create_directory(folder);
+    WriteAll(folder / "vlasnik", "1 1\n");
+    WriteAll(folder / "uticnice", socketPath.string() + "\n");
+    const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(held, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(held, 1), 0);
+    ASSERT_TRUE(office::SocketInUse(socketPath.string()));
+
+    office::SweepLeftovers();
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(socketPath))) << "the socket file stayed";
+    EXPECT_FALSE(fs::exists(folder));
+    ::close(held);
+    ::unlink(socketPath.c_str());
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -88,4 +88,31 @@ TEST(CalculateMember, BadCellNamesItsColumn) {
     }
 }
 
+TEST(CalculateMember, BlankOnlyOdstupanjeIsTenMillimetres) {
+    for (const char* cell : {" ", "   ", "\t", " \t "}) {
+        project::Member m = Zid();
+        m.odstupanje = cell;
+        const auto r = project::CalculateMember(m);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(r.record.DeltaCdev, 10) << "[" << cell << "]";
+        EXPECT_EQ(r.record.Cnom, 45) << "[" << cell << "]";
+    }
+}
+
+// "ne" in the temelj column is the same as an empty cell: no foundation rule.
+TEST(CalculateMember, TemeljNeMeansNoFoundationRule) {
+    project::Member plain = Zid();
+    const auto expected = project::CalculateMember(plain);
+    ASSERT_TRUE(expected.ok);
+    for (const char* cell : {"ne", "NE", " Ne "}) {
+        project::Member m = Zid();
+        m.temelj = cell;
+        const auto r = project::CalculateMember(m);
+        ASSERT_TRUE(r.ok) << cell << ": " << r.message;
+        EXPECT_EQ(r.record.NacinTemelja, 0) << cell;
+        EXPECT_EQ(r.record.Cmin, expected.record.Cmin) << cell;
+        EXPECT_EQ(r.record.Postupak, expected.record.Postupak) << cell;
+    }
+}
+
 }  // namespace

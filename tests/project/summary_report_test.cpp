@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "project/member.h"
 #include "project/summary_report.h"
+#include "report/rtf_blocks.h"
 #include "tests/support/test_files.h"
 #include "text/file_io.h"
 #include "text/literal.h"
@@ -56,6 +58,46 @@ TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {
     // Title block 8 lines, heading, units line, header row and one member (2 lines each), spacer,
     // notes heading, two notes, signature, closing brace.
     EXPECT_EQ(lines.size(), 8u + 2 + 4 + 1 + 1 + 2 + 2);
+}
+
+// The XA message has three lines: in its cell it is one, its breaks become blanks.
+TEST(SummaryReport, XaMemberMessageStandsOnOneLineInItsCell) {
+    project::Project p;
+    p.members = {{"Temelj T1", "XA2", "16", "", "", "", "", ""}};
+    const auto results = Results(p);
+    ASSERT_FALSE(results[0].ok);
+    ASSERT_NE(results[0].message.find("\r\n"), std::string::npos);
+    const std::string expected = report::RtfEscape(
+        std::string("GREŠKA (stupac razredi): Za razred XA2 EN 1992-1-1 (tablica 4.4N) ne daje "
+                    "c_min,dur. Za XA razrede zaštitni sloj odredite prema projektu (EN 206), a XF "
+                    "razrede kombinirajte s pripadnim XC/XD razredom."_w));
+    const auto lines = project::BuildSummaryReport(p, results, "1.1.2027.").Lines();
+    const auto cell = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(expected) != std::string::npos;
+    });
+    EXPECT_NE(cell, lines.end()) << "the message is not whole on one line";
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\\line"), std::string::npos) << line;
+    }
+}
+
+TEST(SummaryReport, AuthorWithoutAProjectName) {
+    project::Project p;
+    p.autor = std::string("Ivana Šarić"_w);
+    p.members = {{"Ploča P1", "XC1", "10", "", "", "", "", ""}};
+    const auto lines = project::BuildSummaryReport(p, Results(p), "1.1.2027.").Lines();
+    const std::string author =
+        "\\pard\\sa60 " + report::RtfEscape("Autor: Ivana Šarić"_w) + "\\par";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), author), 1);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("Projekt:"), std::string::npos) << line;
+    }
+    // Then the date, as with a project name above it.
+    const auto at = std::find(lines.begin(), lines.end(), author);
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ((at + 1)->rfind("\\pard\\sa120 Datum izrade: 1.1.2027.", 0), 0u) << *(at + 1);
 }
 
 }  // namespace

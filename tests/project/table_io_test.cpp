@@ -5,6 +5,7 @@
 #include <string>
 
 #include "project/table_io.h"
+#include "text/encoding.h"
 #include "tests/support/test_files.h"
 #include "text/literal.h"
 
@@ -135,6 +136,80 @@ TEST(ReadTable, FileNameChoosesTheReaderAndUnreadableFileIsATableError) {
         ADD_FAILURE();
     } catch (const project::TableError& e) {
         EXPECT_NE(std::string(e.what()).find("nema.csv"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ParseTable, QuoteInsideAnUnquotedCellIsKeptAndTheNextRowStillReads) {
+    const auto t = project::ParseTableRows(
+        "oznaka;razredi;promjer\r\nZid \"A\";XC1;12\r\nStup \"B\" 2;XC2;16\r\nGreda;XC3;20\r\n",
+        false);
+    ASSERT_EQ(t.project.members.size(), 3u);
+    EXPECT_EQ(t.project.members[0], M("Zid \"A\"", "XC1", "12"));
+    EXPECT_EQ(t.project.members[1], M("Stup \"B\" 2", "XC2", "16"));
+    EXPECT_EQ(t.project.members[2], M("Greda", "XC3", "20"));
+    EXPECT_EQ(t.rows, (std::vector<int>{2, 3, 4}));
+}
+
+TEST(FormatCsv, NameBeginningOrEndingWithABlankIsQuoted) {
+    project::Project p;
+    p.members = {M("Zid ", "XC1", "12"), M(" Stup", "XC2", "16")};
+    const std::string csv = project::FormatCsv(p);
+    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
+              "\"Zid \";XC1;12;;;;;\r\n"
+              "\" Stup\";XC2;16;;;;;\r\n");
+    EXPECT_EQ(project::ParseTable(csv, false), p);
+}
+
+TEST(ParseTable, Utf8TableWithoutAFinalLineBreakEndingInALetterOfTwoBytes) {
+    // "č" is C4 8D in UTF-8: the last two bytes of the file.
+    const auto p = project::ParseTable("promjer;razredi;oznaka\n12;XC1;Zid č", false);
+    ASSERT_EQ(p.members.size(), 1u);
+    EXPECT_EQ(p.members[0].oznaka, "Zid č"_w);
+}
+
+TEST(ParseTable, HeaderTypedWithDiacriticsIsRecognised) {
+    struct Case {
+        std::string header;  // UTF-8, then Windows-1250
+        Member member;
+    };
+    const Case cases[] = {
+        {"oznaka;ražredi;promjer;vijek_100", M("A", "XC1", "12", "", "da")},
+        {"OZNAKA;RAŽREDI;PROMJER;VIJEK 100", M("A", "XC1", "12", "", "da")},
+        {"oznaka;razredi;promjer;šmanjenje", M("A", "XC1", "12", "", "", "da")},
+        {"oznaka;razredi;promjer;ŠMANJENJE", M("A", "XC1", "12", "", "", "da")},
+        {"oznaka;razredi;promjer;ođstupanje", M("A", "XC1", "12", "da")},
+        {"oznaka;razredi;promjer;OĐSTUPANJE", M("A", "XC1", "12", "da")},
+    };
+    for (const Case& c : cases) {
+        const std::string utf8 = c.header + "\r\nA;XC1;12;da\r\n";
+        const std::string cp1250 = text::Utf8ToCp1250(utf8);
+        ASSERT_NE(cp1250, utf8) << c.header;  // the Windows-1250 form is the other one
+        for (const std::string& bytes : {utf8, cp1250}) {
+            const auto p = project::ParseTable(bytes, false);
+            ASSERT_EQ(p.members.size(), 1u) << c.header;
+            EXPECT_EQ(p.members[0], c.member) << c.header;
+        }
+    }
+}
+
+TEST(ParseTable, JsonFalseReadsAsNe) {
+    const auto p = project::ParseTable(
+        R"([{"oznaka":"A","razredi":"XC1","promjer":12,"vijek_100":false,"smanjenje":true,)"
+        R"("prednapeto":false}])",
+        true);
+    ASSERT_EQ(p.members.size(), 1u);
+    EXPECT_EQ(p.members[0], M("A", "XC1", "12", "", "ne", "da", "ne"));
+}
+
+TEST(ParseTable, UnknownTopLevelJsonKeyIsRefusedByName) {
+    try {
+        project::ParseTable(
+            R"({"projekt":"P","boja":"plava","elementi":[{"oznaka":"A","razredi":"XC1","promjer":12}]})",
+            true);
+        ADD_FAILURE() << "an unknown key was passed over";
+    } catch (const project::TableError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Nepoznat ključ „boja“ u JSON tablici (poznati: projekt, autor, elementi).");
     }
 }
 

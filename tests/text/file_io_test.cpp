@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 
@@ -200,11 +201,22 @@ TEST_F(FileIoTest, FailingFlushRaisesKeepsTheEarlierFileAndLeavesNoTemporaryFile
     EXPECT_EQ(EntriesInDir(), 1u);
 }
 
+// A target that is no regular file, here a FIFO of the test's own: its read end is open
+// (without blocking) before the write, so that the writer's open does not wait for a reader.
 TEST_F(FileIoTest, DeviceTargetIsWrittenInPlaceNotReplaced) {
-    text::WriteFileSafely("/dev/null", "discarded");
+    const fs::path fifo = dir_ / "cijev";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    text::WriteFileSafely(fifo, "through the pipe");
+    char buffer[64] = {};
+    const ssize_t n = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "through the pipe");
     struct stat st {};
-    ASSERT_EQ(::stat("/dev/null", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced by a file";
+    EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 }  // namespace
@@ -250,6 +262,82 @@ TEST_F(FileIoTest, WritableFileInAFolderThatRefusesNewFilesIsRewrittenInPlace) {
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(status, 0) << "the in-place write failed (its reason is above)";
     EXPECT_EQ(Read(dir_ / "r.rtf"), "new report");
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(FileIoTest, NewFileInAFolderThatRefusesNewFilesGivesThePermissionReason) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir_.c_str(), 65534, 65534), 0);
+    }
+    const fs::path file = dir_ / "novi.rtf";
+    const int status = RunAsOrdinaryUser([&] {
+        fs::permissions(dir_, fs::perms(0500));
+        try {
+            text::WriteFileSafely(file, "new report");
+        } catch (const text::FileError& e) {
+            const std::string what = e.what();
+            if (what.find("pristup nije dopušten") != std::string::npos &&
+                what.find(file.string()) != std::string::npos) {
+                return 0;
+            }
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
+        return 1;
+    });
+    if (status == 77) {
+        GTEST_SKIP() << "could not become an ordinary user";
+    }
+    EXPECT_EQ(status, 0) << (status == 1 ? "the file was made" : "another reason (above)");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(EntriesInDir(), 0u);
+}
+
+// Runs body in a child process as user 65534 with the one supplementary group given; 77 when
+// that cannot be arranged (only root can).
+int RunAsMemberOf(gid_t group, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() != 0 || ::setgroups(1, &group) != 0 || ::setgid(65534) != 0 ||
+            ::setuid(65534) != 0) {
+            ::_exit(77);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A shared project folder: the file belongs to a colleague (user 1) and the group both are in;
+// the writer cannot give the new file its owner, but keeps its group and its rights.
+TEST_F(FileIoTest, RewritingAColleaguesFileKeepsItsGroupAndPermissions) {
+    constexpr gid_t kGroup = 100;
+    Write(dir_ / "r.rtf", "earlier report");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir_.c_str(), 0, kGroup), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), 0770), 0);
+        ASSERT_EQ(::chown((dir_ / "r.rtf").c_str(), 1, kGroup), 0);
+        ASSERT_EQ(::chmod((dir_ / "r.rtf").c_str(), 0664), 0);
+    }
+    const int status = RunAsMemberOf(kGroup, [this] {
+        try {
+            text::WriteFileSafely(dir_ / "r.rtf", "new report");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        return 0;
+    });
+    if (status == 77) {
+        GTEST_SKIP() << "only root can arrange another user's file";
+    }
+    ASSERT_EQ(status, 0) << "the write failed (its reason is above)";
+    EXPECT_EQ(Read(dir_ / "r.rtf"), "new report");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "r.rtf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
     EXPECT_EQ(EntriesInDir(), 1u);
 }
 

@@ -67,4 +67,17 @@ TEST(SmallScreen, WindowLiesOnTheScreenAndScrollsToTheRest) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+// A panel at the top or on the left: the window moves off it just as far as it must, and not
+// to the far edge of the screen.
+INSTANTIATE_TEST_SUITE_P(
+    Panels, FitIntoAreaTest,
+    ::testing::Values(
+        FitCase{"TopPanelOverTheWindow", QRect(0, 200, 1920, 880), QRect(192, 200, 1416, 708)},
+        FitCase{"TopPanelAboveTheWindow", QRect(0, 100, 1920, 980), QRect(192, 125, 1416, 708)},
+        FitCase{"LeftPanelBesideTheWindow", QRect(300, 0, 1620, 1080), QRect(300, 125, 1416, 708)},
+        FitCase{"LeftPanelLeavesRoomEnough", QRect(150, 0, 1770, 1080), QRect(192, 125, 1416, 708)},
+        FitCase{"TopAndLeftPanelsOnASmallScreen", QRect(60, 30, 1306, 738),
+                QRect(60, 60, 1306, 708)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
