@@ -18,6 +18,10 @@ namespace report {
 // and 20 mm other margins, body text 10 pt.
 void AddRtfDocumentStart(text::LineList& lines);
 
+// Appends one line: the footer of every page, "Stranica N od M" centred at 8 pt (page fields the
+// office fills in).
+void AddRtfPageNumbers(text::LineList& lines);
+
 // Appends one hanging paragraph (5 mm indent, 60 twips after) of plain text, escaped here.
 void AddRtfListItem(text::LineList& lines, std::string_view item);
 
