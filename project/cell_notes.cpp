@@ -4,6 +4,7 @@
 
 #include "project/member.h"
 #include "project/table_io.h"
+#include "report/calculation_report.h"
 #include "text/encoding.h"
 
 namespace project {
@@ -48,6 +49,10 @@ std::string ProjektUtf8(const Project& project) {
 
 std::string AutorUtf8(const Project& project) {
     return CellUtf8(project.notes, "autor", project.autor);
+}
+
+report::MemberHeading MemberReportHeading(const Project& project, std::size_t member) {
+    return {OznakaUtf8(project.members.at(member)), ProjektUtf8(project), AutorUtf8(project)};
 }
 
 const CellNote* ReadFailure(const Member& member) {

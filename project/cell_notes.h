@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace report {
+struct MemberHeading;
+}
+
 namespace project {
 
 struct Member;
@@ -36,6 +40,9 @@ std::string OznakaUtf8(const Member& member);
 // The project's name and author as UTF-8, as OznakaUtf8 gives the member's name.
 std::string ProjektUtf8(const Project& project);
 std::string AutorUtf8(const Project& project);
+
+// The heading of member `member`'s report: its name, the project's name and author, as UTF-8.
+report::MemberHeading MemberReportHeading(const Project& project, std::size_t member);
 
 // A cell's text as UTF-8 by its column name, as OznakaUtf8 gives the name. An unknown column
 // gives the cell converted.

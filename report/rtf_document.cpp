@@ -48,7 +48,7 @@ void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bo
         contents
             .append(cell.bold || header ? "\\pard\\intbl\\sa60{\\fs16\\b "
                                         : "\\pard\\intbl\\sa60{\\fs16 ")
-            .append(RtfEscape(cell.text))
+            .append(cell.utf8 ? RtfEscapeUtf8(cell.text) : RtfEscape(cell.text))
             .append("}\\cell");
     }
     lines.Add(std::move(definition));

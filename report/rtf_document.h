@@ -26,11 +26,13 @@ void AddRtfPageNumbers(text::LineList& lines);
 void AddRtfListItem(text::LineList& lines, std::string_view item);
 
 // One cell of a many-cell row: plain text (escaped here), its right edge in twips from the left
-// margin, and whether the text is bold.
+// margin, whether the text is bold, and whether the text is UTF-8 (RtfEscapeUtf8) rather than
+// Windows-1250.
 struct RtfCell {
     std::string text;
     int rightEdge = 0;
     bool bold = false;
+    bool utf8 = false;
 };
 
 // Appends two lines: a bordered row of the cells in order (cells 10 twips bordered, half gap

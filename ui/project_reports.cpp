@@ -152,6 +152,7 @@ void ProjectWindow::MemberReports() {
             continue;
         }
         const calc::GoverningCover cover{result.classes, result.governing, result.record};
+        const auto heading = project::MemberReportHeading(model_->Project(), std::size_t(row));
         const fs::path claimed = ClaimMemberReportFile(
             folder,
             MemberFileStem(model_->Project().members[static_cast<std::size_t>(row)].oznaka, row),
@@ -159,9 +160,10 @@ void ProjectWindow::MemberReports() {
         std::error_code ec;
         report::WordExportResult done;
         try {
-            done = ExportDocument(
-                report::PlanExport(claimed, request->filterIndex),
-                [&](const fs::path& rtf) { report::WriteCalculationReport(cover, date, rtf); });
+            done = ExportDocument(report::PlanExport(claimed, request->filterIndex),
+                                  [&](const fs::path& rtf) {
+                                      report::WriteCalculationReport(cover, date, heading, rtf);
+                                  });
         } catch (...) {
             fs::remove(claimed, ec);  // the empty file that held the name
             throw;
