@@ -214,7 +214,7 @@ CsvRecords SplitCsv(std::string_view bytes, TextEncoding encoding) {
 // note on its exact text when letters were lost.
 std::string TakeField(const CsvRecords& records, std::size_t r, std::size_t c, const char* column,
                       CellNotes& notes, bool trimmed = false) {
-    if (records.exact.empty()) {
+    if (r >= records.exact.size() || c >= records.exact[r].size()) {
         return trimmed ? text::TrimControl(records.fields[r][c]) : records.fields[r][c];
     }
     const std::string& exact = records.exact[r][c];
