@@ -72,23 +72,24 @@ std::string HeaderKey(std::string_view cp1250) {
 constexpr int kResultColumn = -2;
 
 // The project window's own column titles as header keys (HeaderKey of the title; the Greek
-// delta comes from UTF-8 as "?"), so that a table saved from its rows reads back.
+// delta comes from UTF-8 as "?") and the column each names, null for a result column, so that a
+// table saved from the window's rows reads back.
 struct TitleKey {
     const char* key;
-    int column;
+    const char* column;
 };
-constexpr TitleKey kWindowTitles[] = {{"razrediizlozenosti", 1},
-                                      {"promjer(mm)", 2},
-                                      {"?c,dev(mm)", 3},
-                                      {"c,dev(mm)", 3},
-                                      {"odstupanje(mm)", 3},
-                                      {"vijek100g.", 4},
-                                      {"mjerodavni", kResultColumn},
-                                      {"cmin,dur(mm)", kResultColumn},
-                                      {"cmin,b(mm)", kResultColumn},
-                                      {"cmin(mm)", kResultColumn},
-                                      {"cnom(mm)", kResultColumn},
-                                      {"min.razredbetona", kResultColumn}};
+constexpr TitleKey kWindowTitles[] = {{"razrediizlozenosti", kColumnRazredi},
+                                      {"promjer(mm)", kColumnPromjer},
+                                      {"?c,dev(mm)", kColumnOdstupanje},
+                                      {"c,dev(mm)", kColumnOdstupanje},
+                                      {"odstupanje(mm)", kColumnOdstupanje},
+                                      {"vijek100g.", kColumnVijek100},
+                                      {"mjerodavni", nullptr},
+                                      {"cmin,dur(mm)", nullptr},
+                                      {"cmin,b(mm)", nullptr},
+                                      {"cmin(mm)", nullptr},
+                                      {"cnom(mm)", nullptr},
+                                      {"min.razredbetona", nullptr}};
 
 // The column index of a header name, kResultColumn for a window's result column, or -1.
 int ColumnOf(std::string_view name) {
@@ -100,7 +101,7 @@ int ColumnOf(std::string_view name) {
     }
     for (const TitleKey& title : kWindowTitles) {
         if (key == title.key) {
-            return title.column;
+            return title.column == nullptr ? kResultColumn : ColumnOf(title.column);
         }
     }
     return -1;
