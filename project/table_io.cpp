@@ -190,21 +190,36 @@ int KnownHeaderCells(const std::vector<std::vector<std::string>>& records) {
                                           [](const std::string& f) { return ColumnOf(f) >= 0; }));
 }
 
+// The separator is the one under which the header row names the most known columns; ";" (what
+// a Croatian spreadsheet writes) wins a tie, then ",", then a tab. Judged on the text's first
+// lines only (up to 64 KiB, whole lines), where the header stands.
+char SeparatorOf(std::string_view text) {
+    constexpr std::size_t kHead = 64 * 1024;
+    std::string_view head = text;
+    if (head.size() > kHead) {
+        head = head.substr(0, kHead);
+        if (const auto lineEnd = head.find_last_of("\r\n"); lineEnd != std::string_view::npos) {
+            head = head.substr(0, lineEnd + 1);
+        }
+    }
+    char best = ';';
+    int bestCells = KnownHeaderCells(csv::ReadRecords(head, ';'));
+    for (const char other : {',', '\t'}) {
+        const int cells = KnownHeaderCells(csv::ReadRecords(head, other));
+        if (cells > bestCells) {
+            best = other;
+            bestCells = cells;
+        }
+    }
+    return best;
+}
+
 CsvRecords SplitCsv(std::string_view bytes, TextEncoding encoding) {
     const std::string_view text = encoding == TextEncoding::Utf8WithMark ? bytes.substr(3) : bytes;
     const std::string textCp1250 =
         encoding == TextEncoding::Cp1250 ? std::string(text) : text::Utf8ToCp1250(text);
-    // The separator is the one under which the header row names the most known columns;
-    // ";" (what a Croatian spreadsheet writes) wins a tie, then ",", then a tab.
-    char separator = ';';
-    CsvRecords records{csv::ReadRecords(textCp1250, ';'), {}};
-    for (const char other : {',', '\t'}) {
-        auto otherRecords = csv::ReadRecords(textCp1250, other);
-        if (KnownHeaderCells(otherRecords) > KnownHeaderCells(records.fields)) {
-            records.fields = std::move(otherRecords);
-            separator = other;
-        }
-    }
+    const char separator = SeparatorOf(textCp1250);
+    CsvRecords records{csv::ReadRecords(textCp1250, separator), {}};
     if (encoding != TextEncoding::Cp1250) {
         records.exact = csv::ReadRecords(text, separator);
     }
