@@ -55,8 +55,8 @@ TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {
         EXPECT_EQ(line.find("Projekt:"), std::string::npos);
         EXPECT_EQ(line.find("Autor:"), std::string::npos);
     }
-    // Title block 9 lines (the footer included), heading, units line, header row and one member (2 lines each), spacer,
-    // notes heading, two notes, signature, closing brace.
+    // Title block 9 lines (the footer included), heading, units line, header row and one member
+    // (2 lines each), spacer, notes heading, two notes, signature, closing brace.
     EXPECT_EQ(lines.size(), 9u + 2 + 4 + 1 + 1 + 2 + 2);
 }
 
