@@ -50,6 +50,12 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
 }  // namespace
 
 MemberResult CalculateMember(const Member& member) {
+    if (const CellNote* refused = ReadFailure(member)) {
+        MemberResult result;
+        result.column = refused->column;
+        result.message = refused->error;
+        return result;
+    }
     if (text::TrimControl(member.oznaka).empty()) {
         return Failure(kColumnOznaka, "Oznaka elementa nije upisana.");
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/rezultat.h"
+#include "project/cell_notes.h"
 
 namespace project {
 
@@ -33,6 +34,7 @@ struct Member {
     std::string smanjenje;
     std::string prednapeto;
     std::string temelj;
+    CellNotes notes{};  // what the reader knew beyond the cell texts (cell_notes.h)
 
     bool operator==(const Member&) const = default;
 };
@@ -42,6 +44,8 @@ struct Project {
     std::string projekt;
     std::string autor;
     std::vector<Member> members;
+    CellNotes notes{};                             // for projekt and autor (cell_notes.h)
+    TextEncoding encoding = TextEncoding::Cp1250;  // of the CSV read; FormatCsv writes it
 
     bool operator==(const Project&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "project/cell_notes.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
 #include "text/literal.h"
@@ -20,18 +21,33 @@ constexpr int kEdges[] = {1800, 3050, 4100, 4950, 5950, 6700, 7550, 8300, 9300};
 
 void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText) {
     report::AddRtfDocumentStart(lines);
+    report::AddRtfPageNumbers(lines);
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " +
               report::RtfEscape("Zbirni proračun zaštitnog sloja betona"_w) + "\\b0\\fs20\\par");
     lines.Add("\\pard\\qc\\sa240 " + report::RtfEscape("prema HRN EN 1992-1-1, poglavlje 4.4.1") +
               "\\par");
     if (!project.projekt.empty()) {
-        lines.Add("\\pard\\sa60 " + report::RtfEscape("Projekt: " + project.projekt) + "\\par");
+        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Projekt: " + ProjektUtf8(project)) +
+                  "\\par");
     }
     if (!project.autor.empty()) {
-        lines.Add("\\pard\\sa60 " + report::RtfEscape("Autor: " + project.autor) + "\\par");
+        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Autor: " + AutorUtf8(project)) +
+                  "\\par");
     }
     lines.Add("\\pard\\sa120 " + report::RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
+}
+
+// A summary with members that were not calculated says so above the table, in bold.
+void AddFailureWarning(text::LineList& lines, const std::vector<MemberResult>& results) {
+    const auto failed =
+        std::count_if(results.begin(), results.end(), [](const MemberResult& r) { return !r.ok; });
+    if (failed > 0) {
+        lines.Add("\\pard\\sa120\\b " +
+                  report::RtfEscape("Upozorenje: elementi označeni s GREŠKA nisu izračunati "
+                                    "(broj elemenata s greškom: "_w) +
+                  std::to_string(failed) + ").\\b0\\par");
+    }
 }
 
 void AddHeaderRow(text::LineList& lines) {
@@ -64,11 +80,11 @@ std::string OneLine(const std::string& message) {
 }
 
 void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r) {
-    const std::string oznaka = text::TrimControl(m.oznaka);
+    const std::string oznaka = text::TrimControl(OznakaUtf8(m));  // UTF-8
     if (!r.ok) {
         report::AddRtfCellsRow(
             lines,
-            {{oznaka, kEdges[0], false},
+            {{oznaka, kEdges[0], false, true},
              {text::TrimControl(m.razredi), kEdges[1], false},
              {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message), kEdges[8],
               true}},
@@ -81,7 +97,7 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
     }
     const TRezultatProracuna& rec = r.record;
     report::AddRtfCellsRow(lines,
-                           {{oznaka, kEdges[0], false},
+                           {{oznaka, kEdges[0], false, true},
                             {classes, kEdges[1], false},
                             {r.governing, kEdges[2], false},
                             {std::to_string(rec.CminB), kEdges[3], false},
@@ -128,6 +144,7 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
                                   std::string_view dateText) {
     text::LineList lines;
     AddTitleBlock(lines, project, dateText);
+    AddFailureWarning(lines, results);
     report::AddRtfHeading(lines, "1. Zaštitni slojevi elemenata"_w);
     lines.Add("\\pard\\sa120 " + report::RtfEscape("Duljine u tablici su u milimetrima.") +
               "\\par");

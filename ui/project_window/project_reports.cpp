@@ -94,6 +94,7 @@ void ProjectWindow::MemberReports() {
             continue;
         }
         const calc::GoverningCover cover{result.classes, result.governing, result.record};
+        const auto heading = project::MemberReportHeading(model_->Project(), std::size_t(row));
         // The command line's name rule; a name taken in the folder gets " (2)", " (3)", ….
         const fs::path claimed = text::CreateFreeFile(
             folder / project::MemberFileStem(
@@ -102,9 +103,10 @@ void ProjectWindow::MemberReports() {
         std::error_code ec;
         conversion::WordExportResult done;
         try {
-            done = ExportDocument(
-                conversion::PlanExport(claimed, request->filterIndex),
-                [&](const fs::path& rtf) { report::WriteCalculationReport(cover, date, rtf); });
+            done = ExportDocument(conversion::PlanExport(claimed, request->filterIndex),
+                                  [&](const fs::path& rtf) {
+                                      report::WriteCalculationReport(cover, date, heading, rtf);
+                                  });
         } catch (...) {
             fs::remove(claimed, ec);  // the empty file that held the name
             throw;
