@@ -136,7 +136,8 @@ std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
         const std::int32_t factor = r.Natega == 3 ? kIndentedFactor : kStrandFactor;
         const std::int32_t hundredths = factor * r.PromjerNatege / 10;
         const std::int32_t value = CeilDiv(hundredths, 100);
-        static constexpr std::string_view kinds[] = {"", "uže", "glatka žica", "profilirana žica"};
+        static constexpr std::string_view kinds[] = {"", "uže"_w, "glatka žica"_w,
+                                                     "profilirana žica"_w};
         trace.Add(std::string("c_min,b (prethodno napeta natega, "_w) +
                   std::string(kinds[r.Natega]).append(") = ") + HundredthsText(factor) + " x " +
                   TenthsText(r.PromjerNatege) + " = " + HundredthsText(hundredths) +
