@@ -190,6 +190,8 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
          Msg("sadržaj mora biti JSON objekt s ključevima parametara."_w)},
         {"broken JSON", "{\n  \"dc_dev\": 5,\n  \"k_tlo\" 75\n}",
          Msg("nije ispravan JSON (UTF-8), redak 3, stupac 12."_w)},
+        {"number beyond any double", R"({"dc_dev": 1e999})",
+         Msg("sadrži broj izvan opsega brojeva JSON-a."_w)},
         {"empty file", "", Msg("nije ispravan JSON (UTF-8), redak 1, stupac 1."_w)},
         {"bad UTF-8", "{\"naziv\": \"\xE8\"}",
          Msg("nije ispravan JSON (UTF-8), redak 1, stupac 13."_w)},
