@@ -221,4 +221,17 @@ TEST(Parameters, RecordNamesOnlyASetOtherThanTheBuiltInOne) {
     EXPECT_EQ(r.Parametri->naziv, "Tvornički skup"_w);
 }
 
+// The example file shipped in resources/ reads, and changes only what it says it changes.
+TEST(Parameters, ShippedExampleFileReads) {
+    const auto reading =
+        calc::ReadParameters(std::string(VS_SOURCE_DIR) + "/resources/parametri-primjer.json");
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(calc::ParameterDifferences(*reading.parameters),
+              (std::vector<std::string>{"Delta c,dev = 5 mm", "k1/k2 se primjenjuju na c_nom"}));
+    EXPECT_EQ(
+        reading.parameters->naziv,
+        "Primjer: predgotovljeni elementi s osiguranom kvalitetom (Delta c,dev 5 mm), k1/k2 na "
+        "c_nom");
+}
+
 }  // namespace
