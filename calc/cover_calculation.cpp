@@ -119,3 +119,15 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
 }
 
 }  // namespace calc
+
+namespace calc {
+
+std::string TenthsText(std::int32_t tenths) {
+    std::string t = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        t += "," + std::to_string(tenths % 10);
+    }
+    return t;
+}
+
+}  // namespace calc
