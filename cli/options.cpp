@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/member_options.h"
 #include "text/encoding.h"
 
 namespace cli {
@@ -64,10 +65,14 @@ std::string FolderRefusal(const char* option, const std::string& value) {
 std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
            "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
+           "[--slab] [--quality-control] [--bundle N] [--aggregate MM] [--duct D|AxB] "
+           "[--tendon VRSTA] [--dcdur-gamma MM] [--dcdur-st MM] [--dcdur-add MM] [--uneven] "
+           "[--link MM] [--parameters DATOTEKA] [--print-parameters] "
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
            "[--help]\n"
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
-           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--json] [--date TEKST]";
+           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--parameters DATOTEKA] "
+           "[--json] [--date TEKST]";
 }
 
 std::string HelpText() {
@@ -106,7 +111,7 @@ std::string HelpText() {
            "rezultata. Izlazni status: 0 uspjeh, 1 neispravan unos (poruka na stderr),\n"
            "2 neispravan poziv.\n"
            "\n" +
-           TableHelpText();
+           MemberHelpText() + "\n" + TableHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -138,6 +143,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     auto* date = app.add_option("--date", dateText);
     TableOptionTexts tableTexts;
     AddTableOptions(app, tableTexts);
+    MemberOptionTexts memberTexts;
+    AddMemberOptions(app, memberTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -152,6 +159,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     // The window never lets both foundation boxes be ticked; here the later one would win.
     if (o.inputs.castOnBlinding && o.inputs.castOnSoil) {
         return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
+    }
+    if (auto conflict = MemberOptionConflict(app); !conflict.empty()) {
+        return {std::nullopt, conflict};
     }
     for (const auto& [option, value] : {std::pair{"--report", &reportFile},
                                         {"--out", &outFile},
@@ -177,6 +187,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     o.inputs.classText = text::Utf8ToCp1250(classText);
     o.inputs.diameterText = text::Utf8ToCp1250(diameter);
     o.inputs.deltaCdevText = text::Utf8ToCp1250(dcdev);
+    o.dcdevGiven = app.count("--dcdev") > 0;
+    o.valueError = ReadMemberOptions(memberTexts, o.inputs);
+    o.parameterFile = memberTexts.parameters;
+    o.printParameters = memberTexts.printParameters;
     return {o, {}};
 }
 

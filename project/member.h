@@ -5,9 +5,11 @@
 // in the project window or pasted from a spreadsheet is written back exactly as it came; the
 // cells are read and checked only when the member is calculated (CalculateMember).
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/parameters.h"
 #include "calc/rezultat.h"
 
 namespace project {
@@ -88,7 +90,10 @@ struct MemberResult {
 };
 
 // Reads the member's cells and calculates its cover after EN 1992-1-1 4.4.1 with the governing
-// rule over its classes. Never throws for bad cell contents: they come back as a failed result.
-MemberResult CalculateMember(const Member& member);
+// rule over its classes, with the design parameter set `parameters` (null: the built-in set;
+// an empty odstupanje is the set's Δc,dev). Never throws for bad cell contents: they come back
+// as a failed result naming the column.
+MemberResult CalculateMember(const Member& member,
+                             std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
 
 }  // namespace project
