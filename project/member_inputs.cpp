@@ -17,9 +17,10 @@ namespace {
 using namespace text::literals;
 
 std::string QuotedCell(std::string_view cell) {
-    std::string quoted("„"_w);
-    quoted.append(text::TrimControl(cell));
-    quoted.append("“"_w);
+    constexpr std::string_view open = "„"_w;
+    constexpr std::string_view close = "“"_w;
+    std::string quoted;
+    quoted.append(open).append(text::TrimControl(cell)).append(close);
     return quoted;
 }
 
