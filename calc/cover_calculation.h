@@ -61,6 +61,10 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
 // (the built-in set when it has none). Never fails.
 void WorkOutCover(TRezultatProracuna& r);
 
+// The equivalent diameter phi_n = phi * sqrt(bars) of a bundle (8.9.1), rounded up to a whole
+// mm. phi 6..50 mm, bars 1..4.
+std::int32_t BundleDiameter(std::int32_t phi, std::int32_t bars);
+
 // The trace text of a tendon diameter in tenths of a millimetre: 157 -> "15,7", 160 -> "16".
 std::string TenthsText(std::int32_t tenths);
 

@@ -290,7 +290,26 @@ std::string PrintParameters(const DesignParameters& p) {
     j["agregat_dodatak"] = p.agregatDodatak;
     j["neravna_povrsina"] = p.neravnaPovrsina;
     j["kabel_granica"] = p.kabelGranica;
-    return j.dump(2) + "\n";
+    // Two-space indentation, a table row of six values on one line.
+    std::string out = "{\n";
+    bool first = true;
+    for (const auto& [key, value] : j.items()) {
+        out += std::string(first ? "" : ",\n") + "  " + OrderedJson(key).dump() + ": ";
+        first = false;
+        if (!value.is_object()) {
+            out += value.dump();
+            continue;
+        }
+        out += "{\n";
+        bool firstRow = true;
+        for (const auto& [code, row] : value.items()) {
+            out += std::string(firstRow ? "" : ",\n") + "    " + OrderedJson(code).dump() + ": " +
+                   row.dump(-1, ' ', false);
+            firstRow = false;
+        }
+        out += "\n  }";
+    }
+    return out + "\n}\n";
 }
 
 std::vector<std::string> ParameterDifferences(const DesignParameters& p) {
