@@ -20,7 +20,8 @@ using report::RtfCell;
 
 // Right edges of the eleven columns, twips from the left margin; the last ends where the
 // calculation report's tables end.
-constexpr int kEdges[] = {1500, 2550, 3350, 3950, 4550, 5200, 5800, 6450, 7250, 8350, 9300};
+// Each is as narrow as its bold 8 pt header allows without breaking a word.
+constexpr int kEdges[] = {1250, 2110, 2880, 3660, 4520, 5560, 6260, 7060, 7820, 8520, 9300};
 constexpr std::size_t kLast = std::size(kEdges) - 1;
 
 // The short marks of the conditions column, in their written order, with what they stand for.
@@ -101,17 +102,10 @@ void AddTitleBlock(text::LineList& lines, const Project& project, std::string_vi
 }
 
 void AddHeaderRow(text::LineList& lines) {
-    const std::string_view titles[] = {"Oznaka",
-                                       "Razredi izloženosti"_w,
-                                       "Mjerodavni razred",
-                                       "Razred konstr.",
-                                       "c_min,b",
-                                       "c_min,dur",
-                                       "c_min",
-                                       "Delta c_dev",
-                                       "c_nom",
-                                       "Uvjeti",
-                                       "Min. razred betona"};
+    const std::string_view titles[] = {"Oznaka",         "Razredi",           "Mjerod. razred",
+                                       "Razred konstr.", "c_min,b",           "c_min,dur",
+                                       "c_min",          "Delta c_dev",       "c_nom",
+                                       "Uvjeti",         "Min. razred betona"};
     std::vector<RtfCell> cells;
     for (std::size_t i = 0; i < std::size(titles); ++i) {
         cells.push_back({std::string(titles[i]), kEdges[i], true});

@@ -135,6 +135,16 @@ TEST(MemberOptions, PlainOutputGivesTheCoverToTheLinksForTheDrawing) {
               "Zaštitni sloj do spona (za nacrt): c_nom = 34 mm\n");
 }
 
+TEST_F(MemberOptionsTest, PlainOutputsGiveTheStrengthClassTheReductionReliesOn) {
+    auto run = RunProgram(kCli, {"--class", "XD3", "--reduction"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\nMinimalni razred betona: C45/55\n"));
+    const std::string table = Write("t.csv", "oznaka;razredi;promjer;smanjenje\r\nG;XD3;16;da\r\n");
+    run = RunProgram(kCli, {"--table", table});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(", minimalni razred betona C45/55\n"));
+}
+
 TEST_F(MemberOptionsTest, PrintedSetReadBackGivesTheSameResults) {
     const auto printed = RunProgram(kCli, {"--print-parameters"});
     ASSERT_EQ(printed.status, 0) << printed.err;
