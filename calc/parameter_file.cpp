@@ -207,7 +207,8 @@ std::string RefusalMessage(std::string_view name, const Refusal& r) {
     return FileMessage(name, where + ": " + r.what + ".");
 }
 
-// Line and column (both from 1) of the byte before offset (nlohmann counts the bytes read).
+// Line and column (both from 1) of the last byte the parser read before it stopped (nlohmann
+// counts the bytes read, so offset is that byte's position from 1).
 std::string Position(std::string_view bytes, std::size_t offset) {
     std::size_t line = 1;
     std::size_t column = 1;
