@@ -76,6 +76,7 @@ TEST(MemberOptions, ValueErrorsAndContradictionsNameTheOption) {
          2,
          "Opcije --tendon i --bundle ne zadaju se zajedno.\n"},
         {{"--slab=da"}, 2, "Opcija --slab ne prima vrijednost.\n"},
+        {{"--parameters", ""}, 2, "Opcija --parameters traži naziv datoteke skupa parametara.\n"},
         {{"--link"}, 2, "Opcija --link traži vrijednost.\n"},
         {{"--table", "t.csv", "--link", "8"}, 2, "Opcija --link ne ide uz --table"},
         {{"--table", "t.csv", "--quality-control"},
