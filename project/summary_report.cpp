@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "calc/lengths.h"
+#include "calc/parameters.h"
 #include "project/cell_notes.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
@@ -15,11 +18,71 @@ namespace {
 using namespace text::literals;
 using report::RtfCell;
 
-// Right edges of the nine columns, twips from the left margin; the last ends where the
+// Right edges of the eleven columns, twips from the left margin; the last ends where the
 // calculation report's tables end.
-constexpr int kEdges[] = {1800, 3050, 4100, 4950, 5950, 6700, 7550, 8300, 9300};
+// Each is as narrow as its bold 8 pt header allows without breaking a word.
+constexpr int kEdges[] = {1250, 2110, 2880, 3660, 4520, 5560, 6260, 7060, 7820, 8520, 9300};
+constexpr std::size_t kLast = std::size(kEdges) - 1;
 
-void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText) {
+// The short marks of the conditions column, in their written order, with what they stand for.
+struct Condition {
+    const char* mark;
+    std::string_view meaning;
+    bool (*applies)(const TRezultatProracuna& r);
+};
+const Condition kConditions[] = {
+    {"V100", "projektirani uporabni vijek 100 godina"_w,
+     [](const TRezultatProracuna& r) { return r.Vijek100; }},
+    {"R", "smanjenje za razred čvrstoće betona"_w,
+     [](const TRezultatProracuna& r) { return r.SmanjenjeRazreda; }},
+    {"PL", "geometrija ploče"_w, [](const TRezultatProracuna& r) { return r.Ploca; }},
+    {"K", "posebna kontrola kakvoće betona"_w,
+     [](const TRezultatProracuna& r) { return r.KontrolaKvalitete; }},
+    {"P", "prednapeti element"_w, [](const TRezultatProracuna& r) { return r.JePrednapeti; }},
+    {"KB", "kabelska cijev naknadnog prednapinjanja"_w,
+     [](const TRezultatProracuna& r) { return r.KabelA > 0; }},
+    {"NT", "natega prethodnog prednapinjanja"_w,
+     [](const TRezultatProracuna& r) { return r.Natega != 0; }},
+    {"SN", "snop šipki"_w, [](const TRezultatProracuna& r) { return r.Snop > 0; }},
+    {"A", "najveće zrno agregata iznad granice (c_min,b povećan)"_w,
+     [](const TRezultatProracuna& r) {
+         return r.Agregat > calc::ParametersOf(r.Parametri).agregatGranica;
+     }},
+    {"D", "dodaci Delta c_dur (4.4.1.2(6) do (8))"_w,
+     [](const TRezultatProracuna& r) { return r.ImaDcDur; }},
+    {"N", "neravna površina"_w, [](const TRezultatProracuna& r) { return r.NeravnaPovrsina; }},
+    {"TP", "temelj na podložnom betonu"_w,
+     [](const TRezultatProracuna& r) { return r.NacinTemelja == 1; }},
+    {"TT", "temelj izravno na tlu"_w,
+     [](const TRezultatProracuna& r) { return r.NacinTemelja == 2; }},
+};
+
+// The marks of the conditions that shaped the record's cover, blank separated.
+std::string ConditionMarks(const TRezultatProracuna& r) {
+    std::string marks;
+    for (const Condition& c : kConditions) {
+        if (c.applies(r)) {
+            marks += (marks.empty() ? "" : " ") + std::string(c.mark);
+        }
+    }
+    return marks;
+}
+
+// The set a summary was calculated with and every value that differs from the recommended one.
+void AddParameterBlock(text::LineList& lines, const calc::DesignParameters& parameters) {
+    lines.Add("\\pard\\sa60 " + report::RtfEscape("Parametri: " + parameters.naziv) + "\\par");
+    const std::vector<std::string> differences = calc::ParameterDifferences(parameters);
+    if (differences.empty()) {
+        report::AddRtfListItem(lines, "- Sve vrijednosti jednake su preporučenima."_w);
+    }
+    for (const std::string& difference : differences) {
+        report::AddRtfListItem(lines, "- " + difference);
+    }
+    lines.Add("\\pard\\sa120\\par");
+}
+
+void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText,
+                   const calc::DesignParameters* parameters) {
     report::AddRtfDocumentStart(lines);
     report::AddRtfPageNumbers(lines);
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " +
@@ -36,6 +99,9 @@ void AddTitleBlock(text::LineList& lines, const Project& project, std::string_vi
     }
     lines.Add("\\pard\\sa120 " + report::RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
+    if (parameters != nullptr) {
+        AddParameterBlock(lines, *parameters);
+    }
 }
 
 // A summary with members that were not calculated says so above the table, in bold.
@@ -51,15 +117,10 @@ void AddFailureWarning(text::LineList& lines, const std::vector<MemberResult>& r
 }
 
 void AddHeaderRow(text::LineList& lines) {
-    const std::string_view titles[] = {"Oznaka",
-                                       "Razredi izloženosti"_w,
-                                       "Mjerodavni razred",
-                                       "c_min,b",
-                                       "c_min,dur",
-                                       "c_min",
-                                       "Delta c_dev",
-                                       "c_nom",
-                                       "Min. razred betona"};
+    const std::string_view titles[] = {"Oznaka",         "Razredi",           "Mjerod. razred",
+                                       "Razred konstr.", "c_min,b",           "c_min,dur",
+                                       "c_min",          "Delta c_dev",       "c_nom",
+                                       "Uvjeti",         "Min. razred betona"};
     std::vector<RtfCell> cells;
     for (std::size_t i = 0; i < std::size(titles); ++i) {
         cells.push_back({std::string(titles[i]), kEdges[i], true});
@@ -86,8 +147,8 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
             lines,
             {{oznaka, kEdges[0], false, true},
              {text::TrimControl(m.razredi), kEdges[1], false},
-             {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message), kEdges[8],
-              true}},
+             {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message),
+              kEdges[kLast], true}},
             false);
         return;
     }
@@ -96,24 +157,119 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
         classes += (classes.empty() ? "" : ", ") + code;
     }
     const TRezultatProracuna& rec = r.record;
+    std::string cnom = std::to_string(rec.Cnom);
+    if (rec.PromjerSpone > 0) {
+        cnom += " / " + std::to_string(rec.CnomSpone);
+    }
     report::AddRtfCellsRow(lines,
                            {{oznaka, kEdges[0], false, true},
                             {classes, kEdges[1], false},
                             {r.governing, kEdges[2], false},
-                            {std::to_string(rec.CminB), kEdges[3], false},
-                            {std::to_string(rec.CminDur), kEdges[4], false},
-                            {std::to_string(rec.Cmin), kEdges[5], false},
-                            {std::to_string(rec.DeltaCdev), kEdges[6], false},
-                            {std::to_string(rec.Cnom), kEdges[7], true},
-                            {rec.MinRazredBetona, kEdges[8], true}},
+                            {"S" + std::to_string(rec.RazredKonstrukcije), kEdges[3], false},
+                            {std::to_string(rec.CminB), kEdges[4], false},
+                            {std::to_string(rec.CminDur), kEdges[5], false},
+                            {std::to_string(rec.Cmin), kEdges[6], false},
+                            {std::to_string(rec.DeltaCdev), kEdges[7], false},
+                            {cnom, kEdges[8], true},
+                            {ConditionMarks(rec), kEdges[9], false},
+                            {rec.PotrebniRazredBetona, kEdges[10], true}},
                            false);
 }
 
-void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
+// A plain paragraph of text (escaped here) with a small space after it.
+void AddParagraph(text::LineList& lines, std::string_view paragraph) {
+    lines.Add("\\pard\\sa60 " + report::RtfEscape(paragraph) + "\\par");
+}
+
+// Under the table: what the marks of the conditions column used here stand for, what
+// "c_nom a / b" means, and, where a member takes the strength reduction, which strength class
+// the last column gives.
+void AddLegend(text::LineList& lines, const std::vector<MemberResult>& results) {
+    std::string legend;
+    for (const Condition& c : kConditions) {
+        if (std::any_of(results.begin(), results.end(),
+                        [&](const MemberResult& r) { return r.ok && c.applies(r.record); })) {
+            legend +=
+                (legend.empty() ? "" : "; ") + std::string(c.mark) + " - " + std::string(c.meaning);
+        }
+    }
+    if (!legend.empty()) {
+        AddParagraph(lines, "Uvjeti: " + legend + ".");
+    }
+    if (std::any_of(results.begin(), results.end(),
+                    [](const MemberResult& r) { return r.ok && r.record.PromjerSpone > 0; })) {
+        AddParagraph(lines,
+                     "c_nom a / b: a je zaštitni sloj glavne armature, b zaštitni sloj do spona "
+                     "(vrijednost za nacrt)."_w);
+    }
+    if (std::none_of(results.begin(), results.end(),
+                     [](const MemberResult& r) { return r.ok && r.record.SmanjenjeRazreda; })) {
+        return;
+    }
+    AddParagraph(
+        lines,
+        "Min. razred betona: razred čvrstoće na koji se proračun oslanja (uz smanjenje za "
+        "razred čvrstoće razred od kojeg smanjenje vrijedi, inače indikativni minimalni razred "
+        "prema tablici E.1N)."_w);
+}
+
+// The note on the values used: the recommended ones, or the set named under the title.
+std::string ValuesNote(const calc::DesignParameters* parameters) {
+    if (parameters == nullptr) {
+        return std::string(report::kNoteRecommendedValues);
+    }
+    return std::string("- Korištene su vrijednosti skupa parametara „"_w) + parameters->naziv +
+           std::string(
+               "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su "
+               "ispod naslova."_w);
+}
+
+// The note on c_min,b: a single bar and small aggregate, naming the marks of the members
+// whose bond cover follows another rule of Table 4.2.
+std::string BondNote(const std::vector<MemberResult>& results, const calc::DesignParameters& set) {
+    const bool other = std::any_of(results.begin(), results.end(), [](const MemberResult& r) {
+        return r.ok && (r.record.Snop > 0 || r.record.KabelA > 0 || r.record.Natega != 0 ||
+                        r.record.Agregat > calc::ParametersOf(r.record.Parametri).agregatGranica);
+    });
+    if (!other && set.agregatGranica == calc::BuiltInParameters().agregatGranica) {
+        return std::string(report::kNoteSingleBar);
+    }
+    constexpr std::string_view start =
+        "- c_min,b uzet je za pojedinačnu šipku i najveće zrno agregata do "_w;
+    std::string note;
+    note.append(start).append(calc::Millimetres(set.agregatGranica));
+    if (other) {
+        note += std::string(
+            ", osim za elemente s oznakama SN, KB, NT i A u stupcu uvjeta "
+            "(snop, zaštitna cijev, natega, veće zrno; tablica 4.2)"_w);
+    }
+    return note + ".";
+}
+
+// The note on foundations with the set's values and rule (4.4.1.3(4)).
+std::string FoundationNote(const calc::DesignParameters& set) {
+    const calc::DesignParameters& builtIn = calc::BuiltInParameters();
+    if (set.kPodloga == builtIn.kPodloga && set.kTlo == builtIn.kTlo &&
+        set.kPrimjena == builtIn.kPrimjena) {
+        return std::string(
+            "- Temelji betonirani na podložni beton imaju c_min najmanje 40 mm, a betonirani "
+            "izravno na tlo najmanje 75 mm (čl. 4.4.1.3(4))."_w);
+    }
+    const char* cover = set.kPrimjena == calc::FoundationRule::OnCnom ? "c_nom" : "c_min";
+    return std::string("- Temelji betonirani na podložni beton imaju "_w) + cover + " najmanje " +
+           calc::Millimetres(set.kPodloga) +
+           std::string(", a betonirani izravno na tlo najmanje "_w) + calc::Millimetres(set.kTlo) +
+           std::string(" (čl. 4.4.1.3(4))."_w);
+}
+
+void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
+              const calc::DesignParameters* parameters) {
     const auto any = [&](auto test) { return std::any_of(results.begin(), results.end(), test); };
+    const calc::DesignParameters& set =
+        parameters != nullptr ? *parameters : calc::BuiltInParameters();
     report::AddRtfHeading(lines, "2. Napomene");
-    report::AddRtfListItem(lines, report::kNoteRecommendedValues);
-    report::AddRtfListItem(lines, report::kNoteSingleBar);
+    report::AddRtfListItem(lines, ValuesNote(parameters));
+    report::AddRtfListItem(lines, BondNote(results, set));
     if (any([](const MemberResult& r) { return r.ok && r.classes.size() > 1; })) {
         report::AddRtfListItem(
             lines,
@@ -122,10 +278,7 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
             "čvrstoće primijenjeno je samo kad ga dopuštaju svi razredi."_w);
     }
     if (any([](const MemberResult& r) { return r.ok && r.record.NacinTemelja != 0; })) {
-        report::AddRtfListItem(
-            lines,
-            "- Temelji betonirani na podložni beton imaju c_min najmanje 40 mm, a betonirani "
-            "izravno na tlo najmanje 75 mm (čl. 4.4.1.3(4))."_w);
+        report::AddRtfListItem(lines, FoundationNote(set));
     }
     if (any([](const MemberResult& r) { return r.ok && r.record.JePrednapeti; })) {
         report::AddRtfListItem(lines, report::kNoteTendons);
@@ -141,9 +294,10 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
 }  // namespace
 
 text::LineList BuildSummaryReport(const Project& project, const std::vector<MemberResult>& results,
-                                  std::string_view dateText) {
+                                  std::string_view dateText,
+                                  const calc::DesignParameters* parameters) {
     text::LineList lines;
-    AddTitleBlock(lines, project, dateText);
+    AddTitleBlock(lines, project, dateText, parameters);
     AddFailureWarning(lines, results);
     report::AddRtfHeading(lines, "1. Zaštitni slojevi elemenata"_w);
     lines.Add("\\pard\\sa120 " + report::RtfEscape("Duljine u tablici su u milimetrima.") +
@@ -154,7 +308,8 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
         AddMemberRow(lines, project.members[i], results[i]);
     }
     lines.Add("\\pard\\sa120\\par");
-    AddNotes(lines, results);
+    AddLegend(lines, results);
+    AddNotes(lines, results, parameters);
     lines.Add("\\pard\\sb600\\sa60 " + report::RtfEscape("Izradio: ______________________") +
               "\\par");
     lines.Add("}");
@@ -162,8 +317,9 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
 }
 
 void WriteSummaryReport(const Project& project, const std::vector<MemberResult>& results,
-                        std::string_view dateText, const std::filesystem::path& rtfFile) {
-    BuildSummaryReport(project, results, dateText).SaveToFile(rtfFile);
+                        std::string_view dateText, const std::filesystem::path& rtfFile,
+                        const calc::DesignParameters* parameters) {
+    BuildSummaryReport(project, results, dateText, parameters).SaveToFile(rtfFile);
 }
 
 }  // namespace project

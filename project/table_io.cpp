@@ -13,17 +13,27 @@
 namespace project {
 namespace {
 
-constexpr std::array<const char*, 8> kColumns = {
-    kColumnOznaka,   kColumnRazredi,   kColumnPromjer,    kColumnOdstupanje,
-    kColumnVijek100, kColumnSmanjenje, kColumnPrednapeto, kColumnTemelj};
+constexpr std::array<const char*, 19> kColumns = {
+    kColumnOznaka,    kColumnRazredi,    kColumnPromjer,  kColumnOdstupanje, kColumnVijek100,
+    kColumnSmanjenje, kColumnPrednapeto, kColumnTemelj,   kColumnPloca,      kColumnKontrola,
+    kColumnNeravno,   kColumnSnop,       kColumnAgregat,  kColumnKabel,      kColumnNatega,
+    kColumnDcDurGama, kColumnDcDurSt,    kColumnDcDurAdd, kColumnSpone};
 constexpr std::size_t kRequiredColumns = 3;  // oznaka, razredi, promjer
+// The first eight are always written; the optional ones after them only when a member uses them,
+// so that a table without them is written back exactly as before.
+constexpr std::size_t kAlwaysWrittenColumns = 8;
 
 constexpr const char* kProjectKey = "projekt";
 constexpr const char* kAuthorKey = "autor";
+constexpr const char* kParametersKey = "parametri";
 
 std::string* Cell(Member& m, std::size_t column) {
     std::string* const cells[] = {&m.oznaka,   &m.razredi,   &m.promjer,    &m.odstupanje,
-                                  &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj};
+                                  &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj,
+                                  &m.ploca,    &m.kontrola,  &m.neravno,    &m.snop,
+                                  &m.agregat,  &m.kabel,     &m.natega,     &m.dcDurGama,
+                                  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+    static_assert(std::size(cells) == kColumns.size());
     return cells[column];
 }
 
@@ -168,7 +178,15 @@ struct CsvRecords {
 
 bool IsMetaRow(const std::vector<std::string>& record) {
     const std::string key = HeaderKey(record.front());
-    return key == kProjectKey || key == kAuthorKey;
+    return key == kProjectKey || key == kAuthorKey || key == kParametersKey;
+}
+
+// The project field a project/author/parametri row or JSON key fills.
+std::string& MetaField(Project& project, const std::string& key) {
+    if (key == kProjectKey) {
+        return project.projekt;
+    }
+    return key == kAuthorKey ? project.autor : project.parametri;
 }
 
 // Index of the header record: the first that is neither blank nor a project/author row.
@@ -248,11 +266,14 @@ TableRows ParseCsv(std::string_view bytes) {
     }
     for (std::size_t i = 0; i < h; ++i) {
         if (!AllBlank(records[i])) {
-            const bool projekt = HeaderKey(records[i][0]) == kProjectKey;
-            const char* key = projekt ? kProjectKey : kAuthorKey;
-            std::string value =
-                records[i].size() > 1 ? TakeField(split, i, 1, key, table.project.notes, true) : "";
-            (projekt ? table.project.projekt : table.project.autor) = std::move(value);
+            const std::string key = HeaderKey(records[i][0]);
+            const char* column = key == kProjectKey  ? kProjectKey
+                                 : key == kAuthorKey ? kAuthorKey
+                                                     : kParametersKey;
+            std::string value = records[i].size() > 1
+                                    ? TakeField(split, i, 1, column, table.project.notes, true)
+                                    : "";
+            MetaField(table.project, key) = std::move(value);
         }
     }
     // per header cell: column index, -1 for an empty header cell, kResultColumn for a result
@@ -364,13 +385,14 @@ TableRows ParseJson(std::string_view bytes) {
     const nlohmann::json* members = &doc;
     if (doc.is_object()) {
         for (const auto& [key, value] : doc.items()) {
-            if (key == kProjectKey) {
-                table.project.projekt = JsonCell(value, kProjectKey, table.project.notes);
-            } else if (key == kAuthorKey) {
-                table.project.autor = JsonCell(value, kAuthorKey, table.project.notes);
+            if (key == kProjectKey || key == kAuthorKey || key == kParametersKey) {
+                const char* column = key == kProjectKey  ? kProjectKey
+                                     : key == kAuthorKey ? kAuthorKey
+                                                         : kParametersKey;
+                MetaField(table.project, key) = JsonCell(value, column, table.project.notes);
             } else if (key != "elementi") {
                 Fail("Nepoznat ključ „" + key +
-                     "“ u JSON tablici (poznati: projekt, autor, elementi).");
+                     "“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");
             }
         }
         if (!doc.contains("elementi")) {
@@ -411,6 +433,20 @@ TableRows ParseJson(std::string_view bytes) {
     RequireColumns(present);
     table.project.encoding = JsonEncoding(table.project);
     return table;
+}
+
+// The columns a CSV of these members holds: the first eight, then each optional column in which
+// some member has a cell that is not empty.
+std::vector<std::size_t> WrittenColumns(const std::vector<Member>& members) {
+    std::vector<std::size_t> columns;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (c < kAlwaysWrittenColumns ||
+            std::any_of(members.begin(), members.end(),
+                        [c](const Member& m) { return !Cell(m, c).empty(); })) {
+            columns.push_back(c);
+        }
+    }
+    return columns;
 }
 
 }  // namespace
@@ -455,7 +491,8 @@ const std::string* CellByName(const Member& member, std::string_view column) {
 }
 
 int SpreadsheetRow(const Project& project, std::size_t member) {
-    const int above = 1 + (project.projekt.empty() ? 0 : 1) + (project.autor.empty() ? 0 : 1);
+    const int above = 1 + (project.projekt.empty() ? 0 : 1) + (project.autor.empty() ? 0 : 1) +
+                      (project.parametri.empty() ? 0 : 1);
     return above + static_cast<int>(member) + 1;
 }
 
@@ -483,11 +520,19 @@ std::string FormatCsv(const Project& project) {
     if (!project.autor.empty()) {
         addRow({kAuthorKey, shown(project.notes, kAuthorKey, project.autor)});
     }
-    addRow(std::vector<std::string_view>(kColumns.begin(), kColumns.end()));
+    if (!project.parametri.empty()) {
+        addRow({kParametersKey, shown(project.notes, kParametersKey, project.parametri)});
+    }
+    const std::vector<std::size_t> columns = WrittenColumns(project.members);
+    std::vector<std::string_view> header;
+    for (const std::size_t c : columns) {
+        header.push_back(kColumns[c]);
+    }
+    addRow(header);
     std::vector<std::string> texts(kColumns.size());
     for (const Member& m : project.members) {
         std::vector<std::string_view> cells;
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        for (const std::size_t c : columns) {
             if (utf8) {
                 texts[c] = shown(m.notes, kColumns[c], Cell(m, c));
                 cells.push_back(texts[c]);
@@ -498,6 +543,17 @@ std::string FormatCsv(const Project& project) {
         addRow(cells);
     }
     return out;
+}
+
+std::filesystem::path ParametersFile(const Project& project,
+                                     const std::filesystem::path& tableFile) {
+    const std::string name = text::TrimControl(project.parametri);
+    if (name.empty()) {
+        return {};
+    }
+    // Cells are Windows-1250; file names on this system are UTF-8.
+    const std::filesystem::path file(text::Cp1250ToUtf8(name));
+    return file.is_absolute() ? file : tableFile.parent_path() / file;
 }
 
 }  // namespace project
