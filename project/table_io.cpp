@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "project/csv.h"
+#include "project/workbook_reader.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
@@ -141,6 +142,8 @@ int KnownHeaderCells(const std::vector<std::vector<std::string>>& records) {
                                           [](const std::string& f) { return ColumnOf(f) >= 0; }));
 }
 
+TableRows ParseRecords(const std::vector<std::vector<std::string>>& records);
+
 TableRows ParseCsv(std::string_view bytes) {
     const std::string textCp1250 = AsCp1250(bytes);
     // The separator is the one under which the header row names the most known columns;
@@ -150,6 +153,10 @@ TableRows ParseCsv(std::string_view bytes) {
     if (KnownHeaderCells(commaRecords) > KnownHeaderCells(records)) {
         records = std::move(commaRecords);
     }
+    return ParseRecords(records);
+}
+
+TableRows ParseRecords(const std::vector<std::vector<std::string>>& records) {
     const std::size_t h = HeaderIndex(records);
     if (h >= records.size()) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
@@ -206,6 +213,22 @@ TableRows ParseCsv(std::string_view bytes) {
         Fail("Tablica nema nijednog elementa (ispod zaglavlja nema redaka).");
     }
     return table;
+}
+
+// The first sheet of a workbook, its UTF-8 cells turned into the program's text as a UTF-8 CSV's.
+TableRows ParseWorkbook(std::string_view bytes) {
+    std::vector<std::vector<std::string>> records;
+    try {
+        records = ReadWorkbookGrid(bytes);
+    } catch (const WorkbookError& e) {
+        Fail(e.what());
+    }
+    for (auto& record : records) {
+        for (auto& cell : record) {
+            cell = text::Utf8ToCp1250(cell);
+        }
+    }
+    return ParseRecords(records);
 }
 
 // A JSON cell as text: strings as they are, numbers in their JSON form, true/false as da/ne,
@@ -290,6 +313,9 @@ TableRows ParseTableRows(std::string_view bytes, bool json) {
     if (text::TrimControl(bytes).empty() || bytes == "\xEF\xBB\xBF") {
         Fail("Tablica je prazna.");
     }
+    if (LooksLikeWorkbook(bytes) || LooksLikeOldExcel(bytes)) {
+        return ParseWorkbook(bytes);
+    }
     return json ? ParseJson(bytes) : ParseCsv(bytes);
 }
 
@@ -306,6 +332,9 @@ TableRows ReadTableRows(const std::filesystem::path& file) {
     }
     const std::string ext = text::LowerAscii(file.extension().string());
     try {
+        if (IsWorkbookName(file)) {
+            return ParseWorkbook(bytes);
+        }
         return ParseTableRows(bytes, ext == ".json");
     } catch (const TableError& e) {
         Fail(file.string() + ": " + e.what());
