@@ -374,4 +374,16 @@ std::string FormatCsv(const Project& project) {
     return out;
 }
 
+std::vector<std::string_view> ColumnNames() {
+    return {kColumns.begin(), kColumns.end()};
+}
+
+std::vector<std::string_view> MemberCells(const Member& member) {
+    std::vector<std::string_view> cells;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        cells.push_back(Cell(member, c));
+    }
+    return cells;
+}
+
 }  // namespace project

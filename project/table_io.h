@@ -57,4 +57,10 @@ Project ReadTable(const std::filesystem::path& file);
 // first cell before the header row only, in any case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
 
+// The table's column names in their written order: the header FormatCsv writes.
+std::vector<std::string_view> ColumnNames();
+
+// The member's cell texts (Windows-1250) in the order of ColumnNames().
+std::vector<std::string_view> MemberCells(const Member& member);
+
 }  // namespace project
