@@ -66,12 +66,11 @@ public:
     SheetWriter(lxw_worksheet* sheet, lxw_format* bold) : sheet_(sheet), bold_(bold) {}
 
     void Text(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong = false) {
-        if (cp1250.empty()) {
-            return;
-        }
-        const std::string utf8 = text::Cp1250ToUtf8(cp1250);
-        worksheet_write_string(sheet_, row, col, utf8.c_str(), strong ? bold_ : nullptr);
-        Widen(col, Characters(utf8));
+        Widen(col, Write(row, col, cp1250, strong));
+    }
+    // A text that may run on over the empty cells to its right: it widens no column.
+    void Spill(lxw_row_t row, lxw_col_t col, const std::string& cp1250) {
+        Write(row, col, cp1250, false);
     }
     void Number(lxw_row_t row, lxw_col_t col, double value, std::size_t shown, bool strong) {
         worksheet_write_number(sheet_, row, col, value, strong ? bold_ : nullptr);
@@ -87,6 +86,15 @@ public:
     }
 
 private:
+    // Gives the characters written.
+    std::size_t Write(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong) {
+        if (cp1250.empty()) {
+            return 0;
+        }
+        const std::string utf8 = text::Cp1250ToUtf8(cp1250);
+        worksheet_write_string(sheet_, row, col, utf8.c_str(), strong ? bold_ : nullptr);
+        return Characters(utf8);
+    }
     void Widen(lxw_col_t col, std::size_t characters) {
         if (col >= widths_.size()) {
             widths_.resize(col + 1u);
@@ -102,15 +110,15 @@ private:
 void FillSheet(SheetWriter& out, const Project& project, const std::vector<MemberResult>& results,
                lxw_worksheet* sheet) {
     lxw_row_t row = 0;
-    // The project rows stand above the table as the member table's CSV has them; a wide name
-    // must not widen the first column, so only its value cell counts.
+    // The project rows stand above the table as the member table's CSV has them; a long name
+    // runs on to the right rather than widening a column of the table.
     if (!project.projekt.empty()) {
-        out.Text(row, 0, "projekt");
-        out.Text(row++, 1, project.projekt);
+        out.Spill(row, 0, "projekt");
+        out.Spill(row++, 1, project.projekt);
     }
     if (!project.autor.empty()) {
-        out.Text(row, 0, "autor");
-        out.Text(row++, 1, project.autor);
+        out.Spill(row, 0, "autor");
+        out.Spill(row++, 1, project.autor);
     }
     if (row > 0) {
         ++row;
