@@ -52,6 +52,14 @@ TEST_P(SavedWorkbook, IsRecognisedByItsBytesUnderAnyName) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, SavedWorkbook, testing::Values("tablica.xlsx", "tablica.ods"));
 
+TEST(SampleWorkbook, HoldsTheSampleTable) {
+    const fs::path resources = fs::path(VS_SOURCE_DIR) / "resources";
+    const auto csv = project::ReadTableRows(resources / "primjer-zgrada.csv");
+    const auto book = project::ReadTableRows(resources / "primjer-zgrada.xlsx");
+    EXPECT_EQ(book.project, csv.project);
+    EXPECT_EQ(book.rows, csv.rows);
+}
+
 struct Refused {
     const char* file;
     const char* message;
