@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/file_names.h"
 #include "project/table_io.h"
+#include "project/workbook_reader.h"
 #include "text/file_io.h"
 #include "text/literal.h"
 #include "ui/message_box.h"
@@ -35,8 +36,11 @@ QString Hr(std::string_view cp1250) {
     return platform::ToQString(cp1250);
 }
 
+// A table read but never written in its own form: JSON, or a workbook, which a CSV must not
+// take the place of.
 bool IsJsonName(const QString& file) {
-    return file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    return file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ||
+           project::IsWorkbookName(platform::ToPath(file));
 }
 
 }  // namespace
@@ -60,8 +64,8 @@ void ProjectWindow::OpenProject() {
             ? OpenFileChooser(LastFolder())
             : QFileDialog::getOpenFileName(
                   this, Hr("Otvori projekt"_w), LastFolder(),
-                  Hr("Tablice elemenata (*.csv *.json);;CSV tablica (*.csv);;JSON (*.json);;"
-                     "Sve datoteke (*)"_w));
+                  Hr("Tablice elemenata (*.csv *.json *.xlsx *.ods);;CSV tablica (*.csv);;"
+                     "JSON (*.json);;Radna knjiga (*.xlsx *.ods);;Sve datoteke (*)"_w));
     if (!file.isEmpty()) {
         LoadFile(file);
     }
@@ -87,7 +91,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
 }
 
 bool ProjectWindow::Save() {
-    // A JSON table is read but written only as CSV: its name is asked for anew.
+    // A JSON table or a workbook is read but written only as CSV: its name is asked for anew.
     if (file_.isEmpty() || IsJsonName(file_)) {
         return SaveAs();
     }
