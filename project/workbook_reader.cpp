@@ -8,6 +8,7 @@
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
+#include "project/zip_sizes.h"
 #include "text/trim.h"
 
 namespace project {
@@ -214,6 +215,12 @@ private:
     std::vector<std::string> names_;
 };
 
+// What the archive may claim to unpack to. The reader sizes its buffers by the claim, so a few
+// damaged bytes could otherwise ask for gigabytes; a sheet of 10,000 members unpacks to a few
+// megabytes.
+constexpr std::uint64_t kMaxEntryBytes = 128u << 20;
+constexpr std::uint64_t kMaxTotalBytes = 512u << 20;
+
 constexpr std::string_view kNotWorkbook =
     "Datoteka nije radna knjiga koja se može pročitati (očekuje se .xlsx ili .ods "
     "proračunske tablice).";
@@ -234,6 +241,13 @@ bool LooksLikeOldExcel(std::string_view bytes) {
 }
 
 std::vector<std::vector<std::string>> ReadWorkbookGrid(std::string_view bytes) {
+    const auto sizes = ReadZipSizes(bytes);
+    if (!sizes) {
+        throw WorkbookError(std::string(kNotWorkbook));
+    }
+    if (sizes->largest > kMaxEntryBytes || sizes->total > kMaxTotalBytes) {
+        throw WorkbookError("Radna knjiga je oštećena ili prevelika za tablicu elemenata.");
+    }
     const auto* blob = reinterpret_cast<const unsigned char*>(bytes.data());
     Grid grid;
     FirstSheetFactory factory(grid);

@@ -73,3 +73,9 @@ done
 
 # A workbook cut short, as a broken download leaves it.
 head -c 2000 tablica.xlsx >odrezana.xlsx
+
+# A workbook whose central directory claims about 4 GB unpacked for its first entry (the
+# fuzzer's find: the unpacker would size its buffer by the claim).
+cp tablica.xlsx prevelika.xlsx
+offset=$(grep -obUaP 'PK\x01\x02' prevelika.xlsx | head -n 1 | cut -d: -f1)
+printf '\xf0\xff\xff\xf7' | dd of=prevelika.xlsx bs=1 seek=$((offset + 24)) conv=notrunc status=none
