@@ -23,15 +23,33 @@ struct ResultColumn {
     Cell cell;  // called for a calculated member only
 };
 
-// The result columns in their written order. The structural class belongs after the
-// governing class, the cover to links after c_nom, once the calculation record holds them.
+ResultCell StructuralClass(const MemberResult& r) {
+    return Text(r.record.RazredKonstrukcije > 0 ? "S" + std::to_string(r.record.RazredKonstrukcije)
+                                                : std::string());
+}
+
+// The cover to links is the drawing's value only where the member has links.
+ResultCell LinksCover(const MemberResult& r) {
+    return r.record.PromjerSpone > 0 ? Number(r.record.CnomSpone) : ResultCell{};
+}
+
+// The strength class the member's cover relies on: the one that allowed the reduction, else
+// the indicative minimum of Table E.1N.
+ResultCell StrengthClass(const MemberResult& r) {
+    return Text(r.record.PotrebniRazredBetona.empty() ? r.record.MinRazredBetona
+                                                      : r.record.PotrebniRazredBetona);
+}
+
+// The result columns in their written order.
 const ResultColumn kResultColumns[] = {
     {"mjerodavni razred", [](const MemberResult& r) { return Text(r.governing); }},
+    {"razred konstrukcije", StructuralClass},
     {"c_min,dur [mm]", [](const MemberResult& r) { return Number(r.record.CminDur); }},
     {"c_min,b [mm]", [](const MemberResult& r) { return Number(r.record.CminB); }},
     {"c_min [mm]", [](const MemberResult& r) { return Number(r.record.Cmin); }},
     {"c_nom [mm]", [](const MemberResult& r) { return Number(r.record.Cnom, true); }},
-    {"min. razred betona", [](const MemberResult& r) { return Text(r.record.MinRazredBetona); }},
+    {"c_nom spona [mm]", LinksCover},
+    {"min. razred betona", StrengthClass},
 };
 
 constexpr const char* kMessageHeader = "poruka";

@@ -23,7 +23,12 @@ project::Project SmallProject() {
     zid.razredi = "XC1";
     zid.promjer = "12";
     zid.odstupanje = "7.5";
-    p.members = {ploca, zid};
+    project::Member stup;  // the reduction for strength: the cover relies on C40/50
+    stup.oznaka = "Stup";
+    stup.razredi = "XD1";
+    stup.promjer = "14";
+    stup.smanjenje = "da";
+    p.members = {ploca, zid, stup};
     return p;
 }
 
@@ -40,11 +45,12 @@ TEST(ResultsTable, CsvHasTheMemberColumnsThenTheResults) {
     EXPECT_EQ(project::FormatResultsCsv(p, ResultsOf(p)),
               "projekt;\"Garaža; blok B\"\r\n"
               "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;"
-              "mjerodavni razred;c_min,dur [mm];c_min,b [mm];c_min [mm];c_nom [mm];"
-              "min. razred betona;poruka\r\n"
-              "Ploča;XC4, XF1;12;;da;;;;XF1;45;12;45;55;C30/37;\r\n"
-              "Zid;XC1;12;7.5;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije cijeli "
-              "broj milimetara: „7.5“.\r\n"_w);
+              "mjerodavni razred;razred konstrukcije;c_min,dur [mm];c_min,b [mm];c_min [mm];"
+              "c_nom [mm];c_nom spona [mm];min. razred betona;poruka\r\n"
+              "Ploča;XC4, XF1;12;;da;;;;XF1;S6;45;12;45;55;;C30/37;\r\n"
+              "Zid;XC1;12;7.5;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije cijeli "
+              "broj milimetara: „7.5“.\r\n"
+              "Stup;XD1;14;;;da;;;XD1;S3;30;14;30;40;;C40/50;\r\n"_w);
 }
 
 TEST(ResultsTable, OnlyTheNominalCoverIsStrong) {
