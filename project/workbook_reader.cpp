@@ -241,6 +241,11 @@ bool LooksLikeOldExcel(std::string_view bytes) {
 }
 
 std::vector<std::vector<std::string>> ReadWorkbookGrid(std::string_view bytes) {
+    if (LooksLikeOldExcel(bytes)) {
+        throw WorkbookError(
+            "Radna knjiga u starom obliku .xls ne može se pročitati; spremite je kao .xlsx ili "
+            ".ods.");
+    }
     const auto sizes = ReadZipSizes(bytes);
     if (!sizes) {
         throw WorkbookError(std::string(kNotWorkbook));

@@ -98,6 +98,17 @@ TEST(WorkbookBytes, AnythingElseIsNotAWorkbook) {
     }
 }
 
+TEST(WorkbookBytes, AnOldBinaryWorkbookIsToldToBeSavedAnew) {
+    try {
+        project::ParseTable(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), false);
+        FAIL() << "read";
+    } catch (const project::TableError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Radna knjiga u starom obliku .xls ne može se pročitati; spremite "
+                     "je kao .xlsx ili .ods.");
+    }
+}
+
 TEST(WorkbookBytes, WorkbookNameWithOtherBytesIsRefused) {
     const fs::path file = fs::path(testing::TempDir()) / "tekst.xlsx";
     text::WriteFileSafely(file, "oznaka;razredi;promjer\nA;XC1;12\n");
