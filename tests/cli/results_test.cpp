@@ -48,6 +48,13 @@ TEST_F(ResultsRunTest, WritesAWorkbookAndACsv) {
                 HasSubstr("oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;"
                           "temelj;mjerodavni razred;"));
     EXPECT_THAT(Files(dir_), ElementsAre("rezultati.csv", "rezultati.xlsx"));
+    // Below the project row and a blank row, the header stays in view when scrolling.
+    const auto sheet =
+        RunProgram("/usr/bin/env",
+                   {"unzip", "-p", (dir_ / "rezultati.xlsx").string(), "xl/worksheets/sheet1.xml"});
+    ASSERT_EQ(sheet.status, 0);
+    EXPECT_THAT(sheet.out, HasSubstr("<pane ySplit=\"3\" topLeftCell=\"A4\""));
+    EXPECT_THAT(sheet.out, HasSubstr("state=\"frozen\""));
 }
 
 TEST_F(ResultsRunTest, ReplacesAFileOnlyWithOverwrite) {
