@@ -200,7 +200,12 @@ std::string FileMessage(std::string_view name, std::string_view rest) {
 }
 
 std::string RefusalMessage(std::string_view name, const Refusal& r) {
-    std::string where = std::string("ključ „"_w) + r.key + std::string("“"_w);
+    // Built from named views: clang 14 crashes on a converted literal that initialises a
+    // string variable in place.
+    constexpr std::string_view open = "ključ „"_w;
+    constexpr std::string_view close = "“"_w;
+    std::string where;
+    where.append(open).append(r.key).append(close);
     if (!r.code.empty()) {
         where += ", razred " + r.code;
     }
@@ -385,6 +390,10 @@ ParameterReading ParseParameters(std::string_view bytes, std::string_view name) 
     } catch (const Json::parse_error& e) {
         reading.error = FileMessage(
             name, std::string("nije ispravan JSON (UTF-8), "_w) + Position(bytes, e.byte) + ".");
+        return reading;
+    } catch (const Json::out_of_range&) {
+        // A number such as 1e999 that no double holds; the parser gives no position for it.
+        reading.error = FileMessage(name, "sadrži broj izvan opsega brojeva JSON-a."_w);
         return reading;
     }
     if (!root.is_object()) {

@@ -190,6 +190,8 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
          Msg("sadržaj mora biti JSON objekt s ključevima parametara."_w)},
         {"broken JSON", "{\n  \"dc_dev\": 5,\n  \"k_tlo\" 75\n}",
          Msg("nije ispravan JSON (UTF-8), redak 3, stupac 12."_w)},
+        {"number beyond any double", R"({"dc_dev": 1e999})",
+         Msg("sadrži broj izvan opsega brojeva JSON-a."_w)},
         {"empty file", "", Msg("nije ispravan JSON (UTF-8), redak 1, stupac 1."_w)},
         {"bad UTF-8", "{\"naziv\": \"\xE8\"}",
          Msg("nije ispravan JSON (UTF-8), redak 1, stupac 13."_w)},
@@ -217,6 +219,19 @@ TEST(Parameters, RecordNamesOnlyASetOtherThanTheBuiltInOne) {
     ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
     ASSERT_NE(r.Parametri, nullptr);
     EXPECT_EQ(r.Parametri->naziv, "Tvornički skup"_w);
+}
+
+// The example file shipped in resources/ reads, and changes only what it says it changes.
+TEST(Parameters, ShippedExampleFileReads) {
+    const auto reading =
+        calc::ReadParameters(std::string(VS_SOURCE_DIR) + "/resources/parametri-primjer.json");
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(calc::ParameterDifferences(*reading.parameters),
+              (std::vector<std::string>{"Delta c,dev = 5 mm", "k1/k2 se primjenjuju na c_nom"}));
+    EXPECT_EQ(
+        reading.parameters->naziv,
+        "Primjer: predgotovljeni elementi s osiguranom kvalitetom (Delta c,dev 5 mm), k1/k2 na "
+        "c_nom");
 }
 
 }  // namespace
