@@ -8,6 +8,7 @@
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
+#include "project/isolated_run.h"
 #include "project/zip_sizes.h"
 #include "text/trim.h"
 
@@ -225,6 +226,59 @@ constexpr std::string_view kNotWorkbook =
     "Datoteka nije radna knjiga koja se može pročitati (očekuje se .xlsx ili .ods "
     "proračunske tablice).";
 
+// The first sheet's cells as the library reads them; throws WorkbookError.
+Grid ParseWorkbook(std::string_view bytes) {
+    const auto* blob = reinterpret_cast<const unsigned char*>(bytes.data());
+    Grid grid;
+    FirstSheetFactory factory(grid);
+    try {
+        if (orcus::orcus_xlsx::detect(blob, bytes.size())) {
+            orcus::orcus_xlsx(&factory).read_stream(bytes);
+        } else if (orcus::orcus_ods::detect(blob, bytes.size())) {
+            orcus::orcus_ods(&factory).read_stream(bytes);
+        } else {
+            throw WorkbookError(std::string(kNotWorkbook));
+        }
+    } catch (const WorkbookError&) {
+        throw;
+    } catch (const std::exception&) {
+        // The library's own message is English and may quote the file's bytes.
+        throw WorkbookError(std::string(kNotWorkbook));
+    }
+    return grid;
+}
+
+// The grid as bytes for the way back from the child process: "R" opens a row, each cell is
+// its length, ":" and its bytes.
+std::string EncodeGrid(const Grid& grid) {
+    std::string out;
+    for (const auto& row : grid) {
+        out += 'R';
+        for (const auto& cell : row) {
+            out += std::to_string(cell.size()) + ":" + cell;
+        }
+    }
+    return out;
+}
+
+Grid DecodeGrid(std::string_view bytes) {
+    Grid grid;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes[at] == 'R') {
+            grid.emplace_back();
+            ++at;
+            continue;
+        }
+        const std::size_t colon = bytes.find(':', at);
+        std::size_t length = 0;
+        std::from_chars(bytes.data() + at, bytes.data() + colon, length);
+        grid.back().emplace_back(bytes.substr(colon + 1, length));
+        at = colon + 1 + length;
+    }
+    return grid;
+}
+
 }  // namespace
 
 bool IsWorkbookName(const std::filesystem::path& file) {
@@ -253,24 +307,17 @@ std::vector<std::vector<std::string>> ReadWorkbookGrid(std::string_view bytes) {
     if (sizes->largest > kMaxEntryBytes || sizes->total > kMaxTotalBytes) {
         throw WorkbookError("Radna knjiga je oštećena ili prevelika za tablicu elemenata.");
     }
-    const auto* blob = reinterpret_cast<const unsigned char*>(bytes.data());
-    Grid grid;
-    FirstSheetFactory factory(grid);
-    try {
-        if (orcus::orcus_xlsx::detect(blob, bytes.size())) {
-            orcus::orcus_xlsx(&factory).read_stream(bytes);
-        } else if (orcus::orcus_ods::detect(blob, bytes.size())) {
-            orcus::orcus_ods(&factory).read_stream(bytes);
-        } else {
-            throw WorkbookError(std::string(kNotWorkbook));
-        }
-    } catch (const WorkbookError&) {
-        throw;
-    } catch (const std::exception&) {
-        // The library's own message is English and may quote the file's bytes.
+    // The library dereferences null on some damaged files (an .ods row style of an unknown
+    // family): such a fault ends only the child process. The fuzzer runs this way too, so that
+    // it checks what the programs do.
+    const auto result = RunIsolated([bytes] { return EncodeGrid(ParseWorkbook(bytes)); });
+    if (!result) {
         throw WorkbookError(std::string(kNotWorkbook));
     }
-    return grid;
+    if (!result->ok) {
+        throw WorkbookError(result->output);
+    }
+    return DecodeGrid(result->output);
 }
 
 }  // namespace project

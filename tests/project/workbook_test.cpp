@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedWorkbook,
     testing::Values(Refused{"odrezana.xlsx", "nije radna knjiga"},
                     Refused{"prevelika.xlsx", "oštećena ili prevelika"},
+                    Refused{"nepoznati-stil.ods", "nije radna knjiga"},
                     Refused{"prazna.xlsx", "Tablica je prazna"},
                     Refused{"prazna.ods", "Tablica je prazna"},
                     Refused{"bez-zaglavlja.xlsx", "Nepoznat stupac „Popis elemenata"},

@@ -79,3 +79,12 @@ head -c 2000 tablica.xlsx >odrezana.xlsx
 cp tablica.xlsx prevelika.xlsx
 offset=$(grep -obUaP 'PK\x01\x02' prevelika.xlsx | head -n 1 | cut -d: -f1)
 printf '\xf0\xff\xff\xf7' | dd of=prevelika.xlsx bs=1 seek=$((offset + 24)) conv=notrunc status=none
+
+# Well-formed XML that the workbook library dereferences null on: the rows' style given a
+# family that is not a row style.
+mkdir "$work/stil"
+(cd "$work/stil" && unzip -q "$OLDPWD/tablica.ods" &&
+  sed -i 's/style:name="ro1" style:family="table-row"/style:name="ro1" style:family="table-corow"/' content.xml &&
+  rm -f "$OLDPWD/nepoznati-stil.ods" &&
+  zip -q -X -0 "$OLDPWD/nepoznati-stil.ods" mimetype &&
+  zip -q -X -r "$OLDPWD/nepoznati-stil.ods" . -x mimetype)
