@@ -1,6 +1,7 @@
 // Workbooks against CSV on the same building of 10,000 members: reading the member table from
 // .xlsx bytes and from CSV bytes, and writing the results table as an .xlsx workbook and as
 // CSV (each written whole to a file in the temporary folder, flushed as the program does).
+// Wall-clock times: a workbook is parsed in a child process.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -88,12 +89,12 @@ void ReadTable(benchmark::State& state, const std::string& bytes) {
 void BM_ReadTableCsv(benchmark::State& state) {
     ReadTable(state, Csv(Rows(kMembers)));
 }
-BENCHMARK(BM_ReadTableCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTableCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadTableXlsx(benchmark::State& state) {
     ReadTable(state, Xlsx(Rows(kMembers)));
 }
-BENCHMARK(BM_ReadTableXlsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTableXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WriteResults(benchmark::State& state, const char* extension) {
     const project::Project p = project::ParseTable(Csv(Rows(kMembers)), false);
@@ -114,11 +115,11 @@ void WriteResults(benchmark::State& state, const char* extension) {
 void BM_WriteResultsCsv(benchmark::State& state) {
     WriteResults(state, ".csv");
 }
-BENCHMARK(BM_WriteResultsCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultsCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WriteResultsXlsx(benchmark::State& state) {
     WriteResults(state, ".xlsx");
 }
-BENCHMARK(BM_WriteResultsXlsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultsXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
