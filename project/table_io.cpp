@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "project/csv.h"
+#include "project/workbook_reader.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
@@ -255,10 +256,17 @@ std::string TakeField(const CsvRecords& records, std::size_t r, std::size_t c, c
     return FromUtf8(trimmed ? text::TrimControl(exact) : exact, column, notes);
 }
 
+TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding);
+
 TableRows ParseCsv(std::string_view bytes) {
+    const TextEncoding encoding = EncodingOf(bytes);
+    return ParseRecords(SplitCsv(bytes, encoding), encoding);
+}
+
+// The header and member rows of a table's records, whichever file they came from.
+TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
     TableRows table;
-    table.project.encoding = EncodingOf(bytes);
-    const CsvRecords split = SplitCsv(bytes, table.project.encoding);
+    table.project.encoding = encoding;
     const auto& records = split.fields;
     const std::size_t h = HeaderIndex(records);
     if (h >= records.size()) {
@@ -324,6 +332,23 @@ TableRows ParseCsv(std::string_view bytes) {
     }
     // A table with its header alone is a project with no members yet.
     return table;
+}
+
+// The first sheet of a workbook, its UTF-8 cells turned into the program's text as a UTF-8 CSV's.
+TableRows ParseWorkbook(std::string_view bytes) {
+    CsvRecords split;
+    try {
+        split.exact = ReadWorkbookGrid(bytes);
+    } catch (const WorkbookError& e) {
+        Fail(e.what());
+    }
+    for (const auto& record : split.exact) {
+        auto& fields = split.fields.emplace_back();
+        for (const auto& cell : record) {
+            fields.push_back(text::Utf8ToCp1250(cell));
+        }
+    }
+    return ParseRecords(split, TextEncoding::Utf8);
 }
 
 // A JSON cell as text: strings as they are, numbers in their JSON form, true/false as da/ne,
@@ -455,6 +480,9 @@ TableRows ParseTableRows(std::string_view bytes, bool json) {
     if (text::TrimControl(bytes).empty() || bytes == "\xEF\xBB\xBF") {
         Fail("Tablica je prazna.");
     }
+    if (LooksLikeWorkbook(bytes) || LooksLikeOldExcel(bytes)) {
+        return ParseWorkbook(bytes);
+    }
     return json ? ParseJson(bytes) : ParseCsv(bytes);
 }
 
@@ -471,6 +499,9 @@ TableRows ReadTableRows(const std::filesystem::path& file) {
     }
     const std::string ext = text::LowerAscii(file.extension().string());
     try {
+        if (IsWorkbookName(file)) {
+            return ParseWorkbook(bytes);
+        }
         return ParseTableRows(bytes, ext == ".json");
     } catch (const TableError& e) {
         Fail(file.string() + ": " + e.what());
@@ -554,6 +585,22 @@ std::filesystem::path ParametersFile(const Project& project,
     // Cells are Windows-1250; file names on this system are UTF-8.
     const std::filesystem::path file(text::Cp1250ToUtf8(name));
     return file.is_absolute() ? file : tableFile.parent_path() / file;
+}
+
+std::vector<std::string_view> ColumnNames(const Project& project) {
+    std::vector<std::string_view> names;
+    for (const std::size_t c : WrittenColumns(project.members)) {
+        names.push_back(kColumns[c]);
+    }
+    return names;
+}
+
+std::vector<std::string_view> MemberCells(const Project& project, const Member& member) {
+    std::vector<std::string_view> cells;
+    for (const std::size_t c : WrittenColumns(project.members)) {
+        cells.push_back(Cell(member, c));
+    }
+    return cells;
 }
 
 }  // namespace project

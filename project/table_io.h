@@ -2,12 +2,14 @@
 
 // Reading and writing member tables: CSV (";", "," or tab separated, Windows-1250 or UTF-8 with or
 // without a byte-order mark, recognised from the bytes) and JSON (an array of objects, or an
-// object with "projekt", "autor", "parametri" and "elementi"). Columns are found by header name
-// in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
+// object with "projekt", "autor", "parametri" and "elementi"), and the first sheet of a
+// spreadsheet workbook (.xlsx, .ods: recognised by the file's name or by the zip archive its
+// bytes begin with) under the same header and row rules as the CSV. Columns are found by header
+// name in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
 // project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
-// its result columns ("c_nom (mm)", …) are passed over. A table read from UTF-8 keeps letters
-// that Windows-1250 lacks in cell notes (cell_notes.h). A table with its header alone has no
-// members.
+// its result columns ("c_nom (mm)", …) are passed over. A table read from UTF-8 (or a workbook)
+// keeps letters that Windows-1250 lacks in cell notes (cell_notes.h). A table with its header
+// alone has no members.
 
 #include <filesystem>
 #include <stdexcept>
@@ -41,11 +43,13 @@ TableRows ParseTableRows(std::string_view bytes, bool json);
 // Reads a table file as ReadTable does, with the members' row numbers.
 TableRows ReadTableRows(const std::filesystem::path& file);
 
-// Reads a table from its bytes; `json` chooses the JSON reader, else CSV. Cell texts come back
+// Reads a table from its bytes; bytes that begin as a zip archive (or an old binary workbook)
+// are read as a workbook, else `json` chooses the JSON reader, else CSV. Cell texts come back
 // as Windows-1250. Throws TableError.
 Project ParseTable(std::string_view bytes, bool json);
 
-// Reads the file (JSON when its name ends with ".json", in any case; else CSV). Throws
+// Reads the file (a workbook when its name ends with ".xlsx", ".ods" or ".xls" or its bytes
+// are a zip archive; JSON when its name ends with ".json", in any case; else CSV). Throws
 // TableError, also for a file that cannot be read (the message names the file).
 Project ReadTable(const std::filesystem::path& file);
 
@@ -75,5 +79,12 @@ std::string FormatCsv(const Project& project);
 // folder of tableFile; empty when the table names none.
 std::filesystem::path ParametersFile(const Project& project,
                                      const std::filesystem::path& tableFile);
+
+// The project's column names in their written order: the header FormatCsv writes (the optional
+// columns only where some member uses them).
+std::vector<std::string_view> ColumnNames(const Project& project);
+
+// The member's cell texts (Windows-1250) in the order of ColumnNames(project).
+std::vector<std::string_view> MemberCells(const Project& project, const Member& member);
 
 }  // namespace project
