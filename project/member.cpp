@@ -16,15 +16,6 @@ namespace {
 
 using namespace text::literals;
 
-std::string Quoted(std::string_view cell) {
-    constexpr std::string_view open = "„"_w;
-    constexpr std::string_view close = "“"_w;
-    std::string quoted;
-    quoted.reserve(open.size() + cell.size() + close.size());
-    quoted.append(open).append(cell).append(close);
-    return quoted;
-}
-
 MemberResult Failure(const char* column, std::string message) {
     MemberResult result;
     result.column = column;
@@ -39,7 +30,7 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
     const auto parsed = text::ParseInt32(text::TrimControl(cell));
     if (!parsed) {
         return std::string(what) + std::string(" nije cijeli broj milimetara: "_w) +
-               Quoted(text::TrimControl(cell)) + ".";
+               QuotedCell(cell) + ".";
     }
     if (*parsed < low || *parsed > high) {
         return std::string(rangeMessage);
@@ -96,7 +87,7 @@ MemberResult CalculateMember(const Member& member,
         if (!flag) {
             return Failure(flagCells[i].first,
                            std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne "_w) +
-                               Quoted(text::TrimControl(*flagCells[i].second)) + ".");
+                               QuotedCell(*flagCells[i].second) + ".");
         }
         *flags[i] = *flag;
     }
@@ -108,7 +99,7 @@ MemberResult CalculateMember(const Member& member,
     } else if (!foundation.empty() && foundation != "ne") {
         return Failure(kColumnTemelj,
                        std::string("Upišite podloga ili tlo, ili ostavite prazno, a ne "_w) +
-                           Quoted(text::TrimControl(member.temelj)) + ".");
+                           QuotedCell(member.temelj) + ".");
     }
     if (auto failure = ReadFurtherInputs(member, in)) {
         return Failure(failure->column, std::move(failure->message));

@@ -16,14 +16,6 @@ namespace {
 
 using namespace text::literals;
 
-std::string QuotedCell(std::string_view cell) {
-    constexpr std::string_view open = "„"_w;
-    constexpr std::string_view close = "“"_w;
-    std::string quoted;
-    quoted.append(open).append(text::TrimControl(cell)).append(close);
-    return quoted;
-}
-
 // A whole number in a cell; an empty cell leaves `value` unset.
 std::optional<CellFailure> ReadWholeNumber(std::string_view cell, const char* column,
                                            std::string_view what,
@@ -127,6 +119,14 @@ const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_
         }
     }
     return nullptr;
+}
+
+std::string QuotedCell(std::string_view cell) {
+    constexpr std::string_view open = "„"_w;
+    constexpr std::string_view close = "“"_w;
+    std::string quoted;
+    quoted.append(open).append(text::TrimControl(cell)).append(close);
+    return quoted;
 }
 
 }  // namespace project

@@ -31,4 +31,8 @@ std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverIn
 // tendon's diameter is promjer); nullptr for every other message.
 const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_view message);
 
+// A cell's text trimmed of blanks and control bytes, between Croatian quotation marks („…“),
+// as the messages about cells quote it (Windows-1250).
+std::string QuotedCell(std::string_view cell);
+
 }  // namespace project
