@@ -6,7 +6,6 @@
 
 #include "office/word_server.h"
 #include "ui/main_window/UnitC1.h"
-#include "ui/shared/artwork.h"
 #include "ui/shared/display_check.h"
 #include "ui/shared/first_paint.h"
 #include "ui/shared/message_box.h"
@@ -18,8 +17,6 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     ui::ExitWithMessageWhenNoDisplay(argc, argv);
-    // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
-    ui::PrefetchExposureDrawing();
     QApplication app(argc, argv);
     // The title of boxes shown before the window exists, and equal to the window's caption so
     // that the desktop adds nothing to it.
