@@ -8,6 +8,7 @@
 #include "ui/main_window/UnitC1.h"
 #include "ui/shared/display_check.h"
 #include "ui/shared/first_paint.h"
+#include "ui/shared/font_configuration.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/program_identity.h"
 #include "ui/shared/translation.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     ui::ExitWithMessageWhenNoDisplay(argc, argv);
+    auto fontConfiguration = ui::LoadFontConfigurationInBackground();
     QApplication app(argc, argv);
     // The title of boxes shown before the window exists, and equal to the window's caption so
     // that the desktop adds nothing to it.
@@ -24,6 +26,7 @@ int main(int argc, char* argv[]) {
     ui::IdentifyToDesktop();
     ui::InstallCroatianTranslation(app);
     office::RegisterOfficeServer();
+    fontConfiguration.wait();
     try {
         TForm1 Form1;
         ui::ExitAfterFirstPaintWhenAsked(Form1);
