@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
 # Start-up time of the window program against a bare Qt window built the same way: each run
-# lasts from starting the process to its exit right after the window's first paint
-# (VALDORIN_SLOJ_EXIT_AFTER_PAINT). Prints the median and mean of each, their ratio, and the
-# peak memory of each. Not a test: it prints figures and fails only when a program fails.
+# lasts from starting the process to its end right after the window's first paint has been
+# flushed (VALDORIN_SLOJ_EXIT_AFTER_PAINT). Prints the median and mean wall time of each, their
+# ratio, the median CPU time (user + system), and the minor page faults and peak memory of one
+# run each. Not a test: it prints figures and fails only when a program fails.
 # Usage: bench/startup.sh [RUNS] [BUILD-DIR]      (offscreen unless QT_QPA_PLATFORM is set)
+#
+# Figures, offscreen, 40 interleaved runs, medians, on a shared 8-core machine under a load of
+# 13 to 17 (every figure moves with the load; compare within one run of the script):
+#   the drawing decoded and scaled at every start, the teardown after quit() counted:
+#     valdorin-sloj 66-99 ms wall, 61-79 ms CPU, 3,420 minor faults, 34.2 MB peak memory
+#     bare_window   41-43 ms wall, 30-38 ms CPU, 2,009 minor faults, 24.8 MB; ratio 1.59-2.31
+#   drawing stretched at build time, icon and font configuration on worker threads, the
+#   teardown still counted: valdorin-sloj 63-71 ms, bare_window 43-48 ms; ratio 1.47-1.49
+#   the same, each run ending once the first paint is flushed (this script now):
+#     valdorin-sloj 57-65 ms wall, 53-58 ms CPU, 2,013-2,036 minor faults, 33.7 MB
+#     bare_window   27-31 ms wall, 25-27 ms CPU, 1,864 minor faults, 24.7 MB; ratio 2.06-2.17
+# What remains is text, which a bare window without any never pays for: fontconfig's
+# configuration (about 10 ms, overlapping Qt's start now), fallback families, four font faces,
+# glyphs, and the styled widgets' code pages.
 set -euo pipefail
 runs=${1:-30}
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
@@ -17,23 +32,32 @@ for p in "$program" "$bare"; do
     [[ -x "$p" ]] || { echo "startup.sh: $p is not built (tools/build)" >&2; exit 1; }
 done
 
-# One run's wall time in microseconds.
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+
+# One run, in a subshell of its own: "wall-us cpu-us". The clock is bash's own and the CPU time
+# that of the subshell's only child (bash's times, in ms), so that no helper process is timed.
 time_one() {
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
     "$1" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
+    end=${EPOCHREALTIME/./}
+    times >"$times_file"
+    tail -n 1 "$times_file" | awk -v wall=$((end - start)) '{
+        s = 0
+        for (i = 1; i <= NF; i++) { split($i, f, /[ms]/); s += f[1] * 60 + f[2] }
+        printf "%d %d\n", wall, s * 1000000 }'
 }
 
 # Warm the file cache, then alternate the two so that drift hits both alike.
 time_one "$program" >/dev/null
 time_one "$bare" >/dev/null
-prog_times=()
-bare_times=()
+prog_wall=() prog_cpu=() bare_wall=() bare_cpu=()
 for ((i = 0; i < runs; i++)); do
-    prog_times+=("$(time_one "$program")")
-    bare_times+=("$(time_one "$bare")")
+    read -r w c <<<"$(time_one "$program")"
+    prog_wall+=("$w") prog_cpu+=("$c")
+    read -r w c <<<"$(time_one "$bare")"
+    bare_wall+=("$w") bare_cpu+=("$c")
 done
 
 stats() {  # median and mean in ms of the microsecond figures given
@@ -41,14 +65,20 @@ stats() {  # median and mean in ms of the microsecond figures given
         END {m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2;
              printf "%.1f %.1f", m / 1000, s / NR / 1000}'
 }
-read -r prog_median prog_mean <<<"$(stats "${prog_times[@]}")"
-read -r bare_median bare_mean <<<"$(stats "${bare_times[@]}")"
+read -r prog_median prog_mean <<<"$(stats "${prog_wall[@]}")"
+read -r bare_median bare_mean <<<"$(stats "${bare_wall[@]}")"
+read -r prog_cpu_median _ <<<"$(stats "${prog_cpu[@]}")"
+read -r bare_cpu_median _ <<<"$(stats "${bare_cpu[@]}")"
 
-peak_kib() { /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1; }
+# Peak memory in KiB and minor page faults of one run.
+memory() { /usr/bin/time -f '%M %R' "$1" 2>&1 >/dev/null | tail -n 1; }
 
 echo "start-up to first paint, $runs runs each, platform $QT_QPA_PLATFORM"
-printf '  %-14s median %7.1f ms   mean %7.1f ms   peak memory %6d KiB\n' \
-    valdorin-sloj "$prog_median" "$prog_mean" "$(peak_kib "$program")"
-printf '  %-14s median %7.1f ms   mean %7.1f ms   peak memory %6d KiB\n' \
-    bare_window "$bare_median" "$bare_mean" "$(peak_kib "$bare")"
+for row in "valdorin-sloj $program $prog_median $prog_mean $prog_cpu_median" \
+    "bare_window $bare $bare_median $bare_mean $bare_cpu_median"; do
+    read -r name path median mean cpu <<<"$row"
+    read -r peak faults <<<"$(memory "$path")"
+    printf '  %-14s median %6.1f ms   mean %6.1f ms   CPU %5.1f ms   minor faults %5d   peak memory %6d KiB\n' \
+        "$name" "$median" "$mean" "$cpu" "$faults" "$peak"
+done
 awk -v p="$prog_median" -v b="$bare_median" 'BEGIN {printf "  ratio (median)  %.2f\n", p / b}'

@@ -1,4 +1,6 @@
-// The window's pictures: JPEG decoding through libjpeg and the two-image help glyph.
+// The window's pictures: JPEG decoding through libjpeg, the drawing stretched when the program
+// is built, images read in a named format, the two-image help glyph and the icon read on a
+// worker thread.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,8 +11,11 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "ui/main_window/stretched_drawing.h"
 #include "ui/shared/artwork.h"
+#include "ui/shared/deferred_icon.h"
 #include "ui/shared/jpeg_image.h"
 
 namespace {
@@ -68,18 +73,29 @@ TEST(JpegDecode, DamagedDataGivesNoImage) {
     }
 }
 
-TEST(Artwork, BuiltInImagesDecodeAndTheDrawingIsStretchedToItsBox) {
-    const ui::ExposureDrawing drawing = ui::LoadExposureDrawing();
-    EXPECT_EQ(drawing.original.size(), QSize(1138, 608));
-    EXPECT_EQ(drawing.stretched.size(), QSize(993, 641));
+TEST(Artwork, BuiltInImagesDecode) {
+    EXPECT_EQ(ui::LoadExposureDrawing().size(), QSize(1138, 608));
     EXPECT_EQ(ui::LoadHelpGlyph().size(), QSize(32, 16));
 }
 
-TEST(Artwork, PrefetchedDrawingIsTakenOnceThenLoadedAgain) {
-    ui::PrefetchExposureDrawing();
-    ui::PrefetchExposureDrawing();  // a second call while one is under way starts no other
-    EXPECT_EQ(ui::TakeExposureDrawing().stretched.size(), QSize(993, 641));
-    EXPECT_EQ(ui::TakeExposureDrawing().original.size(), QSize(1138, 608));
+// The window shows the copy stretched when the program was built: it must be the very pixels
+// that stretching the decoded drawing now gives.
+TEST(Artwork, DrawingStretchedAtBuildIsTheDrawingStretchedNow) {
+    const QImage built = ui::BuiltInStretchedDrawing();
+    ASSERT_EQ(built.size(), QSize(993, 641));
+    EXPECT_EQ(built, ui::StretchToDrawingBox(ui::LoadExposureDrawing()));
+}
+
+TEST(Artwork, ImageIsReadOnlyInTheFormatNamed) {
+    const QString icon =
+        QStringLiteral(VS_SOURCE_DIR "/resources/icon/hr.valdorin.SlojBetona-16.png");
+    const QString glyph = QStringLiteral(VS_SOURCE_DIR "/resources/help_glyph.bmp");
+    EXPECT_EQ(ui::ReadImageOfFormat(icon, "png").size(), QSize(16, 16));
+    EXPECT_EQ(ui::ReadImageOfFormat(glyph, "bmp").size(), QSize(32, 16));
+    EXPECT_TRUE(ui::ReadImageOfFormat(glyph, "png").isNull());
+    EXPECT_TRUE(ui::ReadImageOfFormat(icon, "bmp").isNull());
+    EXPECT_TRUE(
+        ui::ReadImageOfFormat(QStringLiteral(VS_SOURCE_DIR "/no such.png"), "png").isNull());
 }
 
 TEST(Artwork, GlyphHalvesBecomeNormalAndDisabledWithBottomLeftColourTransparent) {
@@ -105,6 +121,31 @@ TEST(Artwork, GlyphHalvesBecomeNormalAndDisabledWithBottomLeftColourTransparent)
 
     EXPECT_TRUE(ui::IconFromTwoImageGlyph(glyph.copy(0, 0, 16, 16)).isNull());
     EXPECT_TRUE(ui::IconFromTwoImageGlyph(QImage()).isNull());
+}
+
+TEST(Artwork, DeferredIconHoldsTheImagesReadOnTheWorker) {
+    const auto square = [](int size, QRgb colour) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    const QIcon icon = ui::DeferredIcon([&] {
+        return std::vector<QImage>{square(16, qRgb(255, 0, 0)), square(32, qRgb(0, 0, 255))};
+    });
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage().pixel(5, 5), qRgb(255, 0, 0));
+
+    QIcon changed = icon;  // a copy that is changed gets an engine of its own
+    changed.addPixmap(QPixmap::fromImage(square(48, qRgb(0, 255, 0))));
+    EXPECT_EQ(changed.pixmap(QSize(32, 32)).toImage().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(icon.availableSizes().size(), 2);
+
+    const QIcon empty = ui::DeferredIcon([] { return std::vector<QImage>{}; });
+    EXPECT_FALSE(empty.isNull());
+    EXPECT_TRUE(empty.availableSizes().isEmpty());
+    EXPECT_TRUE(empty.pixmap(QSize(16, 16)).isNull());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
+#include "ui/main_window/stretched_drawing.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -34,16 +35,13 @@ constexpr int kFormTop = 125;
 
 TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
-    // The drawing is decoded on a worker thread while the controls are built (main() may have
-    // started it already): it would otherwise be a third of the start-up time.
-    ui::PrefetchExposureDrawing();
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
     FitIntoScreen();
     startResultTexts_[0] = ui_->LblResult->text();
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
-    ShowArtwork(ui::TakeExposureDrawing(), ui::LoadHelpGlyph());
+    ShowArtwork(ui::LoadHelpGlyph());
     FitLabelsToText();
     BindLayoutEvents();
     FormCreate(this);
@@ -53,11 +51,12 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph) {
-    // On a screen of more than 96 dpi the label stretches the full-size drawing itself.
+void TForm1::ShowArtwork(const QImage& helpGlyph) {
+    // At 96 dpi the label gets the copy stretched when the program was built; on a screen of
+    // more than 96 dpi it stretches the full-size drawing itself.
     const bool ready = devicePixelRatio() == 1 && ui_->Image1->size() == ui::kDrawingBox;
     ui_->Image1->setPixmap(
-        QPixmap::fromImage(ready ? std::move(drawing.stretched) : std::move(drawing.original)));
+        QPixmap::fromImage(ready ? ui::BuiltInStretchedDrawing() : ui::LoadExposureDrawing()));
     ui_->SpeedButton1->setIcon(ui::IconFromTwoImageGlyph(helpGlyph));
 }
 

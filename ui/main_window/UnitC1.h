@@ -90,7 +90,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph);
+    void ShowArtwork(const QImage& helpGlyph);
     void FitLabelsToText();
     void BindLayoutEvents();
     void BindStaleResults();

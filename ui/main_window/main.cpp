@@ -6,9 +6,9 @@
 
 #include "office/word_server.h"
 #include "ui/main_window/UnitC1.h"
-#include "ui/shared/artwork.h"
 #include "ui/shared/display_check.h"
 #include "ui/shared/first_paint.h"
+#include "ui/shared/font_configuration.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/program_identity.h"
 #include "ui/shared/translation.h"
@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     ui::ExitWithMessageWhenNoDisplay(argc, argv);
-    // Decoding the drawing overlaps Qt's own start-up; a failure shows when the window is built.
-    ui::PrefetchExposureDrawing();
+    auto fontConfiguration = ui::LoadFontConfigurationInBackground();
     QApplication app(argc, argv);
     // The title of boxes shown before the window exists, and equal to the window's caption so
     // that the desktop adds nothing to it.
@@ -27,6 +26,7 @@ int main(int argc, char* argv[]) {
     ui::IdentifyToDesktop();
     ui::InstallCroatianTranslation(app);
     office::RegisterOfficeServer();
+    fontConfiguration.wait();
     try {
         TForm1 Form1;
         ui::ExitAfterFirstPaintWhenAsked(Form1);

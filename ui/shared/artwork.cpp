@@ -1,12 +1,10 @@
 #include "ui/shared/artwork.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
-#include <QThread>
 
-#include <future>
 #include <stdexcept>
-#include <utility>
 
 #include "ui/shared/jpeg_image.h"
 
@@ -41,40 +39,23 @@ QImage TransparentHalf(const QImage& glyph, int left, QRgb transparent) {
     return half;
 }
 
-std::future<ExposureDrawing>& Prefetched() {
-    static std::future<ExposureDrawing> drawing;
-    return drawing;
-}
-
 }  // namespace
 
-ExposureDrawing LoadExposureDrawing() {
-    QImage original = DecodeJpeg(ReadResource(QStringLiteral(":/ui/exposure_classes.jpg")));
-    if (original.isNull()) {
+QImage LoadExposureDrawing() {
+    QImage drawing = DecodeJpeg(ReadResource(QStringLiteral(":/ui/exposure_classes.jpg")));
+    if (drawing.isNull()) {
         throw std::runtime_error(
             "Crtež razreda izloženosti ugrađen u program nije ispravna JPEG slika, pa se "
             "program ne može pokrenuti.");
     }
-    QImage stretched =
-        original.scaled(kDrawingBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {std::move(original), std::move(stretched)};
+    return drawing;
 }
 
-void PrefetchExposureDrawing() {
-    // Qt takes the first thread that touches it for its main thread. Before the application
-    // object exists that could be the worker (QFile, the scaler's thread pool), and the event
-    // loop would then lose its events: claim Qt for the calling thread first.
-    QThread::currentThread();
-    if (!Prefetched().valid()) {
-        Prefetched() = std::async(std::launch::async, LoadExposureDrawing);
+QImage StretchToDrawingBox(const QImage& drawing) {
+    if (drawing.isNull()) {
+        return {};
     }
-}
-
-ExposureDrawing TakeExposureDrawing() {
-    if (Prefetched().valid()) {
-        return Prefetched().get();
-    }
-    return LoadExposureDrawing();
+    return drawing.scaled(kDrawingBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QIcon IconFromTwoImageGlyph(const QImage& glyph) {
@@ -90,8 +71,16 @@ QIcon IconFromTwoImageGlyph(const QImage& glyph) {
     return icon;
 }
 
+QImage ReadImageOfFormat(const QString& name, const char* format) {
+    QImageReader reader(name, format);
+    // Left to detect the format, the reader would load every image plugin installed to ask it.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadHelpGlyph() {
-    QImage glyph = QImage::fromData(ReadResource(QStringLiteral(":/ui/help_glyph.bmp")), "BMP");
+    RegisterUiResources();
+    QImage glyph = ReadImageOfFormat(QStringLiteral(":/ui/help_glyph.bmp"), "bmp");
     if (glyph.isNull() || glyph.width() != 2 * glyph.height()) {
         throw std::runtime_error(
             "Sličica gumba za pomoć ugrađena u program nije ispravna, pa se program ne može "

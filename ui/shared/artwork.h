@@ -9,25 +9,18 @@ namespace ui {
 // Image1's box in the window's layout, in pixels at 96 dpi.
 inline constexpr QSize kDrawingBox{993, 641};
 
-// The exposure-class drawing built into the program (1138 x 608, decoded with libjpeg), and a
-// copy stretched to kDrawingBox so that the window need not stretch it on its first paint.
-struct ExposureDrawing {
-    QImage original;
-    QImage stretched;
-};
+// Decodes the exposure-class drawing built into the program (1138 x 608, libjpeg). Throws
+// std::runtime_error (Croatian UTF-8 text) when it cannot be decoded: the program must not
+// start with a blank picture. Needs no application object and is safe on any thread.
+QImage LoadExposureDrawing();
 
-// Decodes the built-in drawing. Throws std::runtime_error (Croatian UTF-8 text) when it cannot
-// be decoded: the program must not start with a blank picture. Needs no application object
-// and is safe on any thread.
-ExposureDrawing LoadExposureDrawing();
+// The drawing stretched to kDrawingBox (Qt's smooth scaling, aspect ratio ignored), as Image1
+// shows it at 96 dpi. Gives a null image for a null one. Needs no application object.
+QImage StretchToDrawingBox(const QImage& drawing);
 
-// Starts LoadExposureDrawing on a worker thread, so that it overlaps Qt's own start-up; call
-// it early in main(), from the thread that later builds the window.
-void PrefetchExposureDrawing();
-
-// The drawing of PrefetchExposureDrawing, or loaded now when none is under way. Throws what
-// LoadExposureDrawing throws.
-ExposureDrawing TakeExposureDrawing();
+// Reads the image file (or resource) name in the given format ("png", "bmp"), and only in that
+// format: a file of another format, a missing or damaged one gives a null image.
+QImage ReadImageOfFormat(const QString& name, const char* format);
 
 // The help button's glyph built into the program: a bitmap twice as wide as high holding the
 // normal and the disabled image side by side. Throws std::runtime_error (Croatian UTF-8 text)

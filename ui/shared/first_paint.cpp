@@ -2,28 +2,27 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace ui {
 namespace {
 
-// Watches every object's events, because the window itself may be covered by its children and
-// get no paint event of its own.
-// Queued, so that the painting under way and its flush to the screen finish first. The window
-// may paint before main() enters the event loop, and quit() outside a running loop is lost:
-// then it waits a turn more.
-void QuitOnceTheLoopRuns() {
+// Queued, so that the painting under way and its flush to the screen finish first; the process
+// then ends at once, because what is measured is the way to the first paint: tearing the
+// window and Qt down afterwards is no part of it.
+void ExitOnceFlushed() {
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        if (QThread::currentThread()->loopLevel() > 0) {
-            QCoreApplication::quit();
-        } else {
-            QuitOnceTheLoopRuns();
-        }
+        std::fflush(nullptr);
+        std::_Exit(0);
     });
 }
 
+// Watches every object's events, because the window itself may be covered by its children and
+// get no paint event of its own.
 class FirstPaintWatcher : public QObject {
 public:
     explicit FirstPaintWatcher(QWidget& window) : QObject(&window), window_(window) {}
@@ -33,7 +32,7 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == &window_) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QuitOnceTheLoopRuns();
+            ExitOnceFlushed();
         }
         return false;
     }

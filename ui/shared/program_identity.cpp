@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/version.h"
+#include "ui/shared/artwork.h"
+#include "ui/shared/deferred_icon.h"
 
 // The icon copies are in a static library: their resource is registered by name, at global
 // scope.
@@ -58,11 +61,19 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
 void IdentifyToDesktop() {
     RegisterIconResource();
     QGuiApplication::setDesktopFileName(kApplicationId);
-    QIcon builtIn;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        builtIn.addFile(QStringLiteral(":/icon/%1.png").arg(size));
+    const QIcon themed = QIcon::fromTheme(kApplicationId);
+    if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
+        QGuiApplication::setWindowIcon(themed);
+        return;
     }
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(kApplicationId, builtIn));
+    // Decoded while the window is built; only a desktop that shows the icon waits for it.
+    QGuiApplication::setWindowIcon(DeferredIcon([] {
+        std::vector<QImage> sizes;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            sizes.push_back(ReadImageOfFormat(QStringLiteral(":/icon/%1.png").arg(size), "png"));
+        }
+        return sizes;
+    }));
 }
 
 }  // namespace ui
