@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "calc/exposure_tables.h"
@@ -29,65 +30,125 @@ std::string ClassNotInTable(std::string_view code) {
 
 using namespace text::literals;
 
-// Steps 15 to 25 of clause 4.4.1: c_min,dur with its adjustments (Table 4.4N, 4.5N,
-// Table 4.3N), c_min,b, c_min, the foundation rule of 4.4.1.3(4) and c_nom, with the trace.
-void WorkOutCover(TRezultatProracuna& r) {
-    text::LineList trace;
-    r.CminDur = r.CminDurOsnovni;
-    trace.Add("Osnovni c_min,dur za " + r.Razred +
-              " (razred konstrukcije S4, tablica 4.4N) = " + Millimetres(r.CminDurOsnovni));
-    if (r.Vijek100) {
-        r.CminDur += 10;
-        trace.Add("Uporabni vijek 100 godina: +2 razreda konstrukcije = +10 mm");
+namespace {
+
+// "15,7", "15.7" or "16": tenths of a millimetre, or nothing for any other text.
+std::optional<std::int32_t> ParseTenths(std::string_view t) {
+    const auto mark = t.find_first_of(",.");
+    const std::string_view whole = t.substr(0, mark);
+    const std::string_view tenth = mark == std::string_view::npos ? "" : t.substr(mark + 1);
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() <= 3 &&
+               std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) ||
+        (mark != std::string_view::npos && (tenth.size() != 1 || !digits(tenth)))) {
+        return std::nullopt;
     }
-    if (r.SmanjenjeRazreda) {
-        r.CminDur -= 5;
-        trace.Add(std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce +
-                  ": -1 razred konstrukcije = -5 mm");
-    }
-    // Structural class S1 is the floor of Table 4.4N: no c_min,dur below 10 mm.
-    r.CminDur = std::max(r.CminDur, 10);
-    if (r.JePrednapeti && r.Razred != "X0") {
-        r.CminDur += 10;
-        trace.Add(std::string("Čelik za prednapinjanje (tablica 4.5N): +10 mm"_w));
-    }
-    trace.Add("c_min,dur = " + Millimetres(r.CminDur));
-    r.CminB = r.Promjer;
-    trace.Add(std::string("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w) +
-              Millimetres(r.CminB));
-    r.Cmin = std::max(std::max(r.CminB, r.CminDur), 10);
-    trace.Add("c_min = max(c_min,b; c_min,dur; 10 mm) = " + Millimetres(r.Cmin));
-    if (r.NacinTemelja == 1) {
-        r.Cmin = std::max(r.Cmin, 40);
-        trace.Add(
-            std::string(
-                "Betoniranje na podložni beton (čl. 4.4.1.3(4)): c_min >= 40 mm -> c_min = "_w) +
-            Millimetres(r.Cmin));
-    } else if (r.NacinTemelja == 2) {
-        r.Cmin = std::max(r.Cmin, 75);
-        trace.Add(std::string(
-                      "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): c_min >= 75 mm -> c_min = "_w) +
-                  Millimetres(r.Cmin));
-    }
-    r.Cnom = r.Cmin + r.DeltaCdev;
-    trace.Add("c_nom = c_min + Delta c_dev = " + std::to_string(r.Cmin) + " + " +
-              std::to_string(r.DeltaCdev) + " = " + Millimetres(r.Cnom));
-    r.Postupak = trace.Text();
+    return std::stoi(std::string(whole)) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
 }
+
+// "60" or "60x40" (also "X" and "×" of Windows-1250), each 10..500 mm.
+bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
+    const auto mark = t.find_first_of("xX\xD7");
+    const auto side = [](std::string_view s) -> std::optional<std::int32_t> {
+        if (s.empty() ||
+            !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        const auto v = text::ParseInt32(s);
+        return v && *v >= 10 && *v <= 500 ? v : std::nullopt;
+    };
+    const auto first = side(text::TrimControl(t.substr(0, mark)));
+    const auto second = mark == std::string_view::npos
+                            ? std::optional<std::int32_t>(0)
+                            : side(text::TrimControl(t.substr(mark + 1)));
+    if (!first || !second) {
+        return false;
+    }
+    a = *first;
+    b = *second;
+    return true;
+}
+
+bool InRange(const std::optional<std::int32_t>& v, std::int32_t low, std::int32_t high) {
+    return !v || (*v >= low && *v <= high);
+}
+
+// Reads the diameter: whole millimetres for bars, one decimal for a tendon.
+std::optional<std::string> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r) {
+    const std::string t = text::TrimControl(in.diameterText);
+    if (in.tendon == Tendon::None) {
+        const auto diameter = text::ParseInt32(t);
+        if (!diameter) {
+            return std::string(messages::kBadNumbers);
+        }
+        r.Promjer = *diameter;
+        return std::nullopt;
+    }
+    const auto tenths = ParseTenths(t);
+    if (!tenths || *tenths < 30 || *tenths > 500) {
+        return std::string(messages::kTendonDiameter);
+    }
+    r.PromjerNatege = *tenths;
+    r.Natega = static_cast<std::int32_t>(in.tendon);
+    r.Promjer = (*tenths + 9) / 10;
+    return std::nullopt;
+}
+
+// The further inputs of clause 4.4.1, checked and copied into the record.
+std::optional<std::string> ReadFurtherInputs(const CoverInputs& in, const DesignParameters& p,
+                                             TRezultatProracuna& r) {
+    const bool duct = !text::TrimControl(in.ductText).empty();
+    if ((duct && in.tendon != Tendon::None) || (in.bundle && (duct || in.tendon != Tendon::None))) {
+        return std::string(messages::kDuctAndTendon);
+    }
+    if (!InRange(in.bundle, 2, 4)) {
+        return std::string(messages::kBundleRange);
+    }
+    if (in.bundle && BundleDiameter(r.Promjer, *in.bundle) > 55) {
+        return std::string(messages::kBundleTooLarge);
+    }
+    if (!InRange(in.aggregate, 4, 125)) {
+        return std::string(messages::kAggregateRange);
+    }
+    if (duct && !ParseDuct(text::TrimControl(in.ductText), r.KabelA, r.KabelB)) {
+        return std::string(messages::kDuctText);
+    }
+    if (!InRange(in.dcDurGamma, 0, 50) || !InRange(in.dcDurSt, 0, 50) ||
+        !InRange(in.dcDurAdd, 0, 50)) {
+        return std::string(messages::kDcDurRange);
+    }
+    if (!InRange(in.link, 6, 20)) {
+        return std::string(messages::kLinkRange);
+    }
+    r.Ploca = in.slab;
+    r.KontrolaKvalitete = in.qualityControl;
+    r.NeravnaPovrsina = in.unevenSurface;
+    r.Snop = in.bundle.value_or(0);
+    r.Agregat = in.aggregate.value_or(0);
+    r.DcDurGama = in.dcDurGamma.value_or(p.dcDurGama);
+    r.DcDurSt = in.dcDurSt.value_or(p.dcDurSt);
+    r.DcDurAdd = in.dcDurAdd.value_or(p.dcDurAdd);
+    r.ImaDcDur = in.dcDurGamma || in.dcDurSt || in.dcDurAdd || r.DcDurGama != 0 || r.DcDurSt != 0 ||
+                 r.DcDurAdd != 0;
+    r.PromjerSpone = in.link.value_or(0);
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r) {
     // Both conversions come before any range test.
-    const auto diameter = text::ParseInt32(text::TrimControl(in.diameterText));
-    if (!diameter) {
-        return std::string(messages::kBadNumbers);
+    if (auto failure = ReadDiameter(in, r)) {
+        return failure;
     }
-    r.Promjer = *diameter;
     const auto deltaCdev = text::ParseInt32(text::TrimControl(in.deltaCdevText));
     if (!deltaCdev) {
         return std::string(messages::kBadNumbers);
     }
     r.DeltaCdev = *deltaCdev;
-    if (r.Promjer < 6 || r.Promjer > 50) {
+    if (in.tendon == Tendon::None && (r.Promjer < 6 || r.Promjer > 50)) {
         return std::string(messages::kDiameterRange);
     }
     if (r.DeltaCdev < 0 || r.DeltaCdev > 20) {
@@ -100,9 +161,14 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     if (!GetCminDur(r.Razred, r.CminDurOsnovni)) {
         return messages::ClassNotInTable(r.Razred);
     }
+    const DesignParameters& p = ParametersOf(in.parameters);
+    if (auto failure = ReadFurtherInputs(in, p, r)) {
+        return failure;
+    }
+    r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;
     r.Opis = GetExposureDescription(r.Razred);
     r.Vijek100 = in.life100;
-    r.RazredCvrstoce = GetReductionClass(r.Razred);
+    r.RazredCvrstoce = GetReductionClass(p, r.Razred);
     r.SmanjenjeRazreda = in.strengthReduction && !r.RazredCvrstoce.empty();
     r.JePrednapeti = in.prestressed;
     r.NacinTemelja = 0;
@@ -113,9 +179,29 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     if (in.castOnSoil) {
         r.NacinTemelja = 2;
     }
-    r.MinRazredBetona = GetMinConcreteClass(r.Razred);
+    r.MinRazredBetona = GetMinConcreteClass(p, r.Razred);
     WorkOutCover(r);
     return std::nullopt;
+}
+
+}  // namespace calc
+
+namespace calc {
+
+std::int32_t BundleDiameter(std::int32_t phi, std::int32_t bars) {
+    std::int32_t n = phi;
+    while (n * n < phi * phi * bars) {
+        ++n;
+    }
+    return n;
+}
+
+std::string TenthsText(std::int32_t tenths) {
+    std::string t = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        t += "," + std::to_string(tenths % 10);
+    }
+    return t;
 }
 
 }  // namespace calc

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "calc/parameters.h"
 #include "calc/rezultat.h"
 
 namespace calc {
+
+// The kind of a pretensioned tendon (Table 4.2 note: 1.5 phi for a strand or plain wire,
+// 2.5 phi for an indented wire).
+enum class Tendon { None, Strand, Wire, Indented };
 
 // The nine input values of a cover calculation, as the window's controls hold them.
 // Texts are Windows-1250 and are passed unchanged (trimming is part of the calculation).
@@ -19,18 +26,46 @@ struct CoverInputs {
     bool prestressed = false;
     bool castOnBlinding = false;  // foundation cast on blinding concrete
     bool castOnSoil = false;      // foundation cast directly against soil
+
+    // The further inputs of clause 4.4.1; each default means "not used" and leaves the record,
+    // the trace and the reports exactly as without it.
+    bool slab = false;                   // slab geometry: one structural class less (Table 4.3N)
+    bool qualityControl = false;         // special quality control of the concrete production: -1
+    bool unevenSurface = false;          // uneven surface, e.g. exposed aggregate (4.4.1.2(11))
+    std::optional<std::int32_t> bundle;  // bars in a bundle, 2..4
+    std::optional<std::int32_t> aggregate;   // nominal maximum aggregate size, 4..125 mm
+    std::string ductText;                    // post-tensioned duct "60" or "60x40" (mm), or empty
+    Tendon tendon = Tendon::None;            // pretensioned tendon; its diameter is diameterText
+    std::optional<std::int32_t> dcDurGamma;  // Delta c_dur,gamma, 0..50 mm (else the set's)
+    std::optional<std::int32_t> dcDurSt;     // Delta c_dur,st, 0..50 mm (else the set's)
+    std::optional<std::int32_t> dcDurAdd;    // Delta c_dur,add, 0..50 mm (else the set's)
+    std::optional<std::int32_t> link;        // link diameter phi_w, 6..20 mm
+    // The parameter set; null means the built-in set.
+    std::shared_ptr<const DesignParameters> parameters;
 };
 
 // Works out c_nom following EN 1992-1-1 clause 4.4.1 and fills r in place, field by field as
 // the steps reach them. Gives nullopt on success (every field of r written), or the one
 // Croatian message (Windows-1250) that stopped the calculation; r then holds only the fields
 // written before the stop and must not be read.
-// Accepted: diameter 6..50 mm, deltaCdev 0..20 mm, whole numbers (decimal or hexadecimal).
+// Accepted: diameter 6..50 mm, deltaCdev 0..20 mm, whole numbers (decimal or hexadecimal);
+// with a tendon the diameter is 3..50 mm with at most one decimal ("15,7" or "15.7"). A single
+// class here is one of the fifteen codes; abrasion (XM) and chemical attack (XA) come through
+// class lists (CalculateGoverningCover).
 std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r);
 
 // The working steps alone, on a record whose inputs and class lookups are already filled
 // (Razred, Promjer, DeltaCdev, Vijek100, SmanjenjeRazreda, RazredCvrstoce, JePrednapeti,
-// NacinTemelja, CminDurOsnovni): writes CminDur, CminB, Cmin, Cnom and Postupak. Never fails.
+// NacinTemelja, CminDurOsnovni and the further inputs): writes RazredKonstrukcije, CminDur,
+// CminB, Cmin, Cnom, CnomSpone, PotrebniRazredBetona and Postupak with the set of the record
+// (the built-in set when it has none). Never fails.
 void WorkOutCover(TRezultatProracuna& r);
+
+// The equivalent diameter phi_n = phi * sqrt(bars) of a bundle (8.9.1), rounded up to a whole
+// mm. phi 6..50 mm, bars 1..4.
+std::int32_t BundleDiameter(std::int32_t phi, std::int32_t bars);
+
+// The trace text of a tendon diameter in tenths of a millimetre: 157 -> "15,7", 160 -> "16".
+std::string TenthsText(std::int32_t tenths);
 
 }  // namespace calc

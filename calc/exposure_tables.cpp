@@ -1,5 +1,6 @@
 #include "calc/exposure_tables.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/literal.h"
@@ -10,74 +11,12 @@ namespace {
 
 using namespace text::literals;
 
-struct CminDurRow {
-    std::string_view code;
-    std::int32_t cminDur;
-};
-
-// Table 4.4N, row S4 (reinforcing steel), plus the XF values of this program.
-constexpr std::array<CminDurRow, 15> kCminDur = {{
-    {"X0", 10},
-    {"XC1", 15},
-    {"XC2", 25},
-    {"XC3", 25},
-    {"XC4", 30},
-    {"XD1", 35},
-    {"XD2", 40},
-    {"XD3", 45},
-    {"XS1", 35},
-    {"XS2", 40},
-    {"XS3", 45},
-    {"XF1", 35},
-    {"XF2", 35},
-    {"XF3", 40},
-    {"XF4", 40},
-}};
-
-struct ClassRow {
-    std::string_view code;
-    std::string_view strengthClass;
-};
-
-// Table 4.3N: strength class that allows one structural class less.
-constexpr std::array<ClassRow, 11> kReduction = {{
-    {"X0", "C30/37"},
-    {"XC1", "C30/37"},
-    {"XC2", "C35/45"},
-    {"XC3", "C35/45"},
-    {"XC4", "C40/50"},
-    {"XD1", "C40/50"},
-    {"XD2", "C40/50"},
-    {"XS1", "C40/50"},
-    {"XD3", "C45/55"},
-    {"XS2", "C45/55"},
-    {"XS3", "C45/55"},
-}};
-
-// Table E.1N: indicative minimum strength classes.
-constexpr std::array<ClassRow, 14> kMinConcrete = {{
-    {"X0", "C12/15"},
-    {"XC1", "C20/25"},
-    {"XC2", "C25/30"},
-    {"XC3", "C30/37"},
-    {"XC4", "C30/37"},
-    {"XD1", "C30/37"},
-    {"XD2", "C30/37"},
-    {"XS1", "C30/37"},
-    {"XD3", "C35/45"},
-    {"XS2", "C35/45"},
-    {"XS3", "C35/45"},
-    {"XA1", "C30/37"},
-    {"XA2", "C30/37"},
-    {"XA3", "C35/45"},
-}};
-
 struct DescriptionRow {
     std::string_view code;
     std::string_view description;
 };
 
-const std::array<DescriptionRow, 18> kDescriptions = {{
+const std::array<DescriptionRow, 21> kDescriptions = {{
     {"X0",
      "X0: Bez rizika od korozije ili agresivnog djelovanja (vrlo suhi beton unutar zgrada)."_w},
     {"XC1",
@@ -109,6 +48,12 @@ const std::array<DescriptionRow, 18> kDescriptions = {{
     {"XA1", "XA1: Kemijski agresivni okoliš - slabo agresivan (prema tablici 2 iz EN 206)."_w},
     {"XA2", "XA2: Kemijski agresivni okoliš - umjereno agresivan okoliš i tlo."_w},
     {"XA3", "XA3: Kemijski agresivni okoliš - visoko agresivan okoliš."_w},
+    {"XM1",
+     "XM1: Habanje - umjereno (npr. industrijski podovi s prometom vozila na pneumaticima)."_w},
+    {"XM2",
+     "XM2: Habanje - jako (npr. podovi s prometom viličara na pneumaticima ili punim gumama)."_w},
+    {"XM3",
+     "XM3: Habanje - vrlo jako (npr. podovi s prometom vozila na čeličnim kotačima, hidrotehničke površine)."_w},
 }};
 
 constexpr std::string_view kUnknownClass =
@@ -144,24 +89,40 @@ std::string NormalizeExposureClass(std::string_view s) {
 }
 
 bool GetCminDur(std::string_view code, std::int32_t& cminDur) {
-    const auto* row = Find(kCminDur, code);
-    cminDur = row ? row->cminDur : 0;
-    return row != nullptr;
+    const DesignParameters& p = BuiltInParameters();
+    const auto row = p.tablica44N.find(std::string(code));
+    cminDur = row != p.tablica44N.end() ? CminDurAt(row->second, p.osnovniRazred) : 0;
+    return row != p.tablica44N.end();
 }
 
 std::string GetReductionClass(std::string_view code) {
-    if (const auto* row = Find(kReduction, code)) {
-        return std::string(row->strengthClass);
-    }
-    return IsFreezeThawClass(code) ? "C40/50" : "";
+    return GetReductionClass(BuiltInParameters(), code);
 }
 
 std::string GetMinConcreteClass(std::string_view code) {
-    if (IsFreezeThawClass(code)) {
-        return "C30/37";
-    }
-    const auto* row = Find(kMinConcrete, code);
-    return row ? std::string(row->strengthClass) : "?";
+    return GetMinConcreteClass(BuiltInParameters(), code);
+}
+
+std::int32_t CminDurAt(const ClassRow& row, std::int32_t structuralClass) {
+    return row[static_cast<std::size_t>(std::clamp(structuralClass, 1, 6) - 1)];
+}
+
+std::string GetReductionClass(const DesignParameters& p, std::string_view code) {
+    // Any code beginning with "XF" reads as the freeze-thaw rows, as the window always has.
+    const std::string key = IsFreezeThawClass(code) && !p.tablica44N.contains(std::string(code))
+                                ? std::string("XF1")
+                                : std::string(code);
+    const auto it = p.smanjenjeCvrstoca.find(key);
+    return it != p.smanjenjeCvrstoca.end() ? it->second : std::string();
+}
+
+std::string GetMinConcreteClass(const DesignParameters& p, std::string_view code) {
+    // Every code beginning with "XF" has the freeze-thaw value; the set keeps it per XF row.
+    const std::string key = IsFreezeThawClass(code) && !p.tablica44N.contains(std::string(code))
+                                ? std::string("XF1")
+                                : std::string(code);
+    const auto it = p.minRazredBetona.find(key);
+    return it != p.minRazredBetona.end() ? it->second : std::string("?");
 }
 
 std::string GetExposureDescription(std::string_view s) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/parameters.h"
+
 namespace calc {
 
 // The bare class code of a text: trimmed of blanks and control characters, a-z upper-cased,
@@ -23,6 +25,14 @@ std::string GetReductionClass(std::string_view code);
 
 // Indicative minimum strength class (Table E.1N); "?" for a code outside the table.
 std::string GetMinConcreteClass(std::string_view code);
+
+// The three answers above read from the built-in set; these read from the set p.
+// The value of a table row at a structural class (limited to S1..S6), mm.
+std::int32_t CminDurAt(const ClassRow& row, std::int32_t structuralClass);
+// The reduction class of Table 4.3N in p; empty when p allows no reduction for the code.
+std::string GetReductionClass(const DesignParameters& p, std::string_view code);
+// The indicative minimum strength class of Table E.1N in p; "?" for a code outside it.
+std::string GetMinConcreteClass(const DesignParameters& p, std::string_view code);
 
 // One-line description of the class of any text (trimmed and upper-cased, not cut short), or
 // the unrecognised-class text.

@@ -19,9 +19,33 @@ bool IsListSeparator(char c) {
     return c == ',' || c == '+' || static_cast<unsigned char>(c) <= 32;
 }
 
+template <typename Codes>
+bool IsIn(const Codes& codes, std::string_view code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
 bool IsExposureClass(std::string_view code) {
-    return std::find(kExposureClasses.begin(), kExposureClasses.end(), code) !=
-           kExposureClasses.end();
+    return IsIn(kExposureClasses, code);
+}
+
+bool IsChemicalClass(std::string_view code) {
+    return IsIn(kChemicalClasses, code);
+}
+
+bool IsAbrasionClass(std::string_view code) {
+    return IsIn(kAbrasionClasses, code);
+}
+
+// The message for a list without any of the fifteen classes.
+std::string NoCoverClassMessage(const std::vector<std::string>& codes) {
+    if (codes.empty()) {
+        return std::string(messages::kNoClass);
+    }
+    // A single XA item keeps the c_min,dur table message, which says what to do with it.
+    if (codes.size() == 1 && IsChemicalClass(codes.front())) {
+        return messages::ClassNotInTable(codes.front());
+    }
+    return std::string(messages::kOnlyChemicalOrAbrasion);
 }
 
 std::string UnknownClassMessage(std::string_view item) {
@@ -41,7 +65,6 @@ std::string JoinCodes(const std::vector<std::string>& codes) {
 TRezultatProracuna ClassRecord(const TRezultatProracuna& inputs, const std::string& code) {
     TRezultatProracuna r = inputs;
     r.Razred = code;
-    GetCminDur(code, r.CminDurOsnovni);
     WorkOutCover(r);
     return r;
 }
@@ -82,21 +105,18 @@ ClassListReading ReadClassList(std::string_view text) {
     ClassListReading reading;
     for (const auto& item : SplitClassList(text)) {
         const std::string code = text::UpperAscii(item);
-        if (!IsExposureClass(code)) {
+        if (!IsExposureClass(code) && !IsChemicalClass(code) && !IsAbrasionClass(code)) {
             reading.codes.clear();
-            // The XA classes have no c_min,dur in Table 4.4N: the calculation's own message
-            // tells the engineer what to do with them.
-            reading.error = (code == "XA1" || code == "XA2" || code == "XA3")
-                                ? messages::ClassNotInTable(code)
-                                : UnknownClassMessage(item);
+            reading.error = UnknownClassMessage(item);
             return reading;
         }
         if (std::find(reading.codes.begin(), reading.codes.end(), code) == reading.codes.end()) {
             reading.codes.push_back(code);
         }
     }
-    if (reading.codes.empty()) {
-        reading.error = std::string(messages::kNoClass);
+    if (std::none_of(reading.codes.begin(), reading.codes.end(), IsExposureClass)) {
+        reading.error = NoCoverClassMessage(reading.codes);
+        reading.codes.clear();
     }
     return reading;
 }
@@ -135,15 +155,27 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
     }
 
     // Common inputs; the reduction needs every class to allow it, at the highest class asked.
+    // XA classes count for the strength class only, XM classes for the abrasion addition only.
+    const DesignParameters& p = ParametersOf(in.parameters);
     TRezultatProracuna inputs = out.record;
     std::vector<std::string> reductionClasses;
     std::vector<std::string> minimumClasses;
     bool everyClassReduces = true;
     for (const auto& code : out.classes) {
-        const std::string reduction = GetReductionClass(code);
-        everyClassReduces = everyClassReduces && !reduction.empty();
-        reductionClasses.push_back(reduction);
-        minimumClasses.push_back(GetMinConcreteClass(code));
+        if (IsAbrasionClass(code)) {
+            const auto k = p.kHabanje[static_cast<std::size_t>(code[2] - '1')];
+            if (inputs.Habanje.empty() || k > inputs.DodatakHabanja) {
+                inputs.Habanje = code;
+                inputs.DodatakHabanja = k;
+            }
+            continue;
+        }
+        minimumClasses.push_back(GetMinConcreteClass(p, code));
+        if (IsExposureClass(code)) {
+            const std::string reduction = GetReductionClass(p, code);
+            everyClassReduces = everyClassReduces && !reduction.empty();
+            reductionClasses.push_back(reduction);
+        }
     }
     inputs.RazredCvrstoce = everyClassReduces ? HighestStrength(reductionClasses) : std::string();
     inputs.SmanjenjeRazreda = in.strengthReduction && !inputs.RazredCvrstoce.empty();
@@ -153,9 +185,12 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
     std::optional<TRezultatProracuna> governing;
     std::string opis;
     for (const auto& code : out.classes) {
+        opis += (opis.empty() ? "" : " ") + GetExposureDescription(code);
+        if (!IsExposureClass(code)) {
+            continue;
+        }
         TRezultatProracuna r = ClassRecord(inputs, code);
         comparison.Add("c_min,dur za " + code + " = " + Millimetres(r.CminDur));
-        opis += (opis.empty() ? "" : " ") + GetExposureDescription(code);
         if (!governing || r.CminDur > governing->CminDur ||
             (r.CminDur == governing->CminDur && r.CminDurOsnovni > governing->CminDurOsnovni)) {
             governing = std::move(r);
@@ -165,6 +200,8 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
     out.governing = out.record.Razred;
     out.record.Opis = std::move(opis);
     out.record.MinRazredBetona = HighestStrength(minimumClasses);
+    out.record.PotrebniRazredBetona =
+        out.record.SmanjenjeRazreda ? out.record.RazredCvrstoce : out.record.MinRazredBetona;
     comparison.Add(std::string("Mjerodavan razred (najveći c_min,dur): "_w) + out.governing);
     comparison.Add(
         std::string("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w) +

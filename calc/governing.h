@@ -26,9 +26,16 @@ inline constexpr std::array<std::string_view, 15> kExposureClasses = {
 // of code 32 or less), empty items dropped, each item as typed. "XC4, XF1" -> {"XC4", "XF1"}.
 std::vector<std::string> SplitClassList(std::string_view text);
 
-// Reads a class list: every item, upper-cased (a-z only), must be one of kExposureClasses.
-// Gives the codes in their order with repeats dropped, or the Croatian message (Windows-1250)
-// about the first bad item (an XA class gets the c_min,dur table message) or an empty list.
+// The classes a list may add to the fifteen: chemical attack (no cover value of its own, counts
+// for the minimum strength class) and abrasion (4.4.1.2(13), an addition k to c_min).
+inline constexpr std::array<std::string_view, 3> kChemicalClasses = {"XA1", "XA2", "XA3"};
+inline constexpr std::array<std::string_view, 3> kAbrasionClasses = {"XM1", "XM2", "XM3"};
+
+// Reads a class list: every item, upper-cased (a-z only), must be one of kExposureClasses,
+// kChemicalClasses or kAbrasionClasses, and at least one of kExposureClasses. Gives the codes
+// in their order with repeats dropped, or the Croatian message (Windows-1250) about the first
+// bad item, an empty list, or a list of XA/XM items only (a single XA item gets the c_min,dur
+// table message).
 struct ClassListReading {
     std::vector<std::string> codes;
     std::optional<std::string> error;
@@ -41,19 +48,20 @@ int CylinderStrength(std::string_view strengthClass);
 
 // The governing calculation of a member with one or more classes.
 struct GoverningCover {
-    std::vector<std::string> classes;  // the codes read, in order, without repeats
+    std::vector<std::string> classes;  // the codes read, in order, without repeats (XA/XM too)
     std::string governing;             // the code whose c_min,dur governs
     TRezultatProracuna record;         // the governing record (see CalculateGoverningCover)
 };
 
-// Calculates the cover for the class list in in.classText. The numbers are checked first, as
-// in CalculateCover, then the list (ReadClassList). One class (also a list that repeats one
-// class) gives exactly CalculateCover's record. Several classes give the record of the class
-// with the largest final c_min,dur (ties: the larger base value, then the first listed), with
-// RazredCvrstoce the highest reduction class of the list (empty when any class allows none),
-// MinRazredBetona the highest indicative strength class, Opis every class's description, and
-// a trace that first compares the classes. Gives nullopt on success, else the one Croatian
-// message (Windows-1250); out must then not be read.
+// Calculates the cover for the class list in in.classText with the set of in.parameters. The
+// numbers are checked first, as in CalculateCover, then the list (ReadClassList). One class (also a
+// list that repeats one class) gives exactly CalculateCover's record. Several classes give the
+// record of the class with the largest final c_min,dur (ties: the larger base value, then the first
+// listed), with RazredCvrstoce the highest reduction class of the list (empty when any class allows
+// none), MinRazredBetona the highest indicative strength class, Opis every class's description, and
+// a trace that first compares the classes. XA items add their description and strength class;
+// XM items their addition (the largest when several). Gives nullopt on success, else the one
+// Croatian message (Windows-1250); out must then not be read.
 std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, GoverningCover& out);
 
 }  // namespace calc

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "calc/parameters.h"
 
 // The record of one cover calculation: inputs, intermediate values, results and the trace.
 // Texts are Windows-1250; lengths are whole millimetres. A new record is empty (empty texts,
@@ -23,4 +26,30 @@ struct TRezultatProracuna {
     std::int32_t Cnom = 0;            // nominal cover, mm
     std::string MinRazredBetona;      // indicative minimum strength class (Table E.1N)
     std::string Postupak;             // trace lines, each followed by CR LF
+
+    // Structural class the c_min,dur was looked up with (Table 4.3N), 1..6.
+    std::int32_t RazredKonstrukcije = 0;
+    // The strength class the cover relies on: RazredCvrstoce when SmanjenjeRazreda is set,
+    // else MinRazredBetona.
+    std::string PotrebniRazredBetona;
+    // The further inputs as used (defaults: not used).
+    bool Ploca = false;               // slab geometry (-1 class)
+    bool KontrolaKvalitete = false;   // special quality control (-1 class)
+    bool NeravnaPovrsina = false;     // uneven surface (4.4.1.2(11))
+    std::int32_t Snop = 0;            // bars in a bundle, 0 or 2..4
+    std::int32_t Agregat = 0;         // nominal maximum aggregate size, mm, 0 = not given
+    std::int32_t KabelA = 0;          // duct diameter or first side, mm, 0 = no duct
+    std::int32_t KabelB = 0;          // second side of a rectangular duct, mm, 0 = circular
+    std::int32_t Natega = 0;          // 0 none, 1 strand, 2 plain wire, 3 indented wire
+    std::int32_t PromjerNatege = 0;   // tendon diameter in tenths of a mm (157 = 15,7 mm)
+    bool ImaDcDur = false;            // a Delta c_dur term given (or a set default not 0)
+    std::int32_t DcDurGama = 0;       // Delta c_dur,gamma, mm
+    std::int32_t DcDurSt = 0;         // Delta c_dur,st, mm
+    std::int32_t DcDurAdd = 0;        // Delta c_dur,add, mm
+    std::string Habanje;              // governing abrasion class "XM1".."XM3", or empty
+    std::int32_t DodatakHabanja = 0;  // its addition k, mm
+    std::int32_t PromjerSpone = 0;    // link diameter, mm, 0 = no link
+    std::int32_t CnomSpone = 0;       // c_nom of the links (the drawing's value), mm
+    // The parameter set used when it is not the built-in one (null: built-in).
+    std::shared_ptr<const calc::DesignParameters> Parametri;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/lengths.h"
+#include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
 #include "text/literal.h"
@@ -56,7 +57,7 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r,
         AddRtfTableRow(lines, "Mjerodavni razred (najveći c_min,dur)"_w, r.Razred, false, true);
     }
     AddRtfTableRow(lines, "Opis razreda", r.Opis, false, false);
-    AddRtfTableRow(lines, "Promjer armature", calc::Millimetres(r.Promjer), false, false);
+    AddRtfTableRow(lines, DiameterLabel(r), DiameterValue(r), false, false);
     AddRtfTableRow(lines, "Uporabni vijek 100 godina", YesNo(r.Vijek100), false, false);
     if (!r.RazredCvrstoce.empty()) {
         AddRtfTableRow(lines, std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce,
@@ -66,7 +67,9 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r,
     AddRtfTableRow(lines, "Betoniranje temelja", FoundationText(r.NacinTemelja), false, false);
     AddRtfTableRow(lines, "Dopušteno odstupanje Delta c_dev"_w, calc::Millimetres(r.DeltaCdev),
                    false, false);
+    AddFurtherInputRows(lines, r);
     lines.Add(std::string(kTableEnd));
+    AddParameterSet(lines, r);
 }
 
 void AddCalculationSteps(text::LineList& lines, const TRezultatProracuna& r) {
@@ -85,16 +88,27 @@ void AddResults(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfTableRow(lines, "c_min,dur", calc::Millimetres(r.CminDur), false, false);
     AddRtfTableRow(lines, "c_min", calc::Millimetres(r.Cmin), false, false);
     AddRtfTableRow(lines, "Nazivni zaštitni sloj c_nom"_w, calc::Millimetres(r.Cnom), false, true);
-    AddRtfTableRow(lines, "Minimalni razred čvrstoće betona"_w, r.MinRazredBetona, false, true);
+    AddLinkResultRow(lines, r);
+    AddRtfTableRow(lines, "Minimalni razred čvrstoće betona"_w, RequiredStrengthClass(r), false,
+                   true);
     lines.Add(std::string(kTableEnd));
 }
 
 void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfHeading(lines, "4. Napomene");
-    AddListItem(lines, kNoteRecommendedValues);
-    AddListItem(lines, kNoteSingleBar);
-    if (r.JePrednapeti) {
+    AddListItem(lines, ParameterSetNote(r).value_or(std::string(kNoteRecommendedValues)));
+    AddListItem(lines, BondNote(r).value_or(std::string(kNoteSingleBar)));
+    if (const auto note = ReductionNote(r)) {
+        AddListItem(lines, *note);
+    }
+    // A duct or tendon gives the rule used; the prestressed box alone keeps the general note.
+    if (const auto note = TendonRuleNote(r)) {
+        AddListItem(lines, *note);
+    } else if (r.JePrednapeti) {
         AddListItem(lines, kNoteTendons);
+    }
+    if (const auto note = LinkNote(r)) {
+        AddListItem(lines, *note);
     }
 }
 

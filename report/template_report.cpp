@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/lengths.h"
+#include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "text/file_io.h"
 #include "text/line_list.h"
@@ -32,7 +33,7 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
         {"[CMIN]", calc::Millimetres(r.Cmin)},
         {"[DCDEV]", calc::Millimetres(r.DeltaCdev)},
         {kCnomMarker, calc::Millimetres(r.Cnom)},
-        {"[BETON]", RtfEscape(r.MinRazredBetona)},
+        {"[BETON]", RtfEscape(RequiredStrengthClass(r))},
         {"[DATUM]", RtfEscape(dateText)},
     }};
     std::string filled(templateText);

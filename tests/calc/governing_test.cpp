@@ -190,7 +190,13 @@ TEST(GoverningRule, Failures) {
          std::string(
              "Nepoznat razred izloženosti „xc4;“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, XS1 do "
              "XS3 i XF1 do XF4."_w)},
-        {"XC4+XA1", "16", calc::messages::ClassNotInTable("XA1")},
+        {"XA1", "16", calc::messages::ClassNotInTable("XA1")},
+        {"XA1, xa1", "16", calc::messages::ClassNotInTable("XA1")},
+        {"XA1, XM2", "16", std::string(calc::messages::kOnlyChemicalOrAbrasion)},
+        {"XM3", "16", std::string(calc::messages::kOnlyChemicalOrAbrasion)},
+        {"XC4, XM4", "16",
+         std::string("Nepoznat razred izloženosti „XM4“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, "
+                     "XS1 do XS3 i XF1 do XF4."_w)},
         {" , + ", "16", std::string(calc::messages::kNoClass)},
         {"XZ9", "5", std::string(calc::messages::kDiameterRange)},  // numbers come first
     };

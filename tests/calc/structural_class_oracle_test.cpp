@@ -1,13 +1,16 @@
 // Independent check of the c_min,dur rule against the recommended values of EN 1992-1-1:
 // Table 4.4N (reinforcing steel) and Table 4.5N (prestressing steel), structural classes S1..S6.
 // The design starts at S4; 100 years of working life add two classes, the strength-class
-// reduction of Table 4.3N takes one away.
+// reduction of Table 4.3N takes one away, and so do slab geometry and special quality control;
+// the class is then limited to S1..S6.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "calc/cover_calculation.h"
+#include "calc/parameters.h"
 
 namespace {
 
@@ -51,6 +54,77 @@ TEST(StructuralClassOracle, CminDurMatchesTables44Nand45NForEveryCombination) {
                 << row.code << " S" << structuralClass
                 << (prestressed ? " Table 4.5N" : " Table 4.4N");
         }
+    }
+}
+
+int ExpectedClass(bool life100, bool reduction, bool slab, bool quality) {
+    const int s = 4 + (life100 ? 2 : 0) - (reduction ? 1 : 0) - (slab ? 1 : 0) - (quality ? 1 : 0);
+    return s < 1 ? 1 : (s > 6 ? 6 : s);
+}
+
+TEST(StructuralClassOracle, EveryModificationLooksUpItsClassInTheTables) {
+    for (const TableRow& row : kTables) {
+        for (int combo = 0; combo < 32; ++combo) {
+            calc::CoverInputs in;
+            in.classText = row.code;
+            in.life100 = (combo & 1) != 0;
+            in.strengthReduction = (combo & 2) != 0;
+            in.prestressed = (combo & 4) != 0;
+            in.slab = (combo & 8) != 0;
+            in.qualityControl = (combo & 16) != 0;
+            TRezultatProracuna r;
+            ASSERT_FALSE(calc::CalculateCover(in, r).has_value()) << row.code;
+
+            const int s =
+                ExpectedClass(in.life100, in.strengthReduction, in.slab, in.qualityControl);
+            const auto& table = in.prestressed ? row.prestressing : row.reinforcing;
+            EXPECT_EQ(r.RazredKonstrukcije, s) << row.code << " combination " << combo;
+            EXPECT_EQ(r.CminDur, table[static_cast<std::size_t>(s - 1)])
+                << row.code << " S" << s << (in.prestressed ? " Table 4.5N" : " Table 4.4N");
+        }
+    }
+}
+
+// A duct or a pretensioned tendon is prestressing steel as the prestressed box is.
+TEST(StructuralClassOracle, DuctsAndTendonsReadTable45N) {
+    for (const TableRow& row : kTables) {
+        calc::CoverInputs duct;
+        duct.classText = row.code;
+        duct.ductText = "40";
+        calc::CoverInputs tendon = duct;
+        tendon.ductText.clear();
+        tendon.tendon = calc::Tendon::Strand;
+        tendon.diameterText = "12,5";
+        for (const auto& in : {duct, tendon}) {
+            TRezultatProracuna r;
+            ASSERT_FALSE(calc::CalculateCover(in, r).has_value()) << row.code;
+            EXPECT_EQ(r.CminDur, row.prestressing[3]) << row.code;
+        }
+    }
+}
+
+// The program's first rule (S4 value, +10 mm for 100 years, -5 mm for the reduction, never below
+// 10 mm, +10 mm for prestressing steel except X0) gives Tables 4.4N and 4.5N on S3..S6, which is
+// every class reachable without slab or quality control.
+TEST(StructuralClassOracle, FirstRuleEqualsTheTablesOnS3ToS6) {
+    for (const TableRow& row : kTables) {
+        for (int s = 3; s <= 6; ++s) {
+            const int rule = std::max(row.reinforcing[3] + 5 * (s - 4), 10);
+            const auto i = static_cast<std::size_t>(s - 1);
+            EXPECT_EQ(row.reinforcing[i], rule) << row.code << " S" << s;
+            EXPECT_EQ(row.prestressing[i], rule + (row.code == "X0" ? 0 : 10))
+                << row.code << " S" << s;
+        }
+    }
+}
+
+// The built-in parameter set holds these tables as they are.
+TEST(StructuralClassOracle, BuiltInSetHoldsTables44Nand45N) {
+    const calc::DesignParameters& p = calc::BuiltInParameters();
+    for (const TableRow& row : kTables) {
+        ASSERT_TRUE(p.tablica44N.contains(row.code)) << row.code;
+        EXPECT_EQ(p.tablica44N.at(row.code), row.reinforcing) << row.code;
+        EXPECT_EQ(p.tablica45N.at(row.code), row.prestressing) << row.code;
     }
 }
 

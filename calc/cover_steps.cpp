@@ -1,0 +1,299 @@
+// The working steps of clause 4.4.1 on a filled record: the structural class (Table 4.3N),
+// c_min,dur (Tables 4.4N, 4.5N), the Delta c_dur terms, c_min,b (Table 4.2), c_min with the
+// surface and abrasion additions, the foundation values of 4.4.1.3(4), c_nom and the cover to
+// the links, each step traced in Croatian.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "calc/cover_calculation.h"
+#include "calc/exposure_tables.h"
+#include "calc/lengths.h"
+#include "text/line_list.h"
+#include "text/literal.h"
+
+namespace calc {
+namespace {
+
+using namespace text::literals;
+
+// c_min of 4.4.1.2(2) is never below 10 mm: a fixed value of the clause, not a parameter.
+constexpr std::int32_t kAbsoluteMinimum = 10;
+// Pretensioned tendons (4.4.1.2(3)): c_min,b in hundredths of the diameter.
+constexpr std::int32_t kStrandFactor = 150;
+constexpr std::int32_t kIndentedFactor = 250;
+
+std::string Signed(std::int32_t value) {
+    return (value >= 0 ? "+" : "") + std::to_string(value);
+}
+
+bool UsesPrestressingSteel(const TRezultatProracuna& r) {
+    return r.JePrednapeti || r.KabelA > 0 || r.Natega > 0;
+}
+
+// The trace of the program's first form, which the built-in set reproduces when no slab or
+// quality-control step is taken: each step as the change in mm of the Table 4.4N row.
+void TraceStepsInMillimetres(const TRezultatProracuna& r, const DesignParameters& p,
+                             text::LineList& trace) {
+    const ClassRow& row = p.tablica44N.at(r.Razred);
+    const std::int32_t base = CminDurAt(row, p.osnovniRazred);
+    if (r.Vijek100) {
+        trace.Add("Uporabni vijek 100 godina: " + Signed(p.vijek100) + " razreda konstrukcije = " +
+                  Signed(CminDurAt(row, p.osnovniRazred + p.vijek100) - base) + " mm");
+    }
+    if (r.SmanjenjeRazreda) {
+        trace.Add(std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce +
+                  ": -1 razred konstrukcije = " +
+                  Signed(base - CminDurAt(row, p.osnovniRazred + 1)) + " mm");
+    }
+    const std::int32_t prestressing = CminDurAt(p.tablica45N.at(r.Razred), p.osnovniRazred) - base;
+    if (UsesPrestressingSteel(r) && prestressing != 0) {
+        trace.Add(std::string("Čelik za prednapinjanje (tablica 4.5N): "_w) + Signed(prestressing) +
+                  " mm");
+    }
+    trace.Add("c_min,dur = " + Millimetres(r.CminDur));
+}
+
+// The trace by structural classes: one line a modification, then the class and the table cell.
+void TraceStepsInClasses(const TRezultatProracuna& r, const DesignParameters& p,
+                         std::int32_t unlimited, text::LineList& trace) {
+    std::string sum = "S" + std::to_string(p.osnovniRazred);
+    if (r.Vijek100) {
+        trace.Add("Uporabni vijek 100 godina: " + Signed(p.vijek100) + " razreda konstrukcije");
+        sum += " " + Signed(p.vijek100);
+    }
+    if (r.SmanjenjeRazreda) {
+        trace.Add(std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce +
+                  ": -1 razred konstrukcije");
+        sum += " -1";
+    }
+    if (r.Ploca) {
+        trace.Add(
+            std::string("Geometrija ploče (položaj armature neovisan o izvedbi): "
+                        "-1 razred konstrukcije"_w));
+        sum += " -1";
+    }
+    if (r.KontrolaKvalitete) {
+        trace.Add(
+            std::string("Posebna kontrola kvalitete proizvodnje betona: "
+                        "-1 razred konstrukcije"_w));
+        sum += " -1";
+    }
+    std::string line = "Razred konstrukcije (tablica 4.3N): " + sum + " = S" +
+                       std::to_string(r.RazredKonstrukcije);
+    if (unlimited != r.RazredKonstrukcije) {
+        line += " (S" + std::to_string(unlimited) + std::string(" ograničeno na S1…S6)"_w);
+    }
+    trace.Add(line);
+    const bool prestressing = UsesPrestressingSteel(r);
+    trace.Add(std::string("c_min,dur (tablica ") + (prestressing ? "4.5N" : "4.4N") +
+              (prestressing ? std::string(", čelik za prednapinjanje"_w) : std::string()) + ", " +
+              r.Razred + ", S" + std::to_string(r.RazredKonstrukcije) +
+              ") = " + Millimetres(r.CminDur));
+}
+
+// Hundredths of a millimetre as "23,55" (whole numbers without decimals).
+std::string HundredthsText(std::int32_t hundredths) {
+    std::string t = std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) {
+        const std::int32_t rest = hundredths % 100;
+        t += "," + std::string(rest < 10 ? "0" : "") + std::to_string(rest);
+        if (t.back() == '0') {
+            t.pop_back();
+        }
+    }
+    return t;
+}
+
+std::int32_t CeilDiv(std::int32_t a, std::int32_t b) {
+    return (a + b - 1) / b;
+}
+
+// c_min,b of the main steel without the aggregate step, with its trace line.
+std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
+                       text::LineList& trace) {
+    if (r.KabelA > 0) {
+        const bool circular = r.KabelB == 0;
+        const std::int32_t longer = std::max(r.KabelA, r.KabelB);
+        const std::int32_t shorter = circular ? r.KabelA : std::min(r.KabelA, r.KabelB);
+        const std::int32_t value = circular ? r.KabelA : std::max(shorter, CeilDiv(longer, 2));
+        const std::int32_t capped = std::min(value, p.kabelGranica);
+        std::string line = circular
+                               ? std::string("c_min,b (zaštitna cijev promjera "_w) +
+                                     Millimetres(r.KabelA) + ") = " + Millimetres(value)
+                               : std::string("c_min,b (pravokutna zaštitna cijev "_w) +
+                                     std::to_string(r.KabelA) + "x" + Millimetres(r.KabelB) +
+                                     std::string(") = max(manja stranica "_w) +
+                                     std::to_string(shorter) + std::string("; polovina veće "_w) +
+                                     HundredthsText(longer * 50) + ") = " + Millimetres(value);
+        if (capped != value) {
+            line += ", najviše " + Millimetres(capped);
+        }
+        trace.Add(line);
+        return capped;
+    }
+    if (r.Natega > 0) {
+        const std::int32_t factor = r.Natega == 3 ? kIndentedFactor : kStrandFactor;
+        const std::int32_t hundredths = factor * r.PromjerNatege / 10;
+        const std::int32_t value = CeilDiv(hundredths, 100);
+        static constexpr std::string_view kinds[] = {"", "uže"_w, "glatka žica"_w,
+                                                     "profilirana žica"_w};
+        trace.Add(std::string("c_min,b (prethodno napeta natega, "_w) +
+                  std::string(kinds[r.Natega]).append(") = ") + HundredthsText(factor) + " x " +
+                  TenthsText(r.PromjerNatege) + " = " + HundredthsText(hundredths) +
+                  std::string(" -> "_w) + Millimetres(value));
+        return value;
+    }
+    if (r.Snop > 0) {
+        const std::int32_t value = BundleDiameter(r.Promjer, r.Snop);
+        trace.Add(std::string("c_min,b (prionjivost, snop od "_w) + std::to_string(r.Snop) +
+                  std::string(" šipke) = promjer x korijen("_w) + std::to_string(r.Snop) +
+                  ") = " + std::to_string(r.Promjer) + " x korijen(" + std::to_string(r.Snop) +
+                  std::string("), zaokruženo naviše = "_w) + Millimetres(value));
+        return value;
+    }
+    trace.Add(std::string("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w) +
+              Millimetres(r.Promjer));
+    return r.Promjer;
+}
+
+std::int32_t AggregateStep(const TRezultatProracuna& r, const DesignParameters& p) {
+    return r.Agregat > p.agregatGranica ? p.agregatDodatak : 0;
+}
+
+void TraceAggregate(const TRezultatProracuna& r, const DesignParameters& p, std::int32_t cminB,
+                    text::LineList& trace) {
+    if (AggregateStep(r, p) > 0) {
+        trace.Add(std::string("Najveće zrno agregata "_w) + Millimetres(r.Agregat) + " > " +
+                  Millimetres(p.agregatGranica) + ": c_min,b " + Signed(p.agregatDodatak) +
+                  " mm = " + Millimetres(cminB));
+    }
+}
+
+std::int32_t DurabilityTerms(const TRezultatProracuna& r) {
+    return r.DcDurGama - r.DcDurSt - r.DcDurAdd;
+}
+
+// The surface and abrasion additions and the foundation value on c_min, in that order.
+std::int32_t AfterAdditions(const TRezultatProracuna& r, const DesignParameters& p,
+                            std::int32_t cmin, text::LineList* trace) {
+    if (r.NeravnaPovrsina) {
+        cmin += p.neravnaPovrsina;
+        if (trace) {
+            trace->Add(std::string("Neravna površina (čl. 4.4.1.2(11)): c_min "_w) +
+                       Signed(p.neravnaPovrsina) + " mm = " + Millimetres(cmin));
+        }
+    }
+    if (r.DodatakHabanja > 0) {
+        cmin += r.DodatakHabanja;
+        if (trace) {
+            trace->Add("Habanje " + r.Habanje + std::string(" (čl. 4.4.1.2(13)): c_min "_w) +
+                       Signed(r.DodatakHabanja) + " mm = " + Millimetres(cmin));
+        }
+    }
+    return cmin;
+}
+
+std::int32_t FoundationValue(const TRezultatProracuna& r, const DesignParameters& p) {
+    return r.NacinTemelja == 1 ? p.kPodloga : r.NacinTemelja == 2 ? p.kTlo : 0;
+}
+
+std::string FoundationLead(const TRezultatProracuna& r) {
+    return std::string(r.NacinTemelja == 1 ? "Betoniranje na podložni beton (čl. 4.4.1.3(4)): "_w
+                                           : "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): "_w);
+}
+
+// c_min after the foundation value when the set applies it to c_min.
+std::int32_t FloorOnCmin(const TRezultatProracuna& r, const DesignParameters& p, std::int32_t cmin,
+                         text::LineList* trace) {
+    if (r.NacinTemelja == 0 || p.kPrimjena != FoundationRule::OnCmin) {
+        return cmin;
+    }
+    cmin = std::max(cmin, FoundationValue(r, p));
+    if (trace) {
+        trace->Add(FoundationLead(r) + "c_min >= " + Millimetres(FoundationValue(r, p)) +
+                   " -> c_min = " + Millimetres(cmin));
+    }
+    return cmin;
+}
+
+std::int32_t FloorOnCnom(const TRezultatProracuna& r, const DesignParameters& p, std::int32_t cnom,
+                         text::LineList* trace) {
+    if (r.NacinTemelja == 0 || p.kPrimjena != FoundationRule::OnCnom) {
+        return cnom;
+    }
+    cnom = std::max(cnom, FoundationValue(r, p));
+    if (trace) {
+        trace->Add(FoundationLead(r) + "c_nom >= " + Millimetres(FoundationValue(r, p)) +
+                   " -> c_nom = " + Millimetres(cnom));
+    }
+    return cnom;
+}
+
+// c_nom of the links (7th step): worked out for the link itself with Table 4.4N, and never less
+// than the main steel's c_nom less the link diameter.
+void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, text::LineList& trace) {
+    const std::int32_t cminB = r.PromjerSpone + AggregateStep(r, p);
+    const std::int32_t cminDur =
+        CminDurAt(p.tablica44N.at(r.Razred), r.RazredKonstrukcije) + DurabilityTerms(r);
+    std::int32_t cmin = std::max(std::max(cminB, cminDur), kAbsoluteMinimum);
+    cmin = FloorOnCmin(r, p, AfterAdditions(r, p, cmin, nullptr), nullptr);
+    const std::int32_t cnom = FloorOnCnom(r, p, cmin + r.DeltaCdev, nullptr);
+    trace.Add("Spone promjera " + Millimetres(r.PromjerSpone) +
+              ": c_min,b = " + Millimetres(cminB) + ", c_min,dur (tablica 4.4N, " + r.Razred +
+              ", S" + std::to_string(r.RazredKonstrukcije) + ") = " + Millimetres(cminDur) +
+              std::string(" -> c_min = "_w) + Millimetres(cmin) + ", c_nom = " + Millimetres(cnom));
+    r.CnomSpone = std::max(cnom, r.Cnom - r.PromjerSpone);
+    trace.Add("c_nom spona = max(" + std::to_string(cnom) +
+              "; c_nom - promjer spona = " + std::to_string(r.Cnom) + " - " +
+              std::to_string(r.PromjerSpone) + " = " + std::to_string(r.Cnom - r.PromjerSpone) +
+              ") = " + Millimetres(r.CnomSpone) + " (vrijednost za nacrt)");
+}
+
+}  // namespace
+
+void WorkOutCover(TRezultatProracuna& r) {
+    const DesignParameters& p = ParametersOf(r.Parametri);
+    text::LineList trace;
+    const ClassRow& row44 = p.tablica44N.at(r.Razred);
+    r.CminDurOsnovni = CminDurAt(row44, p.osnovniRazred);
+    trace.Add("Osnovni c_min,dur za " + r.Razred + " (razred konstrukcije S" +
+              std::to_string(p.osnovniRazred) +
+              ", tablica 4.4N) = " + Millimetres(r.CminDurOsnovni));
+    const std::int32_t unlimited = p.osnovniRazred + (r.Vijek100 ? p.vijek100 : 0) -
+                                   (r.SmanjenjeRazreda ? 1 : 0) - (r.Ploca ? 1 : 0) -
+                                   (r.KontrolaKvalitete ? 1 : 0);
+    r.RazredKonstrukcije = std::clamp(unlimited, 1, 6);
+    r.CminDur = CminDurAt(UsesPrestressingSteel(r) ? p.tablica45N.at(r.Razred) : row44,
+                          r.RazredKonstrukcije);
+    if (HasBuiltInValues(p) && !r.Ploca && !r.KontrolaKvalitete) {
+        TraceStepsInMillimetres(r, p, trace);
+    } else {
+        TraceStepsInClasses(r, p, unlimited, trace);
+    }
+    const std::int32_t durability = r.CminDur + DurabilityTerms(r);
+    if (r.ImaDcDur) {
+        trace.Add("c_min,dur + Delta c_dur,gama - Delta c_dur,st - Delta c_dur,add = " +
+                  std::to_string(r.CminDur) + " + " + std::to_string(r.DcDurGama) + " - " +
+                  std::to_string(r.DcDurSt) + " - " + std::to_string(r.DcDurAdd) + " = " +
+                  Millimetres(durability));
+    }
+    r.CminB = BondCover(r, p, trace) + AggregateStep(r, p);
+    TraceAggregate(r, p, r.CminB, trace);
+    r.Cmin = std::max(std::max(r.CminB, durability), kAbsoluteMinimum);
+    trace.Add(std::string(r.ImaDcDur ? "c_min = max(c_min,b; c_min,dur + Delta c_dur; 10 mm) = "
+                                     : "c_min = max(c_min,b; c_min,dur; 10 mm) = ") +
+              Millimetres(r.Cmin));
+    r.Cmin = FloorOnCmin(r, p, AfterAdditions(r, p, r.Cmin, &trace), &trace);
+    r.Cnom = r.Cmin + r.DeltaCdev;
+    trace.Add("c_nom = c_min + Delta c_dev = " + std::to_string(r.Cmin) + " + " +
+              std::to_string(r.DeltaCdev) + " = " + Millimetres(r.Cnom));
+    r.Cnom = FloorOnCnom(r, p, r.Cnom, &trace);
+    if (r.PromjerSpone > 0) {
+        WorkOutLinks(r, p, trace);
+    }
+    r.PotrebniRazredBetona = r.SmanjenjeRazreda ? r.RazredCvrstoce : r.MinRazredBetona;
+    r.Postupak = trace.Text();
+}
+
+}  // namespace calc

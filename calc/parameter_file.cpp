@@ -1,0 +1,420 @@
+// The JSON form of a design parameter set: reading a file over the built-in set, printing a
+// whole set, and the list of values that differ from the built-in set.
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "calc/governing.h"
+#include "calc/parameters.h"
+#include "text/encoding.h"
+#include "text/file_error.h"
+#include "text/file_io.h"
+#include "text/literal.h"
+
+namespace calc {
+namespace {
+
+using namespace text::literals;
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// A value that the reader refuses; what() is the Windows-1250 message without the file name.
+struct Refusal {
+    std::string key;
+    std::string code;  // class code, or empty
+    std::string what;
+};
+
+[[noreturn]] void Refuse(std::string_view key, std::string_view code, std::string_view what) {
+    throw Refusal{std::string(key), std::string(code), std::string(what)};
+}
+
+bool IsKnownCode(std::string_view code, bool withChemical) {
+    const bool exposure =
+        std::find(kExposureClasses.begin(), kExposureClasses.end(), code) != kExposureClasses.end();
+    const bool chemical =
+        std::find(kChemicalClasses.begin(), kChemicalClasses.end(), code) != kChemicalClasses.end();
+    return exposure || (withChemical && chemical);
+}
+
+// "C30/37": C, a cylinder strength of 1..200 MPa, "/", a cube strength of 1..250 MPa.
+bool IsStrengthClass(std::string_view s) {
+    const auto slash = s.find('/');
+    if (s.size() < 4 || s[0] != 'C' || slash == std::string_view::npos) {
+        return false;
+    }
+    const auto number = [](std::string_view digits, int max) {
+        if (digits.empty() || digits.size() > 3 || digits[0] == '0') {
+            return false;
+        }
+        int value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            value = value * 10 + (c - '0');
+        }
+        return value <= max;
+    };
+    return number(s.substr(1, slash - 1), 200) && number(s.substr(slash + 1), 250);
+}
+
+std::int32_t WholeNumber(const Json& v, std::string_view key, std::string_view code, int low,
+                         int high) {
+    if (!v.is_number_integer()) {
+        Refuse(key, code, "vrijednost mora biti cijeli broj"_w);
+    }
+    const bool inRange = v.is_number_unsigned()
+                             ? v.get<std::uint64_t>() <= std::uint64_t(high)
+                             : v.get<std::int64_t>() >= low && v.get<std::int64_t>() <= high;
+    if (!inRange || v.get<std::int64_t>() < low) {
+        Refuse(key, code,
+               std::string("vrijednost mora biti između "_w) + std::to_string(low) + " i " +
+                   std::to_string(high));
+    }
+    return static_cast<std::int32_t>(v.get<std::int64_t>());
+}
+
+const Json& Object(const Json& v, std::string_view key) {
+    if (!v.is_object()) {
+        Refuse(key, "", "vrijednost mora biti JSON objekt s oznakama razreda"_w);
+    }
+    return v;
+}
+
+std::string Code(const std::string& utf8Key, std::string_view key, bool withChemical) {
+    const std::string code = text::Utf8ToCp1250(utf8Key);
+    if (!IsKnownCode(code, withChemical)) {
+        Refuse(key, code, "nepoznat razred izloženosti"_w);
+    }
+    return code;
+}
+
+void ReadTable(const Json& v, std::string_view key, std::map<std::string, ClassRow>& table) {
+    for (const auto& [utf8Code, row] : Object(v, key).items()) {
+        const std::string code = Code(utf8Code, key, false);
+        if (!row.is_array() || row.size() != 6) {
+            Refuse(key, code, "potrebno je točno šest vrijednosti, S1 do S6"_w);
+        }
+        ClassRow values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = WholeNumber(row[i], key, code, 0, 200);
+            if (i > 0 && values[i] < values[i - 1]) {
+                Refuse(key, code, "vrijednosti od S1 do S6 ne smiju padati"_w);
+            }
+        }
+        table[code] = values;
+    }
+}
+
+void ReadStrengths(const Json& v, std::string_view key, bool withChemical, bool nullAllowed,
+                   std::map<std::string, std::string>& classes) {
+    for (const auto& [utf8Code, value] : Object(v, key).items()) {
+        const std::string code = Code(utf8Code, key, withChemical);
+        if (nullAllowed && value.is_null()) {
+            classes.erase(code);
+            continue;
+        }
+        if (!value.is_string() || !IsStrengthClass(value.get<std::string>())) {
+            Refuse(
+                key, code,
+                nullAllowed
+                    ? "vrijednost mora biti razred čvrstoće oblika \"C30/37\" ili null (bez smanjenja)"_w
+                    : "vrijednost mora biti razred čvrstoće oblika \"C30/37\""_w);
+        }
+        classes[code] = value.get<std::string>();
+    }
+}
+
+void ReadAbrasion(const Json& v, std::array<std::int32_t, 3>& k) {
+    for (const auto& [utf8Code, value] : Object(v, "k_habanje").items()) {
+        const std::string code = text::Utf8ToCp1250(utf8Code);
+        const auto it = std::find(kAbrasionClasses.begin(), kAbrasionClasses.end(), code);
+        if (it == kAbrasionClasses.end()) {
+            Refuse("k_habanje", code, "nepoznat razred habanja (dopušteni XM1, XM2, XM3)"_w);
+        }
+        k[static_cast<std::size_t>(it - kAbrasionClasses.begin())] =
+            WholeNumber(value, "k_habanje", code, 0, 50);
+    }
+}
+
+void ReadFoundationRule(const Json& v, FoundationRule& rule) {
+    if (v == "c_min") {
+        rule = FoundationRule::OnCmin;
+    } else if (v == "c_nom") {
+        rule = FoundationRule::OnCnom;
+    } else {
+        Refuse("k_primjena", "", "vrijednost mora biti \"c_min\" ili \"c_nom\""_w);
+    }
+}
+
+void ReadName(const Json& v, std::string& name) {
+    if (!v.is_string() || v.get<std::string>().empty()) {
+        Refuse("naziv", "", "vrijednost mora biti neprazan tekst"_w);
+    }
+    name = text::Utf8ToCp1250(v.get<std::string>());
+}
+
+// Every key of the file with its reader, in the order the set is printed.
+void ApplyKey(const std::string& key, const Json& v, DesignParameters& p) {
+    using Number = std::pair<std::int32_t DesignParameters::*, std::array<int, 2>>;
+    static const std::map<std::string, Number> numbers = {
+        {"osnovni_razred", {&DesignParameters::osnovniRazred, {1, 6}}},
+        {"vijek_100", {&DesignParameters::vijek100, {0, 5}}},
+        {"dc_dur_gama", {&DesignParameters::dcDurGama, {0, 50}}},
+        {"dc_dur_st", {&DesignParameters::dcDurSt, {0, 50}}},
+        {"dc_dur_add", {&DesignParameters::dcDurAdd, {0, 50}}},
+        {"dc_dev", {&DesignParameters::dcDev, {0, 20}}},
+        {"k_podloga", {&DesignParameters::kPodloga, {0, 200}}},
+        {"k_tlo", {&DesignParameters::kTlo, {0, 200}}},
+        {"agregat_granica", {&DesignParameters::agregatGranica, {4, 125}}},
+        {"agregat_dodatak", {&DesignParameters::agregatDodatak, {0, 50}}},
+        {"neravna_povrsina", {&DesignParameters::neravnaPovrsina, {0, 50}}},
+        {"kabel_granica", {&DesignParameters::kabelGranica, {10, 500}}},
+    };
+    if (const auto it = numbers.find(key); it != numbers.end()) {
+        p.*(it->second.first) = WholeNumber(v, key, "", it->second.second[0], it->second.second[1]);
+    } else if (key == "naziv") {
+        ReadName(v, p.naziv);
+    } else if (key == "tablica_4_4N") {
+        ReadTable(v, key, p.tablica44N);
+    } else if (key == "tablica_4_5N") {
+        ReadTable(v, key, p.tablica45N);
+    } else if (key == "smanjenje_cvrstoca") {
+        ReadStrengths(v, key, false, true, p.smanjenjeCvrstoca);
+    } else if (key == "min_razred_betona") {
+        ReadStrengths(v, key, true, false, p.minRazredBetona);
+    } else if (key == "k_primjena") {
+        ReadFoundationRule(v, p.kPrimjena);
+    } else if (key == "k_habanje") {
+        ReadAbrasion(v, p.kHabanje);
+    } else {
+        Refuse(text::Utf8ToCp1250(key), "", "nepoznat ključ"_w);
+    }
+}
+
+std::string FileMessage(std::string_view name, std::string_view rest) {
+    return std::string("Datoteka parametara „"_w) + std::string(name) + std::string("“: "_w) +
+           std::string(rest);
+}
+
+std::string RefusalMessage(std::string_view name, const Refusal& r) {
+    std::string where = std::string("ključ „"_w) + r.key + std::string("“"_w);
+    if (!r.code.empty()) {
+        where += ", razred " + r.code;
+    }
+    return FileMessage(name, where + ": " + r.what + ".");
+}
+
+// Line and column (both from 1) of the byte before offset (nlohmann counts the bytes read).
+std::string Position(std::string_view bytes, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    const std::size_t end = std::min(offset > 0 ? offset - 1 : 0, bytes.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (bytes[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "redak " + std::to_string(line) + ", stupac " + std::to_string(column);
+}
+
+std::string_view RuleKey(FoundationRule rule) {
+    return rule == FoundationRule::OnCnom ? "c_nom" : "c_min";
+}
+
+// The codes of a table in the window's order.
+template <typename Map>
+std::vector<std::string> CodesInOrder(const Map& map) {
+    std::vector<std::string> codes;
+    for (const auto code : kExposureClasses) {
+        codes.emplace_back(code);
+    }
+    for (const auto code : kChemicalClasses) {
+        codes.emplace_back(code);
+    }
+    std::erase_if(codes, [&](const std::string& c) { return !map.contains(c); });
+    return codes;
+}
+
+OrderedJson TableJson(const std::map<std::string, ClassRow>& table) {
+    OrderedJson out = OrderedJson::object();
+    for (const auto& code : CodesInOrder(table)) {
+        out[code] = table.at(code);
+    }
+    return out;
+}
+
+std::string RowText(const ClassRow& row) {
+    std::string t;
+    for (const auto v : row) {
+        t += (t.empty() ? "" : ", ") + std::to_string(v);
+    }
+    return t + " mm";
+}
+
+}  // namespace
+
+std::string PrintParameters(const DesignParameters& p) {
+    OrderedJson j = OrderedJson::object();
+    j["naziv"] = text::Cp1250ToUtf8(p.naziv);
+    j["osnovni_razred"] = p.osnovniRazred;
+    j["vijek_100"] = p.vijek100;
+    j["tablica_4_4N"] = TableJson(p.tablica44N);
+    j["tablica_4_5N"] = TableJson(p.tablica45N);
+    OrderedJson reduction = OrderedJson::object();
+    for (const auto code : kExposureClasses) {
+        const auto it = p.smanjenjeCvrstoca.find(std::string(code));
+        reduction[std::string(code)] =
+            it == p.smanjenjeCvrstoca.end() ? OrderedJson(nullptr) : OrderedJson(it->second);
+    }
+    j["smanjenje_cvrstoca"] = reduction;
+    OrderedJson minimum = OrderedJson::object();
+    for (const auto& code : CodesInOrder(p.minRazredBetona)) {
+        minimum[code] = p.minRazredBetona.at(code);
+    }
+    j["min_razred_betona"] = minimum;
+    j["dc_dur_gama"] = p.dcDurGama;
+    j["dc_dur_st"] = p.dcDurSt;
+    j["dc_dur_add"] = p.dcDurAdd;
+    j["dc_dev"] = p.dcDev;
+    j["k_podloga"] = p.kPodloga;
+    j["k_tlo"] = p.kTlo;
+    j["k_primjena"] = RuleKey(p.kPrimjena);
+    j["k_habanje"] = {{"XM1", p.kHabanje[0]}, {"XM2", p.kHabanje[1]}, {"XM3", p.kHabanje[2]}};
+    j["agregat_granica"] = p.agregatGranica;
+    j["agregat_dodatak"] = p.agregatDodatak;
+    j["neravna_povrsina"] = p.neravnaPovrsina;
+    j["kabel_granica"] = p.kabelGranica;
+    // Two-space indentation, a table row of six values on one line.
+    std::string out = "{\n";
+    bool first = true;
+    for (const auto& [key, value] : j.items()) {
+        out += std::string(first ? "" : ",\n") + "  " + OrderedJson(key).dump() + ": ";
+        first = false;
+        if (!value.is_object()) {
+            out += value.dump();
+            continue;
+        }
+        out += "{\n";
+        bool firstRow = true;
+        for (const auto& [code, row] : value.items()) {
+            out += std::string(firstRow ? "" : ",\n") + "    " + OrderedJson(code).dump() + ": " +
+                   row.dump(-1, ' ', false);
+            firstRow = false;
+        }
+        out += "\n  }";
+    }
+    return out + "\n}\n";
+}
+
+std::vector<std::string> ParameterDifferences(const DesignParameters& p) {
+    const DesignParameters& b = BuiltInParameters();
+    std::vector<std::string> lines;
+    const auto number = [&](std::int32_t DesignParameters::*field, std::string_view label,
+                            std::string_view unit) {
+        if (p.*field != b.*field) {
+            lines.push_back(std::string(label) + " = " + std::to_string(p.*field) +
+                            std::string(unit));
+        }
+    };
+    number(&DesignParameters::osnovniRazred, "osnovni razred konstrukcije (50 godina), S"_w, "");
+    number(&DesignParameters::vijek100, "vijek 100 godina, dodatni razredi konstrukcije"_w, "");
+    const auto table = [&](const std::map<std::string, ClassRow>& mine,
+                           const std::map<std::string, ClassRow>& theirs, std::string_view name) {
+        for (const auto& code : CodesInOrder(mine)) {
+            if (!theirs.contains(code) || theirs.at(code) != mine.at(code)) {
+                lines.push_back(std::string(name) + ", " + code + std::string(": S1…S6 = "_w) +
+                                RowText(mine.at(code)));
+            }
+        }
+    };
+    table(p.tablica44N, b.tablica44N, "tablica 4.4N");
+    table(p.tablica45N, b.tablica45N, "tablica 4.5N");
+    for (const auto code : kExposureClasses) {
+        const std::string c(code);
+        const auto mine = p.smanjenjeCvrstoca.find(c);
+        const auto theirs = b.smanjenjeCvrstoca.find(c);
+        const std::string mineText = mine == p.smanjenjeCvrstoca.end() ? "" : mine->second;
+        const std::string theirText = theirs == b.smanjenjeCvrstoca.end() ? "" : theirs->second;
+        if (mineText != theirText) {
+            lines.push_back("tablica 4.3N, " + c + ": " +
+                            (mineText.empty() ? std::string("bez smanjenja razreda konstrukcije")
+                                              : "smanjenje od razreda " + mineText));
+        }
+    }
+    for (const auto& code : CodesInOrder(p.minRazredBetona)) {
+        const auto theirs = b.minRazredBetona.find(code);
+        if (theirs == b.minRazredBetona.end() || theirs->second != p.minRazredBetona.at(code)) {
+            lines.push_back("tablica E.1N, " + code + ": " + p.minRazredBetona.at(code));
+        }
+    }
+    number(&DesignParameters::dcDurGama, "Delta c_dur,gama", " mm");
+    number(&DesignParameters::dcDurSt, "Delta c_dur,st", " mm");
+    number(&DesignParameters::dcDurAdd, "Delta c_dur,add", " mm");
+    number(&DesignParameters::dcDev, "Delta c,dev", " mm");
+    number(&DesignParameters::kPodloga, "k1, betoniranje na podložni beton"_w, " mm");
+    number(&DesignParameters::kTlo, "k2, betoniranje izravno na tlo", " mm");
+    if (p.kPrimjena != b.kPrimjena) {
+        lines.push_back(std::string("k1/k2 se primjenjuju na ") +
+                        std::string(RuleKey(p.kPrimjena)));
+    }
+    for (std::size_t i = 0; i < p.kHabanje.size(); ++i) {
+        if (p.kHabanje[i] != b.kHabanje[i]) {
+            lines.push_back("habanje " + std::string(kAbrasionClasses[i]) +
+                            ", k = " + std::to_string(p.kHabanje[i]) + " mm");
+        }
+    }
+    number(&DesignParameters::agregatGranica, "granica zrna agregata za dodatak c_min,b", " mm");
+    number(&DesignParameters::agregatDodatak, "dodatak c_min,b za krupni agregat", " mm");
+    number(&DesignParameters::neravnaPovrsina, "dodatak za neravnu površinu"_w, " mm");
+    number(&DesignParameters::kabelGranica, "najveći c_min,b zaštitne cijevi"_w, " mm");
+    return lines;
+}
+
+ParameterReading ParseParameters(std::string_view bytes, std::string_view name) {
+    ParameterReading reading;
+    Json root;
+    try {
+        root = Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error& e) {
+        reading.error = FileMessage(
+            name, std::string("nije ispravan JSON (UTF-8), "_w) + Position(bytes, e.byte) + ".");
+        return reading;
+    }
+    if (!root.is_object()) {
+        reading.error =
+            FileMessage(name, "sadržaj mora biti JSON objekt s ključevima parametara."_w);
+        return reading;
+    }
+    DesignParameters p = BuiltInParameters();
+    try {
+        for (const auto& [key, value] : root.items()) {
+            ApplyKey(key, value, p);
+        }
+    } catch (const Refusal& r) {
+        reading.error = RefusalMessage(name, r);
+        return reading;
+    }
+    reading.parameters = std::move(p);
+    return reading;
+}
+
+ParameterReading ReadParameters(const std::filesystem::path& path) {
+    const std::string name = text::Utf8ToCp1250(path.string());
+    std::string bytes;
+    try {
+        bytes = text::ReadFileBytes(path);
+    } catch (const text::FileError& e) {
+        ParameterReading reading;
+        reading.error = text::Utf8ToCp1250(e.what());
+        return reading;
+    }
+    return ParseParameters(bytes, name);
+}
+
+}  // namespace calc

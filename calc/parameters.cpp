@@ -1,0 +1,100 @@
+#include "calc/parameters.h"
+
+#include <algorithm>
+
+#include "text/literal.h"
+
+namespace calc {
+namespace {
+
+using namespace text::literals;
+
+// The row of a class from its S4 value, 5 mm a class, never below 10 mm: the program's own rule
+// for the XF rows, which EN 1992-1-1 leaves to the exposure class they are combined with.
+ClassRow FreezeThawRow(std::int32_t s4, std::int32_t prestressing) {
+    ClassRow row{};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const auto s = static_cast<std::int32_t>(i) + 1;
+        row[i] = std::max(s4 + 5 * (s - 4), 10) + prestressing;
+    }
+    return row;
+}
+
+DesignParameters MakeBuiltIn() {
+    DesignParameters p;
+    p.naziv = std::string("EN 1992-1-1 preporučene vrijednosti"_w);
+    // Table 4.4N (reinforcing steel) and Table 4.5N (prestressing steel), S1..S6.
+    p.tablica44N = {
+        {"X0", {10, 10, 10, 10, 15, 20}},  {"XC1", {10, 10, 10, 15, 20, 25}},
+        {"XC2", {10, 15, 20, 25, 30, 35}}, {"XC3", {10, 15, 20, 25, 30, 35}},
+        {"XC4", {15, 20, 25, 30, 35, 40}}, {"XD1", {20, 25, 30, 35, 40, 45}},
+        {"XD2", {25, 30, 35, 40, 45, 50}}, {"XD3", {30, 35, 40, 45, 50, 55}},
+        {"XS1", {20, 25, 30, 35, 40, 45}}, {"XS2", {25, 30, 35, 40, 45, 50}},
+        {"XS3", {30, 35, 40, 45, 50, 55}},
+    };
+    p.tablica45N = {
+        {"X0", {10, 10, 10, 10, 15, 20}},  {"XC1", {15, 15, 20, 25, 30, 35}},
+        {"XC2", {20, 25, 30, 35, 40, 45}}, {"XC3", {20, 25, 30, 35, 40, 45}},
+        {"XC4", {25, 30, 35, 40, 45, 50}}, {"XD1", {30, 35, 40, 45, 50, 55}},
+        {"XD2", {35, 40, 45, 50, 55, 60}}, {"XD3", {40, 45, 50, 55, 60, 65}},
+        {"XS1", {30, 35, 40, 45, 50, 55}}, {"XS2", {35, 40, 45, 50, 55, 60}},
+        {"XS3", {40, 45, 50, 55, 60, 65}},
+    };
+    for (const auto& [code, s4] : {std::pair{"XF1", 35}, {"XF2", 35}, {"XF3", 40}, {"XF4", 40}}) {
+        p.tablica44N[code] = FreezeThawRow(s4, 0);
+        p.tablica45N[code] = FreezeThawRow(s4, 10);
+        p.smanjenjeCvrstoca[code] = "C40/50";
+        p.minRazredBetona[code] = "C30/37";
+    }
+    // Table 4.3N: the strength class from which one structural class less applies.
+    for (const auto& [code, strength] : {std::pair{"X0", "C30/37"},
+                                         {"XC1", "C30/37"},
+                                         {"XC2", "C35/45"},
+                                         {"XC3", "C35/45"},
+                                         {"XC4", "C40/50"},
+                                         {"XD1", "C40/50"},
+                                         {"XD2", "C40/50"},
+                                         {"XS1", "C40/50"},
+                                         {"XD3", "C45/55"},
+                                         {"XS2", "C45/55"},
+                                         {"XS3", "C45/55"}}) {
+        p.smanjenjeCvrstoca[code] = strength;
+    }
+    // Table E.1N: indicative minimum strength classes.
+    for (const auto& [code, strength] : {std::pair{"X0", "C12/15"},
+                                         {"XC1", "C20/25"},
+                                         {"XC2", "C25/30"},
+                                         {"XC3", "C30/37"},
+                                         {"XC4", "C30/37"},
+                                         {"XD1", "C30/37"},
+                                         {"XD2", "C30/37"},
+                                         {"XS1", "C30/37"},
+                                         {"XD3", "C35/45"},
+                                         {"XS2", "C35/45"},
+                                         {"XS3", "C35/45"},
+                                         {"XA1", "C30/37"},
+                                         {"XA2", "C30/37"},
+                                         {"XA3", "C35/45"}}) {
+        p.minRazredBetona[code] = strength;
+    }
+    return p;
+}
+
+}  // namespace
+
+const DesignParameters& BuiltInParameters() {
+    static const DesignParameters builtIn = MakeBuiltIn();
+    return builtIn;
+}
+
+bool HasBuiltInValues(const DesignParameters& p) {
+    DesignParameters named = p;
+    named.naziv = BuiltInParameters().naziv;
+    return named == BuiltInParameters();
+}
+
+const DesignParameters& ParametersOf(const std::shared_ptr<const DesignParameters>& p) {
+    return p ? *p : BuiltInParameters();
+}
+
+}  // namespace calc

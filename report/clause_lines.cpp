@@ -1,0 +1,177 @@
+#include "report/clause_lines.h"
+
+#include <cstdio>
+
+#include "calc/cover_calculation.h"
+#include "calc/lengths.h"
+#include "calc/parameters.h"
+#include "report/rtf_blocks.h"
+#include "report/rtf_document.h"
+#include "text/literal.h"
+
+namespace report {
+namespace {
+
+using namespace text::literals;
+
+void Row(text::LineList& lines, std::string_view label, std::string_view value) {
+    AddRtfTableRow(lines, label, value, false, false);
+}
+
+std::string_view TendonKind(std::int32_t natega) {
+    switch (natega) {
+        case 1:
+            return "uže"_w;
+        case 2:
+            return "glatka žica"_w;
+        default:
+            return "profilirana žica"_w;
+    }
+}
+
+std::string DuctText(const TRezultatProracuna& r) {
+    return r.KabelB == 0 ? calc::Millimetres(r.KabelA)
+                         : std::to_string(r.KabelA) + "x" + calc::Millimetres(r.KabelB);
+}
+
+// A set other than the built-in one in its values (a renamed built-in set is named only).
+bool HasOwnValues(const TRezultatProracuna& r) {
+    return r.Parametri && !calc::HasBuiltInValues(*r.Parametri);
+}
+
+}  // namespace
+
+void AddFurtherInputRows(text::LineList& lines, const TRezultatProracuna& r) {
+    if (r.Ploca) {
+        Row(lines, "Geometrija ploče (-1 razred konstrukcije)"_w, YesNo(true));
+    }
+    if (r.KontrolaKvalitete) {
+        Row(lines, "Posebna kontrola kvalitete (-1 razred konstrukcije)", YesNo(true));
+    }
+    if (r.Snop > 0) {
+        Row(lines, "Snop šipki"_w, std::to_string(r.Snop) + std::string(" šipke"_w));
+    }
+    if (r.KabelA > 0) {
+        Row(lines, "Zaštitna cijev natege"_w, DuctText(r));
+    }
+    if (r.Natega > 0) {
+        Row(lines, "Prethodno napeta natega", TendonKind(r.Natega));
+    }
+    if (r.Agregat > 0) {
+        Row(lines, "Najveće zrno agregata"_w, calc::Millimetres(r.Agregat));
+    }
+    if (r.ImaDcDur) {
+        Row(lines, "Delta c_dur,gama", calc::Millimetres(r.DcDurGama));
+        Row(lines, "Delta c_dur,st", calc::Millimetres(r.DcDurSt));
+        Row(lines, "Delta c_dur,add", calc::Millimetres(r.DcDurAdd));
+    }
+    if (r.NeravnaPovrsina) {
+        Row(lines, "Neravna površina"_w, YesNo(true));
+    }
+    if (!r.Habanje.empty()) {
+        Row(lines, "Habanje (mjerodavni razred)"_w, r.Habanje);
+    }
+    if (r.PromjerSpone > 0) {
+        Row(lines, "Promjer spona", calc::Millimetres(r.PromjerSpone));
+    }
+}
+
+void AddParameterSet(text::LineList& lines, const TRezultatProracuna& r) {
+    if (!r.Parametri) {
+        return;
+    }
+    lines.Add("\\pard\\sa60 " + RtfEscape("Parametri: " + r.Parametri->naziv) + "\\par");
+    const auto differences = calc::ParameterDifferences(*r.Parametri);
+    if (differences.empty()) {
+        AddRtfListItem(lines, "- sve vrijednosti jednake su preporučenima"_w);
+    }
+    for (const auto& line : differences) {
+        AddRtfListItem(lines, "- " + line);
+    }
+}
+
+void AddLinkResultRow(text::LineList& lines, const TRezultatProracuna& r) {
+    if (r.PromjerSpone > 0) {
+        AddRtfTableRow(lines, "Zaštitni sloj do spona c_nom (za nacrt)"_w,
+                       calc::Millimetres(r.CnomSpone), false, true);
+    }
+}
+
+std::string DiameterLabel(const TRezultatProracuna& r) {
+    return r.Natega > 0 ? "Promjer natege" : "Promjer armature";
+}
+
+std::string DiameterValue(const TRezultatProracuna& r) {
+    return r.Natega > 0 ? calc::TenthsText(r.PromjerNatege) + " mm" : calc::Millimetres(r.Promjer);
+}
+
+std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r) {
+    if (!HasOwnValues(r)) {
+        return std::nullopt;
+    }
+    return std::string("- Korištene su vrijednosti skupa parametara „"_w) + r.Parametri->naziv +
+           std::string(
+               "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su u "
+               "odjeljku 1."_w);
+}
+
+std::optional<std::string> BondNote(const TRezultatProracuna& r) {
+    if (r.Snop == 0 && r.KabelA == 0 && r.Natega == 0 && r.Agregat == 0) {
+        return std::nullopt;
+    }
+    const std::string what = r.Snop > 0
+                                 ? "snop od " + std::to_string(r.Snop) + std::string(" šipke"_w)
+                             : r.KabelA > 0 ? std::string("zaštitnu cijev natege"_w)
+                             : r.Natega > 0 ? std::string("prethodno napetu nategu")
+                                            : std::string("pojedinačnu šipku"_w);
+    const std::string aggregate =
+        r.Agregat > 0 ? "najveće zrno agregata " + calc::Millimetres(r.Agregat)
+                      : "najveće zrno agregata do " +
+                            calc::Millimetres(calc::ParametersOf(r.Parametri).agregatGranica);
+    return "- c_min,b uzet je za " + what + " i " + aggregate + ".";
+}
+
+std::optional<std::string> ReductionNote(const TRezultatProracuna& r) {
+    if (!r.SmanjenjeRazreda) {
+        return std::nullopt;
+    }
+    return std::string(
+               "- Smanjenje za jedan razred konstrukcije vrijedi uz beton razreda "
+               "čvrstoće najmanje "_w) +
+           r.RazredCvrstoce +
+           std::string(" (tablica 4.3N); indikativni minimalni razred prema tablici E.1N je "_w) +
+           r.MinRazredBetona + ".";
+}
+
+std::optional<std::string> TendonRuleNote(const TRezultatProracuna& r) {
+    if (r.KabelA > 0) {
+        return std::string(
+                   "- c_min,b zaštitne cijevi naknadno napetih natega: promjer okrugle "
+                   "cijevi, za pravokutnu veća od manje stranice i polovine veće, najviše "_w) +
+               calc::Millimetres(calc::ParametersOf(r.Parametri).kabelGranica) +
+               std::string(" (čl. 4.4.1.2(3))."_w);
+    }
+    if (r.Natega > 0) {
+        return std::string(
+            "- c_min,b prethodno napetih natega: 1,5 x promjer užeta ili glatke "
+            "žice, 2,5 x promjer profilirane žice (čl. 4.4.1.2(3))."_w);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LinkNote(const TRezultatProracuna& r) {
+    if (r.PromjerSpone == 0) {
+        return std::nullopt;
+    }
+    return std::string("- Na nacrt se upisuje zaštitni sloj do spona c_nom = "_w) +
+           calc::Millimetres(r.CnomSpone) +
+           std::string(
+               " (veći od c_nom spona i c_nom glavne armature umanjenog za promjer "
+               "spona)."_w);
+}
+
+const std::string& RequiredStrengthClass(const TRezultatProracuna& r) {
+    return r.PotrebniRazredBetona.empty() ? r.MinRazredBetona : r.PotrebniRazredBetona;
+}
+
+}  // namespace report
