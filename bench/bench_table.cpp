@@ -2,9 +2,11 @@
 // summary report, at 1,000 and 10,000 members (per whole table).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/parameters.h"
 #include "project/member.h"
 #include "project/summary_report.h"
 #include "project/table_io.h"
@@ -45,6 +47,42 @@ void BM_CalculateMembers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CalculateMembers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One member at a time: the plain one of the table above, and one that uses every input of the
+// clause at once (a class list with XF, XA and XM, 100 years, reduction, slab, quality control,
+// a bundle, a large aggregate, the three Delta c_dur terms, an uneven surface, links, a
+// foundation on soil) with a parameter set that is not the built-in one.
+void BM_CalculateOneMember(benchmark::State& state) {
+    project::Member m;
+    m.oznaka = "Greda";
+    m.razredi = "XC4";
+    m.promjer = "16";
+    std::shared_ptr<const calc::DesignParameters> set;
+    if (state.range(0) == 1) {
+        m.razredi = "XC4, XF1, XA2, XM2";
+        m.vijek100 = "da";
+        m.smanjenje = "da";
+        m.ploca = "da";
+        m.kontrola = "da";
+        m.snop = "3";
+        m.agregat = "40";
+        m.dcDurGama = "10";
+        m.dcDurSt = "5";
+        m.dcDurAdd = "5";
+        m.neravno = "da";
+        m.spone = "10";
+        m.temelj = "tlo";
+        auto changed = std::make_shared<calc::DesignParameters>(calc::BuiltInParameters());
+        changed->naziv = "Mjerenje";
+        changed->dcDev = 5;
+        set = changed;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project::CalculateMember(m, set));
+    }
+    state.SetLabel(state.range(0) == 1 ? "every input" : "plain");
+}
+BENCHMARK(BM_CalculateOneMember)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildSummaryReport(benchmark::State& state) {
     const project::Project p = project::ParseTable(Table(static_cast<int>(state.range(0))), false);

@@ -4,8 +4,10 @@
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/member_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/parameter_set.h"
 #include "cli/table_run.h"
 #include "office/word_server.h"
 #include "platform/version.h"
@@ -30,9 +32,33 @@ int main(int argc, char** argv) {
     if (!o.table.tableFile.empty()) {
         return cli::RunTable(o);
     }
+    const cli::ParameterSetLoad parameters = cli::LoadParameterSet(o.parameterFile);
+    if (!parameters.error.empty()) {
+        std::cerr << parameters.error << "\n";
+        return 1;
+    }
+    if (o.printParameters) {
+        std::cout << calc::PrintParameters(calc::ParametersOf(parameters.set));
+        return 0;
+    }
+    if (!o.valueError.empty()) {
+        std::cerr << o.valueError << "\n";
+        return 1;
+    }
+    calc::CoverInputs inputs = o.inputs;
+    if (parameters.set) {
+        std::cerr << cli::ParameterSetLine(*parameters.set, o.parameterFile, "opcija --parameters");
+        inputs.parameters = parameters.set;
+        if (!o.dcdevGiven) {
+            inputs.deltaCdevText = std::to_string(parameters.set->dcDev);
+        }
+    }
     calc::GoverningCover cover;
-    if (const auto failure = calc::CalculateGoverningCover(o.inputs, cover)) {
-        std::cerr << text::Cp1250ToUtf8(*failure) << "\n";
+    if (const auto failure = calc::CalculateGoverningCover(inputs, cover)) {
+        // A message about one of the further inputs names its option.
+        const char* option = cli::OptionOfCalculationMessage(inputs, *failure);
+        std::cerr << (option != nullptr ? std::string("Opcija ") + option + ": " : std::string())
+                  << text::Cp1250ToUtf8(*failure) << "\n";
         return 1;
     }
     std::cout << (o.json ? cli::FormatJson(cover) : cli::FormatPlain(cover));

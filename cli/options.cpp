@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/member_options.h"
 #include "text/encoding.h"
 
 namespace cli {
@@ -64,10 +65,14 @@ std::string FolderRefusal(const char* option, const std::string& value) {
 std::string UsageLine() {
     return "Upotreba: valdorin-sloj-cli [--class TEKST] [--diameter TEKST] [--dcdev TEKST] "
            "[--life100] [--reduction] [--prestressed] [--blinding] [--soil] [--json] "
+           "[--slab] [--quality-control] [--bundle N] [--aggregate MM] [--duct D|AxB] "
+           "[--tendon VRSTA] [--dcdur-gamma MM] [--dcdur-st MM] [--dcdur-add MM] [--uneven] "
+           "[--link MM] [--parameters DATOTEKA] [--print-parameters] "
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
            "[--help]\n"
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
-           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--json] [--date TEKST]";
+           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--parameters DATOTEKA] "
+           "[--json] [--date TEKST]";
 }
 
 std::string HelpText() {
@@ -107,7 +112,7 @@ std::string HelpText() {
            "2 neispravan poziv, 3 sve zapisano, ali izvještaj .docx, .doc ili .pdf samo kao RTF\n"
            "(LibreOffice Writer nije instaliran ili pretvorba nije uspjela).\n"
            "\n" +
-           TableHelpText();
+           MemberHelpText() + "\n" + TableHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -139,6 +144,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     auto* date = app.add_option("--date", dateText);
     TableOptionTexts tableTexts;
     AddTableOptions(app, tableTexts);
+    MemberOptionTexts memberTexts;
+    AddMemberOptions(app, memberTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -153,6 +160,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     // The window never lets both foundation boxes be ticked; here the later one would win.
     if (o.inputs.castOnBlinding && o.inputs.castOnSoil) {
         return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
+    }
+    if (auto conflict = MemberOptionConflict(app); !conflict.empty()) {
+        return {std::nullopt, conflict};
     }
     for (const auto& [option, value] : {std::pair{"--report", &reportFile},
                                         {"--out", &outFile},
@@ -178,6 +188,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     o.inputs.classText = text::Utf8ToCp1250(classText);
     o.inputs.diameterText = text::Utf8ToCp1250(diameter);
     o.inputs.deltaCdevText = text::Utf8ToCp1250(dcdev);
+    o.dcdevGiven = app.count("--dcdev") > 0;
+    o.valueError = ReadMemberOptions(memberTexts, o.inputs);
+    o.parameterFile = memberTexts.parameters;
+    o.printParameters = memberTexts.printParameters;
     return {o, {}};
 }
 

@@ -21,6 +21,10 @@ struct Options {
     std::filesystem::path outFile;        // --out: the filled copy of the template
     std::optional<std::string> dateText;  // --date, Windows-1250; otherwise today's date
     TableOptions table;                   // --table and its options; tableFile empty otherwise
+    std::filesystem::path parameterFile;  // --parameters: design parameter set; empty = built-in
+    bool printParameters = false;         // --print-parameters: print the set in force and stop
+    bool dcdevGiven = false;              // --dcdev given (else a set's dc_dev applies)
+    std::string valueError;               // a further input not of its form (UTF-8): exit 1
 };
 
 // The outcome of reading the arguments: the options, or a Croatian (UTF-8) usage error.

@@ -10,6 +10,10 @@ namespace cli {
 
 std::string FormatPlain(const TRezultatProracuna& r) {
     std::string out = "Zaštitni sloj betona: c_nom = " + std::to_string(r.Cnom) + " mm\n";
+    if (r.PromjerSpone > 0) {
+        out +=
+            "Zaštitni sloj do spona (za nacrt): c_nom = " + std::to_string(r.CnomSpone) + " mm\n";
+    }
     out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.MinRazredBetona) + "\n";
     out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
     text::LineList trace;
@@ -37,6 +41,49 @@ void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
     j["Cnom"] = r.Cnom;
     j["MinRazredBetona"] = text::Cp1250ToUtf8(r.MinRazredBetona);
     j["Postupak"] = text::Cp1250ToUtf8(r.Postupak);
+    j["RazredKonstrukcije"] = "S" + std::to_string(r.RazredKonstrukcije);
+    j["PotrebniRazredBetona"] = text::Cp1250ToUtf8(r.PotrebniRazredBetona);
+    AddFurtherInputFields(j, r);
+}
+
+void AddFurtherInputFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
+    const std::pair<const char*, bool> flags[] = {{"Ploca", r.Ploca},
+                                                  {"KontrolaKvalitete", r.KontrolaKvalitete},
+                                                  {"NeravnaPovrsina", r.NeravnaPovrsina}};
+    for (const auto& [name, used] : flags) {
+        if (used) {
+            j[name] = true;
+        }
+    }
+    const std::pair<const char*, std::int32_t> numbers[] = {{"Snop", r.Snop},
+                                                            {"Agregat", r.Agregat},
+                                                            {"KabelA", r.KabelA},
+                                                            {"KabelB", r.KabelB},
+                                                            {"Natega", r.Natega}};
+    for (const auto& [name, value] : numbers) {
+        if (value != 0) {
+            j[name] = value;
+        }
+    }
+    if (r.Natega != 0) {
+        j["PromjerNatege"] = r.PromjerNatege / 10.0;
+    }
+    if (r.ImaDcDur) {
+        j["DcDurGama"] = r.DcDurGama;
+        j["DcDurSt"] = r.DcDurSt;
+        j["DcDurAdd"] = r.DcDurAdd;
+    }
+    if (!r.Habanje.empty()) {
+        j["Habanje"] = text::Cp1250ToUtf8(r.Habanje);
+        j["DodatakHabanja"] = r.DodatakHabanja;
+    }
+    if (r.PromjerSpone > 0) {
+        j["PromjerSpone"] = r.PromjerSpone;
+        j["CnomSpone"] = r.CnomSpone;
+    }
+    if (r.Parametri) {
+        j["Parametri"] = text::Cp1250ToUtf8(r.Parametri->naziv);
+    }
 }
 
 std::string FormatJson(const TRezultatProracuna& r) {

@@ -11,7 +11,8 @@ namespace cli {
 std::string FormatPlain(const TRezultatProracuna& r);
 
 // All sixteen fields of the record under their own names, texts as UTF-8 strings, flags as
-// booleans, lengths and NacinTemelja as numbers; one object on one line.
+// booleans, lengths and NacinTemelja as numbers, then RazredKonstrukcije, PotrebniRazredBetona
+// and the further inputs used (AddRecordFields); one object on one line.
 std::string FormatJson(const TRezultatProracuna& r);
 
 // The same for a member with its class list: one class gives exactly the forms above; several

@@ -8,9 +8,17 @@
 
 namespace cli {
 
-// Adds the sixteen fields of the record under their own names: texts as UTF-8 strings, flags as
-// booleans, lengths and NacinTemelja as numbers.
+// Adds the sixteen fields of the record under their own names (texts as UTF-8 strings, flags as
+// booleans, lengths and NacinTemelja as numbers), then RazredKonstrukcije ("S1".."S6") and
+// PotrebniRazredBetona, then AddFurtherInputFields.
 void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r);
+
+// Adds the further inputs of clause 4.4.1 that the record used, each under its record name
+// (Ploca, KontrolaKvalitete, NeravnaPovrsina, Snop, Agregat, KabelA, KabelB, Natega,
+// PromjerNatege in mm, DcDurGama/DcDurSt/DcDurAdd, Habanje and DodatakHabanja, PromjerSpone
+// and CnomSpone) and "Parametri" (the set's name) when a set other than the built-in one was
+// used; nothing for a record that uses none.
+void AddFurtherInputFields(nlohmann::ordered_json& j, const TRezultatProracuna& r);
 
 // Adds "Razredi" (the class codes as an array) and "MjerodavniRazred" (the governing code).
 void AddClassFields(nlohmann::ordered_json& j, const std::vector<std::string>& classes,

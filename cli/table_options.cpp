@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/member_options.h"
 #include "text/encoding.h"
 #include "text/trim.h"
 
@@ -49,6 +50,12 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
                                       " ne ide uz --table (podaci elemenata su u tablici)."};
         }
     }
+    for (const char* name : kMemberOnlyOptions) {
+        if (Given(app, name) > 0) {
+            return {std::nullopt, std::string("Opcija ") + name +
+                                      " ne ide uz --table (podaci elemenata su u tablici)."};
+        }
+    }
     if (texts.table.empty()) {
         return {std::nullopt, "Opcija --table traži naziv datoteke tablice."};
     }
@@ -82,8 +89,11 @@ std::string TableHelpText() {
     return "Tablica elemenata (cijela zgrada):\n"
            "  --table DATOTEKA  tablica elemenata, CSV (; ili ,, Windows-1250 ili UTF-8)\n"
            "                    ili JSON; stupci oznaka, razredi, promjer, odstupanje,\n"
-           "                    vijek_100, smanjenje, prednapeto, temelj; na izlazu\n"
-           "                    jedan redak po elementu (uz --json niz zapisa)\n"
+           "                    vijek_100, smanjenje, prednapeto, temelj, a po potrebi\n"
+           "                    i ploca, kontrola, neravno, snop, agregat, kabel, natega,\n"
+           "                    dc_dur_gama, dc_dur_st, dc_dur_add, spone; redak\n"
+           "                    parametri;DATOTEKA iznad zaglavlja zadaje skup parametara;\n"
+           "                    na izlazu jedan redak po elementu (uz --json niz zapisa)\n"
            "  --summary DATOTEKA\n"
            "                    zbirni izvještaj (.rtf, .docx, .doc ili .pdf)\n"
            "  --reports MAPA    izvještaj o proračunu za svaki element u mapi\n"

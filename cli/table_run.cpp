@@ -10,6 +10,7 @@
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/parameter_set.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
 #include "office/warm_office.h"
@@ -41,8 +42,11 @@ std::string PlainLine(const project::Member& m, const project::MemberResult& r) 
     if (!r.ok) {
         return line + "GREŠKA (stupac " + r.column + ")\n";
     }
-    line += "c_nom = " + std::to_string(r.record.Cnom) +
-            " mm, c_min = " + std::to_string(r.record.Cmin) + " mm, razredi " +
+    line += "c_nom = " + std::to_string(r.record.Cnom) + " mm, ";
+    if (r.record.PromjerSpone > 0) {
+        line += "do spona " + std::to_string(r.record.CnomSpone) + " mm, ";
+    }
+    line += "c_min = " + std::to_string(r.record.Cmin) + " mm, razredi " +
             Cp1250ToUtf8(JoinClasses(r.classes));
     if (r.classes.size() > 1) {
         line += " (mjerodavan " + Cp1250ToUtf8(r.governing) + ")";
@@ -209,12 +213,23 @@ int RunTable(const Options& o) {
     if (t.author) {
         table.project.autor = *t.author;
     }
+    const TableParameterSet parameters =
+        LoadTableParameterSet(o.parameterFile, table.project, t.tableFile);
+    if (!parameters.load.error.empty()) {
+        std::cerr << parameters.load.error << "\n";
+        return 1;
+    }
+    if (o.printParameters) {
+        std::cout << calc::PrintParameters(calc::ParametersOf(parameters.load.set));
+        return 0;
+    }
+    std::cerr << parameters.notes;
     const auto& members = table.project.members;
     std::vector<project::MemberResult> results;
     results.reserve(members.size());
     std::vector<std::string> calculatedNames;
     for (const auto& m : members) {
-        results.push_back(project::CalculateMember(m));
+        results.push_back(project::CalculateMember(m, parameters.load.set));
         if (results.back().ok) {
             calculatedNames.push_back(m.oznaka);
         }
@@ -263,7 +278,8 @@ int RunTable(const Options& o) {
     };
     if (summary) {
         write(t.summaryFile, [&](const fs::path& file) {
-            project::WriteSummaryReport(table.project, results, date, file);
+            project::WriteSummaryReport(table.project, results, date, file,
+                                        parameters.load.set.get());
         });
     }
     std::vector<const project::MemberResult*> calculated;

@@ -6,6 +6,7 @@
 #include "calc/governing.h"
 #include "calc/messages.h"
 #include "project/flag_cell.h"
+#include "project/member_inputs.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -49,7 +50,8 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
 
 }  // namespace
 
-MemberResult CalculateMember(const Member& member) {
+MemberResult CalculateMember(const Member& member,
+                             std::shared_ptr<const calc::DesignParameters> parameters) {
     if (text::TrimControl(member.oznaka).empty()) {
         return Failure(kColumnOznaka, "Oznaka elementa nije upisana.");
     }
@@ -57,28 +59,33 @@ MemberResult CalculateMember(const Member& member) {
     if (classes.error) {
         return Failure(kColumnRazredi, *classes.error);
     }
+    // A tendon's diameter may have a decimal: the calculation reads it.
+    const bool tendon = !text::TrimControl(member.natega).empty();
     std::int32_t diameter = 0;
     if (auto m = ReadMillimetres(member.promjer, "Promjer armature", 6, 50,
-                                 calc::messages::kDiameterRange, diameter)) {
+                                 calc::messages::kDiameterRange, diameter);
+        m && !tendon) {
         return Failure(kColumnPromjer, *m);
     }
-    const std::string deviationCell =
-        text::TrimControl(member.odstupanje).empty() ? std::string("10") : member.odstupanje;
+    const std::string deviationCell = text::TrimControl(member.odstupanje).empty()
+                                          ? std::to_string(calc::ParametersOf(parameters).dcDev)
+                                          : member.odstupanje;
     std::int32_t deviation = 0;
     if (auto m = ReadMillimetres(deviationCell, "Odstupanje Delta c,dev", 0, 20,
                                  calc::messages::kDeltaCdevRange, deviation)) {
         return Failure(kColumnOdstupanje, *m);
     }
     calc::CoverInputs in;
-    in.diameterText = std::to_string(diameter);
+    in.diameterText = tendon ? member.promjer : std::to_string(diameter);
     in.deltaCdevText = std::to_string(deviation);
     in.classText = member.razredi;
     const std::pair<const char*, const std::string*> flagCells[] = {
-        {kColumnVijek100, &member.vijek100},
-        {kColumnSmanjenje, &member.smanjenje},
-        {kColumnPrednapeto, &member.prednapeto}};
-    bool* const flags[] = {&in.life100, &in.strengthReduction, &in.prestressed};
-    for (std::size_t i = 0; i < 3; ++i) {
+        {kColumnVijek100, &member.vijek100},     {kColumnSmanjenje, &member.smanjenje},
+        {kColumnPrednapeto, &member.prednapeto}, {kColumnPloca, &member.ploca},
+        {kColumnKontrola, &member.kontrola},     {kColumnNeravno, &member.neravno}};
+    bool* const flags[] = {&in.life100, &in.strengthReduction, &in.prestressed,
+                           &in.slab,    &in.qualityControl,    &in.unevenSurface};
+    for (std::size_t i = 0; i < std::size(flags); ++i) {
         const auto flag = ReadFlagCell(*flagCells[i].second);
         if (!flag) {
             return Failure(flagCells[i].first,
@@ -97,9 +104,14 @@ MemberResult CalculateMember(const Member& member) {
                        std::string("Upišite podloga ili tlo, ili ostavite prazno, a ne "_w) +
                            Quoted(text::TrimControl(member.temelj)) + ".");
     }
+    if (auto failure = ReadFurtherInputs(member, in)) {
+        return Failure(failure->column, std::move(failure->message));
+    }
+    in.parameters = std::move(parameters);
     calc::GoverningCover cover;
     if (auto failure = calc::CalculateGoverningCover(in, cover)) {
-        return Failure(kColumnRazredi, *failure);
+        const char* column = ColumnOfCalculationMessage(in, *failure);
+        return Failure(column != nullptr ? column : kColumnRazredi, *failure);
     }
     MemberResult result;
     result.ok = true;

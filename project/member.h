@@ -5,9 +5,11 @@
 // in the project window or pasted from a spreadsheet is written back exactly as it came; the
 // cells are read and checked only when the member is calculated (CalculateMember).
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/parameters.h"
 #include "calc/rezultat.h"
 
 namespace project {
@@ -22,6 +24,18 @@ inline constexpr const char* kColumnVijek100 = "vijek_100";     // da/ne, 1/0, x
 inline constexpr const char* kColumnSmanjenje = "smanjenje";    // da/ne, 1/0, x/empty
 inline constexpr const char* kColumnPrednapeto = "prednapeto";  // da/ne, 1/0, x/empty
 inline constexpr const char* kColumnTemelj = "temelj";          // empty, "podloga" or "tlo"
+// Optional columns of the rest of clause 4.4.1; an empty cell means the input is not used.
+inline constexpr const char* kColumnPloca = "ploca";            // slab geometry: da/ne
+inline constexpr const char* kColumnKontrola = "kontrola";      // special quality control: da/ne
+inline constexpr const char* kColumnNeravno = "neravno";        // uneven surface: da/ne
+inline constexpr const char* kColumnSnop = "snop";              // bars in a bundle, 2..4
+inline constexpr const char* kColumnAgregat = "agregat";        // maximum aggregate size, mm
+inline constexpr const char* kColumnKabel = "kabel";            // duct, "60" or "60x40", mm
+inline constexpr const char* kColumnNatega = "natega";          // tendon: uže, žica, profilirana
+inline constexpr const char* kColumnDcDurGama = "dc_dur_gama";  // Δc_dur,γ, mm
+inline constexpr const char* kColumnDcDurSt = "dc_dur_st";      // Δc_dur,st, mm
+inline constexpr const char* kColumnDcDurAdd = "dc_dur_add";    // Δc_dur,add, mm
+inline constexpr const char* kColumnSpone = "spone";            // link diameter φ_w, mm
 
 // One member (one table row): the cell texts, Windows-1250, untrimmed.
 struct Member {
@@ -33,15 +47,31 @@ struct Member {
     std::string smanjenje;
     std::string prednapeto;
     std::string temelj;
+    // The optional columns (empty = not used); initialised so that a brace list of the eight
+    // columns above still builds a whole member.
+    std::string ploca{};
+    std::string kontrola{};
+    std::string neravno{};
+    std::string snop{};
+    std::string agregat{};
+    std::string kabel{};
+    std::string natega{};
+    std::string dcDurGama{};
+    std::string dcDurSt{};
+    std::string dcDurAdd{};
+    std::string spone{};
 
     bool operator==(const Member&) const = default;
 };
 
-// A whole project: optional name and author (Windows-1250, may be empty) and its members in order.
+// A whole project: optional name and author (Windows-1250, may be empty), the design parameter
+// file the table names (as written, Windows-1250; empty = the built-in set; a relative path is
+// taken from the table's folder) and its members in order.
 struct Project {
     std::string projekt;
     std::string autor;
     std::vector<Member> members;
+    std::string parametri{};
 
     bool operator==(const Project&) const = default;
 };
@@ -60,7 +90,10 @@ struct MemberResult {
 };
 
 // Reads the member's cells and calculates its cover after EN 1992-1-1 4.4.1 with the governing
-// rule over its classes. Never throws for bad cell contents: they come back as a failed result.
-MemberResult CalculateMember(const Member& member);
+// rule over its classes, with the design parameter set `parameters` (null: the built-in set;
+// an empty odstupanje is the set's Δc,dev). Never throws for bad cell contents: they come back
+// as a failed result naming the column.
+MemberResult CalculateMember(const Member& member,
+                             std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
 
 }  // namespace project

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "calc/parameters.h"
 
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
@@ -14,11 +17,70 @@ namespace {
 using namespace text::literals;
 using report::RtfCell;
 
-// Right edges of the nine columns, twips from the left margin; the last ends where the
+// Right edges of the eleven columns, twips from the left margin; the last ends where the
 // calculation report's tables end.
-constexpr int kEdges[] = {1800, 3050, 4100, 4950, 5950, 6700, 7550, 8300, 9300};
+constexpr int kEdges[] = {1500, 2550, 3350, 3950, 4550, 5200, 5800, 6450, 7250, 8350, 9300};
+constexpr std::size_t kLast = std::size(kEdges) - 1;
 
-void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText) {
+// The short marks of the conditions column, in their written order, with what they stand for.
+struct Condition {
+    const char* mark;
+    std::string_view meaning;
+    bool (*applies)(const TRezultatProracuna& r);
+};
+const Condition kConditions[] = {
+    {"V100", "projektirani uporabni vijek 100 godina"_w,
+     [](const TRezultatProracuna& r) { return r.Vijek100; }},
+    {"R", "smanjenje za razred čvrstoće betona"_w,
+     [](const TRezultatProracuna& r) { return r.SmanjenjeRazreda; }},
+    {"PL", "geometrija ploče"_w, [](const TRezultatProracuna& r) { return r.Ploca; }},
+    {"K", "posebna kontrola kakvoće betona"_w,
+     [](const TRezultatProracuna& r) { return r.KontrolaKvalitete; }},
+    {"P", "prednapeti element"_w, [](const TRezultatProracuna& r) { return r.JePrednapeti; }},
+    {"KB", "kabelska cijev naknadnog prednapinjanja"_w,
+     [](const TRezultatProracuna& r) { return r.KabelA > 0; }},
+    {"NT", "natega prethodnog prednapinjanja"_w,
+     [](const TRezultatProracuna& r) { return r.Natega != 0; }},
+    {"SN", "snop šipki"_w, [](const TRezultatProracuna& r) { return r.Snop > 0; }},
+    {"A", "najveće zrno agregata iznad granice (c_min,b povećan)"_w,
+     [](const TRezultatProracuna& r) {
+         return r.Agregat > calc::ParametersOf(r.Parametri).agregatGranica;
+     }},
+    {"D", "dodaci Delta c_dur (4.4.1.2(6) do (8))"_w,
+     [](const TRezultatProracuna& r) { return r.ImaDcDur; }},
+    {"N", "neravna površina"_w, [](const TRezultatProracuna& r) { return r.NeravnaPovrsina; }},
+    {"TP", "temelj na podložnom betonu"_w,
+     [](const TRezultatProracuna& r) { return r.NacinTemelja == 1; }},
+    {"TT", "temelj izravno na tlu"_w,
+     [](const TRezultatProracuna& r) { return r.NacinTemelja == 2; }},
+};
+
+// The marks of the conditions that shaped the record's cover, blank separated.
+std::string ConditionMarks(const TRezultatProracuna& r) {
+    std::string marks;
+    for (const Condition& c : kConditions) {
+        if (c.applies(r)) {
+            marks += (marks.empty() ? "" : " ") + std::string(c.mark);
+        }
+    }
+    return marks;
+}
+
+// The set a summary was calculated with and every value that differs from the recommended one.
+void AddParameterBlock(text::LineList& lines, const calc::DesignParameters& parameters) {
+    lines.Add("\\pard\\sa60 " + report::RtfEscape("Parametri: " + parameters.naziv) + "\\par");
+    const std::vector<std::string> differences = calc::ParameterDifferences(parameters);
+    if (differences.empty()) {
+        report::AddRtfListItem(lines, "- Sve vrijednosti jednake su preporučenima."_w);
+    }
+    for (const std::string& difference : differences) {
+        report::AddRtfListItem(lines, "- " + difference);
+    }
+    lines.Add("\\pard\\sa120\\par");
+}
+
+void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText,
+                   const calc::DesignParameters* parameters) {
     report::AddRtfDocumentStart(lines);
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " +
               report::RtfEscape("Zbirni proračun zaštitnog sloja betona"_w) + "\\b0\\fs20\\par");
@@ -32,17 +94,22 @@ void AddTitleBlock(text::LineList& lines, const Project& project, std::string_vi
     }
     lines.Add("\\pard\\sa120 " + report::RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
+    if (parameters != nullptr) {
+        AddParameterBlock(lines, *parameters);
+    }
 }
 
 void AddHeaderRow(text::LineList& lines) {
     const std::string_view titles[] = {"Oznaka",
                                        "Razredi izloženosti"_w,
                                        "Mjerodavni razred",
+                                       "Razred konstr.",
                                        "c_min,b",
                                        "c_min,dur",
                                        "c_min",
                                        "Delta c_dev",
                                        "c_nom",
+                                       "Uvjeti",
                                        "Min. razred betona"};
     std::vector<RtfCell> cells;
     for (std::size_t i = 0; i < std::size(titles); ++i) {
@@ -70,8 +137,8 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
             lines,
             {{oznaka, kEdges[0], false},
              {text::TrimControl(m.razredi), kEdges[1], false},
-             {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message), kEdges[8],
-              true}},
+             {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message),
+              kEdges[kLast], true}},
             false);
         return;
     }
@@ -80,17 +147,56 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
         classes += (classes.empty() ? "" : ", ") + code;
     }
     const TRezultatProracuna& rec = r.record;
+    std::string cnom = std::to_string(rec.Cnom);
+    if (rec.PromjerSpone > 0) {
+        cnom += " / " + std::to_string(rec.CnomSpone);
+    }
     report::AddRtfCellsRow(lines,
                            {{oznaka, kEdges[0], false},
                             {classes, kEdges[1], false},
                             {r.governing, kEdges[2], false},
-                            {std::to_string(rec.CminB), kEdges[3], false},
-                            {std::to_string(rec.CminDur), kEdges[4], false},
-                            {std::to_string(rec.Cmin), kEdges[5], false},
-                            {std::to_string(rec.DeltaCdev), kEdges[6], false},
-                            {std::to_string(rec.Cnom), kEdges[7], true},
-                            {rec.MinRazredBetona, kEdges[8], true}},
+                            {"S" + std::to_string(rec.RazredKonstrukcije), kEdges[3], false},
+                            {std::to_string(rec.CminB), kEdges[4], false},
+                            {std::to_string(rec.CminDur), kEdges[5], false},
+                            {std::to_string(rec.Cmin), kEdges[6], false},
+                            {std::to_string(rec.DeltaCdev), kEdges[7], false},
+                            {cnom, kEdges[8], true},
+                            {ConditionMarks(rec), kEdges[9], false},
+                            {rec.PotrebniRazredBetona, kEdges[10], true}},
                            false);
+}
+
+// Under the table: what the marks of the conditions column used here stand for, what
+// "c_nom a / b" means, and, where a member takes the strength reduction, which strength class
+// the last column gives.
+void AddLegend(text::LineList& lines, const std::vector<MemberResult>& results) {
+    std::string legend;
+    for (const Condition& c : kConditions) {
+        if (std::any_of(results.begin(), results.end(),
+                        [&](const MemberResult& r) { return r.ok && c.applies(r.record); })) {
+            legend +=
+                (legend.empty() ? "" : "; ") + std::string(c.mark) + " - " + std::string(c.meaning);
+        }
+    }
+    if (!legend.empty()) {
+        report::AddRtfListItem(lines, "Uvjeti: " + legend + ".");
+    }
+    if (std::any_of(results.begin(), results.end(),
+                    [](const MemberResult& r) { return r.ok && r.record.PromjerSpone > 0; })) {
+        report::AddRtfListItem(
+            lines,
+            "c_nom a / b: a je zaštitni sloj glavne armature, b zaštitni sloj do spona "
+            "(vrijednost za nacrt)."_w);
+    }
+    if (std::none_of(results.begin(), results.end(),
+                     [](const MemberResult& r) { return r.ok && r.record.SmanjenjeRazreda; })) {
+        return;
+    }
+    report::AddRtfListItem(
+        lines,
+        "Min. razred betona: razred čvrstoće na koji se proračun oslanja (uz smanjenje za "
+        "razred čvrstoće razred od kojeg smanjenje vrijedi, inače indikativni minimalni razred "
+        "prema tablici E.1N)."_w);
 }
 
 void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
@@ -125,9 +231,10 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
 }  // namespace
 
 text::LineList BuildSummaryReport(const Project& project, const std::vector<MemberResult>& results,
-                                  std::string_view dateText) {
+                                  std::string_view dateText,
+                                  const calc::DesignParameters* parameters) {
     text::LineList lines;
-    AddTitleBlock(lines, project, dateText);
+    AddTitleBlock(lines, project, dateText, parameters);
     report::AddRtfHeading(lines, "1. Zaštitni slojevi elemenata"_w);
     lines.Add("\\pard\\sa120 " + report::RtfEscape("Duljine u tablici su u milimetrima.") +
               "\\par");
@@ -137,6 +244,7 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
         AddMemberRow(lines, project.members[i], results[i]);
     }
     lines.Add("\\pard\\sa120\\par");
+    AddLegend(lines, results);
     AddNotes(lines, results);
     lines.Add("\\pard\\sb600\\sa60 " + report::RtfEscape("Izradio: ______________________") +
               "\\par");
@@ -145,8 +253,9 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
 }
 
 void WriteSummaryReport(const Project& project, const std::vector<MemberResult>& results,
-                        std::string_view dateText, const std::filesystem::path& rtfFile) {
-    BuildSummaryReport(project, results, dateText).SaveToFile(rtfFile);
+                        std::string_view dateText, const std::filesystem::path& rtfFile,
+                        const calc::DesignParameters* parameters) {
+    BuildSummaryReport(project, results, dateText, parameters).SaveToFile(rtfFile);
 }
 
 }  // namespace project

@@ -13,17 +13,27 @@
 namespace project {
 namespace {
 
-constexpr std::array<const char*, 8> kColumns = {
-    kColumnOznaka,   kColumnRazredi,   kColumnPromjer,    kColumnOdstupanje,
-    kColumnVijek100, kColumnSmanjenje, kColumnPrednapeto, kColumnTemelj};
+constexpr std::array<const char*, 19> kColumns = {
+    kColumnOznaka,    kColumnRazredi,    kColumnPromjer,  kColumnOdstupanje, kColumnVijek100,
+    kColumnSmanjenje, kColumnPrednapeto, kColumnTemelj,   kColumnPloca,      kColumnKontrola,
+    kColumnNeravno,   kColumnSnop,       kColumnAgregat,  kColumnKabel,      kColumnNatega,
+    kColumnDcDurGama, kColumnDcDurSt,    kColumnDcDurAdd, kColumnSpone};
 constexpr std::size_t kRequiredColumns = 3;  // oznaka, razredi, promjer
+// The first eight are always written; the optional ones after them only when a member uses them,
+// so that a table without them is written back exactly as before.
+constexpr std::size_t kAlwaysWrittenColumns = 8;
 
 constexpr const char* kProjectKey = "projekt";
 constexpr const char* kAuthorKey = "autor";
+constexpr const char* kParametersKey = "parametri";
 
 std::string* Cell(Member& m, std::size_t column) {
     std::string* const cells[] = {&m.oznaka,   &m.razredi,   &m.promjer,    &m.odstupanje,
-                                  &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj};
+                                  &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj,
+                                  &m.ploca,    &m.kontrola,  &m.neravno,    &m.snop,
+                                  &m.agregat,  &m.kabel,     &m.natega,     &m.dcDurGama,
+                                  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+    static_assert(std::size(cells) == kColumns.size());
     return cells[column];
 }
 
@@ -119,7 +129,15 @@ std::string AsCp1250(std::string_view bytes) {
 
 bool IsMetaRow(const std::vector<std::string>& record) {
     const std::string key = HeaderKey(record.front());
-    return key == kProjectKey || key == kAuthorKey;
+    return key == kProjectKey || key == kAuthorKey || key == kParametersKey;
+}
+
+// The project field a project/author/parametri row or JSON key fills.
+std::string& MetaField(Project& project, const std::string& key) {
+    if (key == kProjectKey) {
+        return project.projekt;
+    }
+    return key == kAuthorKey ? project.autor : project.parametri;
 }
 
 // Index of the header record: the first that is neither blank nor a project/author row.
@@ -158,8 +176,7 @@ TableRows ParseCsv(std::string_view bytes) {
     for (std::size_t i = 0; i < h; ++i) {
         if (!AllBlank(records[i])) {
             std::string value = records[i].size() > 1 ? text::TrimControl(records[i][1]) : "";
-            (HeaderKey(records[i][0]) == kProjectKey ? table.project.projekt
-                                                     : table.project.autor) = std::move(value);
+            MetaField(table.project, HeaderKey(records[i][0])) = std::move(value);
         }
     }
     std::vector<int> columnOf;  // per header cell: column index, or -1 for an empty header cell
@@ -240,13 +257,11 @@ TableRows ParseJson(std::string_view bytes) {
     const nlohmann::json* members = &doc;
     if (doc.is_object()) {
         for (const auto& [key, value] : doc.items()) {
-            if (key == kProjectKey) {
-                table.project.projekt = JsonCell(value);
-            } else if (key == kAuthorKey) {
-                table.project.autor = JsonCell(value);
+            if (key == kProjectKey || key == kAuthorKey || key == kParametersKey) {
+                MetaField(table.project, key) = JsonCell(value);
             } else if (key != "elementi") {
                 Fail("Nepoznat ključ „" + key +
-                     "“ u JSON tablici (poznati: projekt, autor, elementi).");
+                     "“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");
             }
         }
         if (!doc.contains("elementi")) {
@@ -282,6 +297,20 @@ TableRows ParseJson(std::string_view bytes) {
     }
     RequireColumns(present);
     return table;
+}
+
+// The columns a CSV of these members holds: the first eight, then each optional column in which
+// some member has a cell that is not empty.
+std::vector<std::size_t> WrittenColumns(const std::vector<Member>& members) {
+    std::vector<std::size_t> columns;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (c < kAlwaysWrittenColumns ||
+            std::any_of(members.begin(), members.end(),
+                        [c](const Member& m) { return !Cell(m, c).empty(); })) {
+            columns.push_back(c);
+        }
+    }
+    return columns;
 }
 
 }  // namespace
@@ -334,15 +363,34 @@ std::string FormatCsv(const Project& project) {
     if (!project.autor.empty()) {
         addRow({kAuthorKey, project.autor});
     }
-    addRow(std::vector<std::string_view>(kColumns.begin(), kColumns.end()));
+    if (!project.parametri.empty()) {
+        addRow({kParametersKey, project.parametri});
+    }
+    const std::vector<std::size_t> columns = WrittenColumns(project.members);
+    std::vector<std::string_view> header;
+    for (const std::size_t c : columns) {
+        header.push_back(kColumns[c]);
+    }
+    addRow(header);
     for (const Member& m : project.members) {
         std::vector<std::string_view> cells;
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        for (const std::size_t c : columns) {
             cells.push_back(Cell(m, c));
         }
         addRow(cells);
     }
     return out;
+}
+
+std::filesystem::path ParametersFile(const Project& project,
+                                     const std::filesystem::path& tableFile) {
+    const std::string name = text::TrimControl(project.parametri);
+    if (name.empty()) {
+        return {};
+    }
+    // Cells are Windows-1250; file names on this system are UTF-8.
+    const std::filesystem::path file(text::Cp1250ToUtf8(name));
+    return file.is_absolute() ? file : tableFile.parent_path() / file;
 }
 
 }  // namespace project

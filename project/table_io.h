@@ -2,8 +2,8 @@
 
 // Reading and writing member tables: CSV (";" or "," separated, Windows-1250 or UTF-8 with or
 // without a byte-order mark, recognised from the bytes) and JSON (an array of objects, or an
-// object with "projekt", "autor" and "elementi"). Columns are found by header name in any
-// order; "odstupanje", "vijek_100", "smanjenje", "prednapeto" and "temelj" may be left out.
+// object with "projekt", "autor", "parametri" and "elementi"). Columns are found by header name
+// in any order; every column but "oznaka", "razredi" and "promjer" may be left out.
 
 #include <filesystem>
 #include <stdexcept>
@@ -46,11 +46,18 @@ Project ParseTable(std::string_view bytes, bool json);
 Project ReadTable(const std::filesystem::path& file);
 
 // The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250,
-// CR LF, a header row of the kColumn names, fields quoted where needed. The project name and
-// author, when not empty, ride on rows that ParseTable gives back into Project::projekt/autor:
-// before the header, a row "projekt;<name>" and a row "autor;<name>" (two cells each, so a
+// CR LF, a header row of the kColumn names, fields quoted where needed. The eight columns from
+// oznaka to temelj are always written; an optional column (ploca ... spone) only when some
+// member's cell in it is not empty. The project name, author and parameter file, when not
+// empty, ride on rows that ParseTable gives back into Project::projekt/autor/parametri: before
+// the header, "projekt;<name>", "autor;<name>" and "parametri;<file>" (two cells each, so a
 // spreadsheet shows them above the table). When reading, such rows are recognised by their
 // first cell before the header row only, in any case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
+
+// The design parameter file a table names (Project::parametri), a relative name taken from the
+// folder of tableFile; empty when the table names none.
+std::filesystem::path ParametersFile(const Project& project,
+                                     const std::filesystem::path& tableFile);
 
 }  // namespace project

@@ -43,7 +43,8 @@ TEST(Cli, JsonHoldsAllSixteenFieldsInOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"Razred", "Opis", "Promjer", "DeltaCdev", "Vijek100",
                                               "SmanjenjeRazreda", "RazredCvrstoce", "JePrednapeti",
                                               "NacinTemelja", "CminDurOsnovni", "CminDur", "CminB",
-                                              "Cmin", "Cnom", "MinRazredBetona", "Postupak"}));
+                                              "Cmin", "Cnom", "MinRazredBetona", "Postupak",
+                                              "RazredKonstrukcije", "PotrebniRazredBetona"}));
     EXPECT_EQ(j["Razred"], "XD3");
     EXPECT_EQ(j["Opis"],
               "XD3: Korozija izazvana kloridima (osim morskih) - ciklično mokro i suho (npr. "
@@ -61,6 +62,8 @@ TEST(Cli, JsonHoldsAllSixteenFieldsInOrder) {
     EXPECT_EQ(j["Cmin"], 60);
     EXPECT_EQ(j["Cnom"], 65);
     EXPECT_EQ(j["MinRazredBetona"], "C35/45");
+    EXPECT_EQ(j["RazredKonstrukcije"], "S5");  // S4 + 2 for 100 years - 1 for the strength
+    EXPECT_EQ(j["PotrebniRazredBetona"], "C45/55");
     const std::string trace = j["Postupak"];
     EXPECT_EQ(trace.substr(trace.size() - 2), "\r\n");
     EXPECT_NE(trace.find("Razred čvrstoće >= C45/55: -1 razred konstrukcije = -5 mm\r\n"),
@@ -112,8 +115,29 @@ TEST(Cli, FailuresAndUsageErrors) {
 TEST(Cli, HelpExplainsEveryOptionInCroatian) {
     const auto run = RunProgram(kCli, {"--help"});
     ASSERT_EQ(run.status, 0);
-    for (const char* option : {"--class", "--diameter", "--dcdev", "--life100", "--reduction",
-                               "--prestressed", "--blinding", "--soil", "--json", "--help"}) {
+    for (const char* option : {"--class",
+                               "--diameter",
+                               "--dcdev",
+                               "--life100",
+                               "--reduction",
+                               "--prestressed",
+                               "--blinding",
+                               "--soil",
+                               "--json",
+                               "--help",
+                               "--slab",
+                               "--quality-control",
+                               "--bundle",
+                               "--aggregate",
+                               "--duct",
+                               "--tendon",
+                               "--dcdur-gamma",
+                               "--dcdur-st",
+                               "--dcdur-add",
+                               "--uneven",
+                               "--link",
+                               "--parameters",
+                               "--print-parameters"}) {
         EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("Proračun nazivnog zaštitnog sloja betona"), std::string::npos);

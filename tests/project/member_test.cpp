@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "calc/messages.h"
+#include "calc/parameters.h"
 #include "project/member.h"
 #include "text/literal.h"
 
@@ -86,6 +88,129 @@ TEST(CalculateMember, BadCellNamesItsColumn) {
         EXPECT_EQ(r.column, c.column);
         EXPECT_EQ(r.message, c.message);
     }
+}
+
+// The optional columns: each row's structural class, c_min,b, c_min, c_nom and the cover to the
+// links worked out by hand after EN 1992-1-1 4.4.1 (Tables 4.2, 4.3N, 4.4N, 4.5N).
+TEST(CalculateMember, OptionalColumnsReachTheCalculation) {
+    struct Case {
+        const char* what;
+        project::Member member;
+        int razredKonstrukcije;
+        int cminB;
+        int cmin;
+        int cnom;
+        int cnomSpone;  // 0: no links
+    };
+    auto row = [](const char* razredi, const char* promjer, auto change) {
+        project::Member m;
+        m.oznaka = "E1";
+        m.razredi = razredi;
+        m.promjer = promjer;
+        change(m);
+        return m;
+    };
+    const Case cases[] = {
+        {"slab: S3, XC3 20 mm", row("XC3", "16", [](auto& m) { m.ploca = "da"; }), 3, 16, 20, 30,
+         0},
+        {"slab and quality control: S2, XC1 10 mm",
+         row("XC1", "8", [](auto& m) { m.ploca = "x", m.kontrola = "1"; }), 2, 8, 10, 20, 0},
+        {"bundle of three 25 mm bars: 25 x 1.73 = 43.3 -> 44",
+         row("XC3", "25", [](auto& m) { m.snop = "3"; }), 4, 44, 44, 54, 0},
+        {"bundle at the edge: 4 x 27 mm -> 54", row("XC1", "27", [](auto& m) { m.snop = " 4 "; }),
+         4, 54, 54, 64, 0},
+        {"rectangular duct 60x40: max(40, 30); Table 4.5N XC3 35",
+         row("XC3", "16", [](auto& m) { m.kabel = "60x40"; }), 4, 40, 40, 50, 0},
+        {"duct of 90 mm capped at 80", row("XC1", "16", [](auto& m) { m.kabel = "90"; }), 4, 80, 80,
+         90, 0},
+        {"strand 15,7: 1.5 x 15.7 = 23.55 -> 24; Table 4.5N XD1 45",
+         row("XD1", "15,7", [](auto& m) { m.natega = "uže"_w; }), 4, 24, 45, 55, 0},
+        {"indented wire 15.7: 2.5 x 15.7 = 39.25 -> 40",
+         row("XC1", "15.7", [](auto& m) { m.natega = "Profilirana"; }), 4, 40, 40, 50, 0},
+        {"aggregate 33 mm: +5", row("XC1", "16", [](auto& m) { m.agregat = "33"; }), 4, 21, 21, 31,
+         0},
+        {"aggregate 32 mm: none", row("XC1", "16", [](auto& m) { m.agregat = "32"; }), 4, 16, 16,
+         26, 0},
+        {"delta c_dur terms: 25 + 10 - 5",
+         row("XC3", "16", [](auto& m) { m.dcDurGama = "10", m.dcDurSt = "5"; }), 4, 16, 30, 40, 0},
+        {"uneven surface: +5", row("XC3", "16", [](auto& m) { m.neravno = "da"; }), 4, 16, 30, 40,
+         0},
+        {"abrasion XM2 in the class list: +10", row("XC3, XM2", "16", [](auto&) {}), 4, 16, 35, 45,
+         0},
+        {"links of 8 mm: the link's own cover governs",
+         row("XC3", "16", [](auto& m) { m.spone = "8"; }), 4, 16, 25, 35, 35},
+        {"links of 8 mm: main cover less the link governs",
+         row("XC1", "32", [](auto& m) { m.spone = "8"; }), 4, 32, 32, 42, 34},
+    };
+    for (const Case& c : cases) {
+        const project::MemberResult r = project::CalculateMember(c.member);
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
+        EXPECT_EQ(r.record.RazredKonstrukcije, c.razredKonstrukcije) << c.what;
+        EXPECT_EQ(r.record.CminB, c.cminB) << c.what;
+        EXPECT_EQ(r.record.Cmin, c.cmin) << c.what;
+        EXPECT_EQ(r.record.Cnom, c.cnom) << c.what;
+        EXPECT_EQ(r.record.CnomSpone, c.cnomSpone) << c.what;
+    }
+}
+
+TEST(CalculateMember, BadOptionalCellNamesItsColumn) {
+    struct Case {
+        project::Member member;
+        const char* column;
+        std::string message;
+    };
+    auto with = [](auto change) {
+        project::Member m = Zid();
+        change(m);
+        return m;
+    };
+    namespace msg = calc::messages;
+    const Case cases[] = {
+        {with([](auto& m) { m.ploca = "možda"_w; }), "ploca",
+         std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „možda“."_w)},
+        {with([](auto& m) { m.neravno = "?"; }), "neravno",
+         std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „?“."_w)},
+        {with([](auto& m) { m.snop = "3,5"; }), "snop",
+         std::string("Broj šipki u snopu nije cijeli broj: „3,5“."_w)},
+        {with([](auto& m) { m.snop = "5"; }), "snop", std::string(msg::kBundleRange)},
+        {with([](auto& m) { m.snop = "4", m.promjer = "28"; }), "snop",
+         std::string(msg::kBundleTooLarge)},
+        {with([](auto& m) { m.agregat = "200"; }), "agregat", std::string(msg::kAggregateRange)},
+        {with([](auto& m) { m.kabel = "6ox4"; }), "kabel", std::string(msg::kDuctText)},
+        {with([](auto& m) { m.kabel = "60", m.natega = "zica"; }), "kabel",
+         std::string(msg::kDuctAndTendon)},
+        {with([](auto& m) { m.natega = "kabel"; }), "natega",
+         std::string("Upišite uže, žica ili profilirana, a ne „kabel“."_w)},
+        {with([](auto& m) { m.natega = "uze", m.promjer = "15,75"; }), "promjer",
+         std::string(msg::kTendonDiameter)},
+        {with([](auto& m) { m.dcDurGama = "5", m.dcDurSt = "60"; }), "dc_dur_st",
+         std::string(msg::kDcDurRange)},
+        {with([](auto& m) { m.dcDurAdd = "-1"; }), "dc_dur_add", std::string(msg::kDcDurRange)},
+        {with([](auto& m) { m.spone = "30"; }), "spone", std::string(msg::kLinkRange)},
+        {with([](auto& m) { m.razredi = "XA1, XM1"; }), "razredi",
+         std::string(msg::kOnlyChemicalOrAbrasion)},
+    };
+    for (const Case& c : cases) {
+        const auto r = project::CalculateMember(c.member);
+        EXPECT_FALSE(r.ok) << c.column;
+        EXPECT_EQ(r.column, c.column) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+TEST(CalculateMember, ParameterSetGivesTheEmptyDeviationAndReachesTheRecord) {
+    auto set = std::make_shared<calc::DesignParameters>(calc::BuiltInParameters());
+    set->naziv = "Ispitni skup";
+    set->dcDev = 5;
+    project::Member m = Zid();
+    const auto r = project::CalculateMember(m, set);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.record.DeltaCdev, 5);
+    EXPECT_EQ(r.record.Cnom, 35 + 5);  // XD1 S4: 35 mm
+    ASSERT_NE(r.record.Parametri, nullptr);
+    EXPECT_EQ(r.record.Parametri->naziv, "Ispitni skup");
+    m.odstupanje = "10";  // a member's own value wins over the set's
+    EXPECT_EQ(project::CalculateMember(m, set).record.Cnom, 45);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "calc/parameters.h"
 #include "project/member.h"
 #include "project/summary_report.h"
 #include "tests/support/test_files.h"
@@ -43,6 +45,41 @@ TEST(SummaryReport, WholeDocumentByteForByte) {
     const auto file = dir / "zbirni.rtf";
     project::WriteSummaryReport(p, Results(p), "17.12.2026.", file);
     EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_small.rtf"));
+}
+
+// Members using the further inputs of clause 4.4.1, calculated with a set that differs from
+// the recommended one in Δc,dev and one cell of Table 4.4N.
+TEST(SummaryReport, FurtherInputsAndAParameterSetByteForByte) {
+    project::Project p;
+    p.projekt = "Hala";
+    p.members = {{"Greda G2", "XC3, XM2", "25", "", "", "", "", ""},
+                 {std::string("Ploča P2"_w), "XC1", "12", "", "", "", "", ""},
+                 {std::string("Nosač N1"_w), "XD1, XA2", "15,7", "", "da", "", "", "podloga"},
+                 {"Stup S2", "XC4", "16", "", "", "", "", ""}};
+    p.members[0].snop = "2";
+    p.members[0].spone = "10";
+    p.members[0].agregat = "40";
+    p.members[1].ploca = "da";
+    p.members[1].kontrola = "da";
+    p.members[1].kabel = "60x40";
+    p.members[2].natega = std::string("uže"_w);
+    p.members[2].dcDurGama = "5";
+    p.members[3].neravno = "da";
+    p.members[3].spone = "25";  // refused: links are 6 to 20 mm
+    auto set = std::make_shared<calc::DesignParameters>(calc::BuiltInParameters());
+    set->naziv = "Ispitni skup";
+    set->dcDev = 5;
+    set->tablica44N["XC4"] = {15, 20, 25, 35, 40, 45};
+    std::vector<project::MemberResult> results;
+    for (const auto& m : p.members) {
+        results.push_back(project::CalculateMember(m, set));
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "vs-summary-further-test";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "zbirni.rtf";
+    project::WriteSummaryReport(p, results, "17.12.2026.", file, set.get());
+    EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_further.rtf"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {

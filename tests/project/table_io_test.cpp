@@ -125,6 +125,86 @@ TEST(FormatCsv, RoundTripKeepsEveryCellAndTheProject) {
     EXPECT_EQ(project::ParseTable(project::FormatCsv(bare), false), bare);
 }
 
+// A beam with bundled bars and links, a precast slab with a duct, a tendon member.
+project::Project WithOptionalColumns() {
+    project::Project p;
+    p.projekt = "Hala";
+    p.parametri = "parametri/hr.json";
+    Member beam = M("Greda G2", "XC3, XM2", "25");
+    beam.snop = "3";
+    beam.agregat = "40";
+    beam.spone = "10";
+    beam.dcDurAdd = "5";
+    Member slab = M("Ploča P2"_w, "XC1", "12", "5");
+    slab.ploca = "da";
+    slab.kontrola = "x";
+    slab.kabel = "60x40";
+    Member tendon = M("Nosač N1"_w, "XD1", "15,7");
+    tendon.natega = "uže"_w;
+    tendon.neravno = "1";
+    tendon.dcDurGama = "10";
+    tendon.dcDurSt = "5";
+    p.members = {beam, slab, tendon};
+    return p;
+}
+
+TEST(ParseTable, OptionalColumnsAndTheParametersRow) {
+    const std::string bytes(
+        "parametri;parametri/hr.json\r\n"
+        "Projekt;Hala\r\n"
+        "oznaka;razredi;promjer;odstupanje;ploča;kontrola;neravno;snop;agregat;kabel;natega;"
+        "dc dur gama;DC_DUR_ST;dc_dur_add;spone\r\n"
+        "Greda G2;XC3, XM2;25;;;;;3;40;;;;;5;10\r\n"
+        "Ploča P2;XC1;12;5;da;x;;;;60x40;;;;;\r\n"
+        "Nosač N1;XD1;15,7;;;;1;;;;uže;10;5;;\r\n"_w);
+    EXPECT_EQ(project::ParseTable(bytes, false), WithOptionalColumns());
+
+    const std::string json = R"({"projekt":"Hala","parametri":"parametri/hr.json","elementi":[
+        {"oznaka":"Greda G2","razredi":"XC3, XM2","promjer":25,"snop":3,"agregat":40,
+         "dc_dur_add":5,"spone":10},
+        {"oznaka":"Ploča P2","razredi":"XC1","promjer":12,"odstupanje":5,"ploca":true,
+         "kontrola":"x","kabel":"60x40"},
+        {"oznaka":"Nosač N1","razredi":"XD1","promjer":"15,7","neravno":1,"natega":"uže",
+         "dc_dur_gama":10,"dc_dur_st":5}]})";
+    project::Project fromJson = WithOptionalColumns();
+    fromJson.members[1].ploca = "da";  // JSON true reads as da
+    EXPECT_EQ(project::ParseTable(json, true), fromJson);
+}
+
+TEST(FormatCsv, OptionalColumnsAreWrittenWhenUsedAndReadBack) {
+    const project::Project p = WithOptionalColumns();
+    const std::string csv = project::FormatCsv(p);
+    EXPECT_EQ(csv.substr(0, csv.find("\r\nGreda")),
+              "projekt;Hala\r\nparametri;parametri/hr.json\r\n"
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;"
+              "kontrola;neravno;snop;agregat;kabel;natega;dc_dur_gama;dc_dur_st;dc_dur_add;spone");
+    EXPECT_EQ(project::ParseTable(csv, false), p) << csv;
+
+    // Only the optional columns some member uses are written, in their fixed order.
+    project::Project one;
+    one.members = {M("A", "XC1", "12"), M("B", "XC1", "12")};
+    one.members[1].spone = "8";
+    one.members[0].ploca = "ne";
+    EXPECT_EQ(project::FormatCsv(one),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;"
+              "spone\r\nA;XC1;12;;;;;;ne;\r\nB;XC1;12;;;;;;;8\r\n");
+    EXPECT_EQ(project::ParseTable(project::FormatCsv(one), false), one);
+}
+
+TEST(ParametersFile, NamedRelativeToTheTableFolder) {
+    project::Project p;
+    EXPECT_EQ(project::ParametersFile(p, "/gradnja/zgrada.csv"), std::filesystem::path());
+    p.parametri = " hr.json ";
+    EXPECT_EQ(project::ParametersFile(p, "/gradnja/zgrada.csv"),
+              std::filesystem::path("/gradnja/hr.json"));
+    p.parametri = "/usr/share/parametri/hr.json";
+    EXPECT_EQ(project::ParametersFile(p, "/gradnja/zgrada.csv"),
+              std::filesystem::path("/usr/share/parametri/hr.json"));
+    p.parametri = std::string("Čakovec/nacionalni.json"_w);
+    EXPECT_EQ(project::ParametersFile(p, "zgrada.csv"),
+              std::filesystem::path("Čakovec/nacionalni.json"));
+}
+
 TEST(ReadTable, FileNameChoosesTheReaderAndUnreadableFileIsATableError) {
     const test_support::TempFolder dir("vs-table-io");
     const auto json = dir / "elementi.JSON";

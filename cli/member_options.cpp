@@ -1,0 +1,155 @@
+#include "cli/member_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "project/member.h"
+#include "project/member_inputs.h"
+#include "text/encoding.h"
+#include "text/int_convert.h"
+#include "text/trim.h"
+
+namespace cli {
+namespace {
+
+std::size_t Given(const CLI::App& app, const char* name) {
+    const CLI::Option* option = app.get_option_no_throw(name);
+    return option == nullptr ? 0 : option->count();
+}
+
+// A whole number of an option; an option not given leaves `value` unset.
+std::string ReadWholeNumber(const char* option, const std::string& text,
+                            std::optional<std::int32_t>& value) {
+    if (text.empty()) {
+        return {};
+    }
+    const auto parsed = text::ParseInt32(text::TrimControl(text));
+    if (!parsed) {
+        return std::string("Opcija ") + option + " traži cijeli broj, a ne \u201E" + text +
+               "\u201C.";
+    }
+    value = *parsed;
+    return {};
+}
+
+}  // namespace
+
+void AddMemberOptions(CLI::App& app, MemberOptionTexts& texts) {
+    app.add_flag("--slab", texts.slab);
+    app.add_flag("--quality-control", texts.qualityControl);
+    app.add_flag("--uneven", texts.uneven);
+    app.add_option("--bundle", texts.bundle);
+    app.add_option("--aggregate", texts.aggregate);
+    app.add_option("--duct", texts.duct);
+    app.add_option("--tendon", texts.tendon);
+    app.add_option("--dcdur-gamma", texts.dcdurGamma);
+    app.add_option("--dcdur-st", texts.dcdurSt);
+    app.add_option("--dcdur-add", texts.dcdurAdd);
+    app.add_option("--link", texts.link);
+    app.add_option("--parameters", texts.parameters);
+    app.add_flag("--print-parameters", texts.printParameters);
+}
+
+std::string MemberOptionConflict(const CLI::App& app) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"--duct", "--tendon"}, {"--duct", "--bundle"}, {"--tendon", "--bundle"}};
+    for (const auto& [first, second] : pairs) {
+        if (Given(app, first) > 0 && Given(app, second) > 0) {
+            return std::string("Opcije ") + first + " i " + second + " ne zadaju se zajedno.";
+        }
+    }
+    return {};
+}
+
+std::string ReadMemberOptions(const MemberOptionTexts& texts, calc::CoverInputs& in) {
+    in.slab = texts.slab;
+    in.qualityControl = texts.qualityControl;
+    in.unevenSurface = texts.uneven;
+    const std::tuple<const char*, const std::string*, std::optional<std::int32_t>*> numbers[] = {
+        {"--bundle", &texts.bundle, &in.bundle},
+        {"--aggregate", &texts.aggregate, &in.aggregate},
+        {"--dcdur-gamma", &texts.dcdurGamma, &in.dcDurGamma},
+        {"--dcdur-st", &texts.dcdurSt, &in.dcDurSt},
+        {"--dcdur-add", &texts.dcdurAdd, &in.dcDurAdd},
+        {"--link", &texts.link, &in.link}};
+    for (const auto& [option, text, value] : numbers) {
+        if (auto error = ReadWholeNumber(option, *text, *value); !error.empty()) {
+            return error;
+        }
+    }
+    in.ductText = text::Utf8ToCp1250(texts.duct);
+    if (!texts.tendon.empty()) {
+        const std::string kind = text::LowerAscii(text::TrimControl(texts.tendon));
+        if (kind == "strand") {
+            in.tendon = calc::Tendon::Strand;
+        } else if (kind == "wire") {
+            in.tendon = calc::Tendon::Wire;
+        } else if (kind == "indented") {
+            in.tendon = calc::Tendon::Indented;
+        } else {
+            return "Opcija --tendon prima strand (uže), wire (žica) ili indented (profilirana "
+                   "žica), a ne \u201E" +
+                   texts.tendon + "\u201C.";
+        }
+    }
+    return {};
+}
+
+const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_view message) {
+    const char* column = project::ColumnOfCalculationMessage(in, message);
+    if (column == nullptr) {
+        return nullptr;
+    }
+    const std::pair<const char*, const char*> options[] = {
+        {project::kColumnSnop, "--bundle"},
+        {project::kColumnAgregat, "--aggregate"},
+        {project::kColumnKabel, "--duct"},
+        {project::kColumnPromjer, "--diameter"},
+        {project::kColumnDcDurGama, "--dcdur-gamma"},
+        {project::kColumnDcDurSt, "--dcdur-st"},
+        {project::kColumnDcDurAdd, "--dcdur-add"},
+        {project::kColumnSpone, "--link"}};
+    for (const auto& [name, option] : options) {
+        if (std::string_view(name) == column) {
+            return option;
+        }
+    }
+    return nullptr;
+}
+
+std::string MemberHelpText() {
+    return "Ostale odredbe točke 4.4.1 (neobavezno):\n"
+           "  --slab            geometrija ploče: razred konstrukcije -1 (tablica 4.3N)\n"
+           "  --quality-control posebna kontrola kakvoće proizvodnje betona: razred -1\n"
+           "  --bundle N        snop od N = 2, 3 ili 4 šipke: c_min,b = promjer x korijen(N)\n"
+           "  --aggregate MM    najveće zrno agregata; iznad 32 mm c_min,b + 5 mm\n"
+           "  --duct D, --duct AxB\n"
+           "                    kabelska cijev naknadnog prednapinjanja, okrugla ili\n"
+           "                    pravokutna (mm); čelik za prednapinjanje (tablica 4.5N)\n"
+           "  --tendon VRSTA    natega prethodnog prednapinjanja: strand (uže), wire (žica)\n"
+           "                    ili indented (profilirana žica); promjer iz --diameter,\n"
+           "                    smije imati jednu decimalu (15,7)\n"
+           "  --dcdur-gamma MM  dodatak za sigurnost Delta c_dur,gama (0 do 50)\n"
+           "  --dcdur-st MM     smanjenje za nehrđajući čelik Delta c_dur,st (0 do 50)\n"
+           "  --dcdur-add MM    smanjenje za dodatnu zaštitu Delta c_dur,add (0 do 50)\n"
+           "  --uneven          neravna površina (npr. vidljivi agregat): c_min + 5 mm\n"
+           "  --link MM         promjer spona (6 do 20): ispisuje se i c_nom do spona,\n"
+           "                    vrijednost za nacrt\n"
+           "  Razredi XA1 do XA3 i XM1 do XM3 mogu se dodati u --class (npr. \"XC4, XM2\").\n"
+           "  --duct, --tendon i --bundle međusobno se isključuju.\n"
+           "\n"
+           "Skup projektnih parametara:\n"
+           "  --parameters DATOTEKA\n"
+           "                    skup parametara (JSON) umjesto preporučenih vrijednosti;\n"
+           "                    za jedan element i uz --table, gdje ima prednost pred\n"
+           "                    retkom parametri tablice; bez --dcdev vrijedi dc_dev skupa\n"
+           "  --print-parameters\n"
+           "                    ispiše cijeli skup koji vrijedi kao JSON (polazište za\n"
+           "                    datoteku skupa)\n";
+}
+
+}  // namespace cli

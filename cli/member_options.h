@@ -1,0 +1,60 @@
+#pragma once
+
+// The options of the rest of clause 4.4.1 for a single member (slab, quality control, bundle,
+// aggregate, duct, tendon, the Δc_dur terms, uneven surface, links) and the design parameter
+// set options (--parameters, --print-parameters).
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calc/cover_calculation.h"
+
+namespace CLI {
+class App;
+}
+
+namespace cli {
+
+// The option texts as CLI11 fills them (UTF-8).
+struct MemberOptionTexts {
+    bool slab = false;
+    bool qualityControl = false;
+    bool uneven = false;
+    std::string bundle;
+    std::string aggregate;
+    std::string duct;
+    std::string tendon;
+    std::string dcdurGamma;
+    std::string dcdurSt;
+    std::string dcdurAdd;
+    std::string link;
+    std::string parameters;
+    bool printParameters = false;
+};
+
+// The single-member options declared here (refused beside --table).
+inline constexpr std::array<const char*, 11> kMemberOnlyOptions = {
+    "--slab",        "--quality-control", "--bundle",    "--aggregate", "--duct", "--tendon",
+    "--dcdur-gamma", "--dcdur-st",        "--dcdur-add", "--uneven",    "--link"};
+
+// Declares the options above and --parameters and --print-parameters.
+void AddMemberOptions(CLI::App& app, MemberOptionTexts& texts);
+
+// The usage error (Croatian, UTF-8) of options that contradict each other (--duct, --tendon
+// and --bundle are three different kinds of steel), or empty.
+std::string MemberOptionConflict(const CLI::App& app);
+
+// Reads the given options into `in`; the whole numbers are read here, their ranges and the
+// duct's form are the calculation's to check. Gives the Croatian (UTF-8) message naming the
+// option whose value is not of its form, or empty.
+std::string ReadMemberOptions(const MemberOptionTexts& texts, calc::CoverInputs& in);
+
+// The option a calculation message is about when it concerns one of these inputs (the
+// tendon's diameter is --diameter's), or nullptr.
+const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_view message);
+
+// The help lines of these options (UTF-8).
+std::string MemberHelpText();
+
+}  // namespace cli

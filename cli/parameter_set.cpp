@@ -1,0 +1,48 @@
+#include "cli/parameter_set.h"
+
+#include "project/table_io.h"
+#include "text/encoding.h"
+
+namespace cli {
+
+ParameterSetLoad LoadParameterSet(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return {};
+    }
+    calc::ParameterReading reading = calc::ReadParameters(file);
+    if (!reading.parameters) {
+        return {nullptr, text::Cp1250ToUtf8(reading.error)};
+    }
+    return {std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters)), {}};
+}
+
+std::string ParameterSetLine(const calc::DesignParameters& set, const std::filesystem::path& file,
+                             const std::string& source) {
+    return "Parametri: " + text::Cp1250ToUtf8(set.naziv) + " (" + file.string() + ", " + source +
+           ")\n";
+}
+
+TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
+                                        const project::Project& project,
+                                        const std::filesystem::path& tableFile) {
+    const std::filesystem::path named = project::ParametersFile(project, tableFile);
+    TableParameterSet result;
+    if (option.empty()) {
+        result.load = LoadParameterSet(named);
+        if (result.load.set) {
+            result.notes = ParameterSetLine(*result.load.set, named, "redak parametri tablice");
+        }
+        return result;
+    }
+    result.load = LoadParameterSet(option);
+    if (result.load.set) {
+        result.notes = ParameterSetLine(*result.load.set, option, "opcija --parameters");
+        if (!named.empty()) {
+            result.notes += "Opcija --parameters ima prednost pred retkom parametri tablice (" +
+                            named.string() + ").\n";
+        }
+    }
+    return result;
+}
+
+}  // namespace cli

@@ -1,0 +1,132 @@
+#include "project/member_inputs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+
+#include "calc/governing.h"
+#include "calc/messages.h"
+#include "text/int_convert.h"
+#include "text/literal.h"
+#include "text/trim.h"
+
+namespace project {
+namespace {
+
+using namespace text::literals;
+
+std::string QuotedCell(std::string_view cell) {
+    constexpr std::string_view open = "„"_w;
+    constexpr std::string_view close = "“"_w;
+    std::string quoted;
+    quoted.append(open).append(text::TrimControl(cell)).append(close);
+    return quoted;
+}
+
+// A whole number in a cell; an empty cell leaves `value` unset.
+std::optional<CellFailure> ReadWholeNumber(std::string_view cell, const char* column,
+                                           std::string_view what,
+                                           std::optional<std::int32_t>& value) {
+    const std::string trimmed = text::TrimControl(cell);
+    if (trimmed.empty()) {
+        return std::nullopt;
+    }
+    const auto parsed = text::ParseInt32(trimmed);
+    if (!parsed) {
+        return CellFailure{
+            column, std::string(what).append(" nije cijeli broj: "_w) + QuotedCell(cell) + "."};
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
+// The tendon kind of a natega cell: ASCII lower case, ž and Ž read as z.
+std::optional<calc::Tendon> TendonOf(std::string_view cell) {
+    std::string key = text::LowerAscii(text::TrimControl(cell));
+    std::replace(key.begin(), key.end(), '\x8E', 'z');
+    std::replace(key.begin(), key.end(), '\x9E', 'z');
+    if (key == "uze") {
+        return calc::Tendon::Strand;
+    }
+    if (key == "zica") {
+        return calc::Tendon::Wire;
+    }
+    if (key == "profilirana") {
+        return calc::Tendon::Indented;
+    }
+    return std::nullopt;
+}
+
+// The Δc_dur column whose value the calculation refuses: the message names all three terms,
+// so each is tried alone (the range stays the calculation's).
+const char* DcDurColumn(const calc::CoverInputs& in) {
+    using Term = std::optional<std::int32_t> calc::CoverInputs::*;
+    const std::pair<Term, const char*> terms[] = {
+        {&calc::CoverInputs::dcDurGamma, kColumnDcDurGama},
+        {&calc::CoverInputs::dcDurSt, kColumnDcDurSt},
+        {&calc::CoverInputs::dcDurAdd, kColumnDcDurAdd}};
+    for (const auto& [term, column] : terms) {
+        calc::CoverInputs alone = in;
+        for (const auto& [other, unused] : terms) {
+            if (other != term) {
+                alone.*other = std::nullopt;
+            }
+        }
+        calc::GoverningCover cover;
+        const auto failure = calc::CalculateGoverningCover(alone, cover);
+        if (failure && *failure == calc::messages::kDcDurRange) {
+            return column;
+        }
+    }
+    return kColumnDcDurGama;
+}
+
+}  // namespace
+
+std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverInputs& in) {
+    const std::tuple<const std::string*, const char*, std::string_view,
+                     std::optional<std::int32_t>*>
+        numbers[] = {{&member.snop, kColumnSnop, "Broj šipki u snopu"_w, &in.bundle},
+                     {&member.agregat, kColumnAgregat, "Najveće zrno agregata"_w, &in.aggregate},
+                     {&member.dcDurGama, kColumnDcDurGama, "Delta c_dur,gama", &in.dcDurGamma},
+                     {&member.dcDurSt, kColumnDcDurSt, "Delta c_dur,st", &in.dcDurSt},
+                     {&member.dcDurAdd, kColumnDcDurAdd, "Delta c_dur,add", &in.dcDurAdd},
+                     {&member.spone, kColumnSpone, "Promjer spona", &in.link}};
+    for (const auto& [cell, column, what, value] : numbers) {
+        if (auto failure = ReadWholeNumber(*cell, column, what, *value)) {
+            return failure;
+        }
+    }
+    in.ductText = text::TrimControl(member.kabel);
+    if (!text::TrimControl(member.natega).empty()) {
+        const auto tendon = TendonOf(member.natega);
+        if (!tendon) {
+            return CellFailure{kColumnNatega,
+                               std::string("Upišite uže, žica ili profilirana, a ne "_w) +
+                                   QuotedCell(member.natega) + "."};
+        }
+        in.tendon = *tendon;
+    }
+    return std::nullopt;
+}
+
+const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_view message) {
+    namespace m = calc::messages;
+    if (message == m::kDcDurRange) {
+        return DcDurColumn(in);
+    }
+    const std::pair<std::string_view, const char*> columns[] = {
+        {m::kBundleRange, kColumnSnop},       {m::kBundleTooLarge, kColumnSnop},
+        {m::kAggregateRange, kColumnAgregat}, {m::kDuctText, kColumnKabel},
+        {m::kDuctAndTendon, kColumnKabel},    {m::kTendonDiameter, kColumnPromjer},
+        {m::kDcDurRange, kColumnDcDurGama},   {m::kLinkRange, kColumnSpone}};
+    for (const auto& [text, column] : columns) {
+        if (message == text) {
+            return column;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace project

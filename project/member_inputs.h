@@ -1,0 +1,34 @@
+#pragma once
+
+// The optional member-table cells of the rest of clause 4.4.1 (bundles, ducts, tendons,
+// aggregate, the Δc_dur terms, links) read into the calculation's inputs, and which column a
+// calculation message is about.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/cover_calculation.h"
+#include "project/member.h"
+
+namespace project {
+
+// A cell that cannot be read: the column (a kColumn name) and the Croatian message
+// (Windows-1250).
+struct CellFailure {
+    const char* column;
+    std::string message;
+};
+
+// Reads snop, agregat, dc_dur_gama, dc_dur_st, dc_dur_add and spone (whole numbers), kabel
+// (passed on as typed) and natega (uže, žica or profilirana, any case, with or without
+// diacritics) into `in`; an empty cell leaves its input unused. The ranges are the
+// calculation's to check. Gives the first cell that is not of its form, or nullopt.
+std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverInputs& in);
+
+// The column a message of the calculation of `in` is about when it concerns one of the
+// optional columns (a bundle, the aggregate, a duct, a tendon, a Δc_dur term, a link; the
+// tendon's diameter is promjer); nullptr for every other message.
+const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_view message);
+
+}  // namespace project
