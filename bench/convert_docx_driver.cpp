@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
+#include "conversion/word_conversion.h"
 #include "office/word_server.h"
-#include "report/word_conversion.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     for (int i = 1; std::getline(std::cin, line); ++i) {
         const auto target = folder / ("round" + std::to_string(i) + ".docx");
         const auto start = std::chrono::steady_clock::now();
-        const bool converted = report::ConvertWithWord(source, target, automation::kSaveFormatDocx);
+        const bool converted =
+            conversion::ConvertWithWord(source, target, automation::kSaveFormatDocx);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (!converted) {
             std::printf("failed\n");

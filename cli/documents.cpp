@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "conversion/export_names.h"
+#include "conversion/word_export.h"
 #include "platform/desktop.h"
 #include "report/calculation_report.h"
-#include "report/export_names.h"
 #include "report/template_report.h"
-#include "report/word_export.h"
 #include "text/encoding.h"
 
 namespace cli {
@@ -16,14 +16,14 @@ namespace {
 // The report as the window writes it with its first file type selected: a name without .rtf,
 // .docx, .doc or .pdf gets ".rtf". A Word or PDF file goes through a temporary RTF file; when
 // the conversion fails the report is kept as RTF and the fallback message on stderr names it.
-report::WordExportResult WriteReport(const Options& o, const calc::GoverningCover& r,
-                                     const std::string& date) {
-    const report::WordExportResult done = report::WriteDocument(
-        report::PlanExport(o.reportFile, 1),
+conversion::WordExportResult WriteReport(const Options& o, const calc::GoverningCover& r,
+                                         const std::string& date) {
+    const conversion::WordExportResult done = conversion::WriteDocument(
+        conversion::PlanExport(o.reportFile, 1),
         [&](const auto& file) { report::WriteCalculationReport(r, date, file); });
     if (!done.converted) {
-        std::cerr << text::Cp1250ToUtf8(report::FallbackReasonLine(done)) << "\n"
-                  << text::Cp1250ToUtf8(report::kSavedAsRtfLine) << "\n"
+        std::cerr << text::Cp1250ToUtf8(conversion::FallbackReasonLine(done)) << "\n"
+                  << text::Cp1250ToUtf8(conversion::kSavedAsRtfLine) << "\n"
                   << done.file.string() << "\n";
     }
     return done;
@@ -42,7 +42,7 @@ int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
     int status = 0;
     try {
         if (!o.reportFile.empty()) {
-            const report::WordExportResult done = WriteReport(o, cover, date);
+            const conversion::WordExportResult done = WriteReport(o, cover, date);
             PrintWritten(done.file);
             status = done.converted ? 0 : kKeptAsRtf;
         }

@@ -13,6 +13,8 @@
 #include "cli/parameter_set.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
+#include "conversion/export_names.h"
+#include "conversion/word_export.h"
 #include "office/warm_office.h"
 #include "platform/desktop.h"
 #include "project/member.h"
@@ -20,8 +22,6 @@
 #include "project/summary_report.h"
 #include "project/table_io.h"
 #include "report/calculation_report.h"
-#include "report/export_names.h"
-#include "report/word_export.h"
 #include "text/encoding.h"
 
 namespace cli {
@@ -89,20 +89,20 @@ void PrintSummary(const Options& o, const project::TableRows& table,
 }
 
 bool IsWordFormat(const fs::path& file) {
-    return report::PlanExport(file, 1).format != report::ReportFormat::Rtf;
+    return conversion::PlanExport(file, 1).format != conversion::ReportFormat::Rtf;
 }
 
-// Writes one document through writeRtf (report::WriteDocument); a failed conversion keeps the
+// Writes one document through writeRtf (conversion::WriteDocument); a failed conversion keeps the
 // RTF, named on stderr. Throws text::FileError when a file cannot be written.
-report::WordExportResult WriteDocument(const fs::path& name,
-                                       const std::function<void(const fs::path&)>& writeRtf,
-                                       ProgressBar& progress) {
-    const report::WordExportResult done =
-        report::WriteDocument(report::PlanExport(name, 1), writeRtf);
+conversion::WordExportResult WriteDocument(const fs::path& name,
+                                           const std::function<void(const fs::path&)>& writeRtf,
+                                           ProgressBar& progress) {
+    const conversion::WordExportResult done =
+        conversion::WriteDocument(conversion::PlanExport(name, 1), writeRtf);
     if (!done.converted) {
         progress.Interrupt();
-        std::cerr << Cp1250ToUtf8(report::FallbackReasonLine(done)) << " "
-                  << Cp1250ToUtf8(report::kSavedAsRtfLine) << " " << done.file.string() << "\n";
+        std::cerr << Cp1250ToUtf8(conversion::FallbackReasonLine(done)) << " "
+                  << Cp1250ToUtf8(conversion::kSavedAsRtfLine) << " " << done.file.string() << "\n";
     }
     return done;
 }
@@ -266,7 +266,7 @@ int RunTable(const Options& o) {
     const auto write = [&](const fs::path& name,
                            const std::function<void(const fs::path&)>& writeRtf) {
         try {
-            const report::WordExportResult done = WriteDocument(name, writeRtf, progress);
+            const conversion::WordExportResult done = WriteDocument(name, writeRtf, progress);
             written.push_back(done.file);
             keptAsRtf = keptAsRtf || !done.converted;
         } catch (const std::exception& e) {

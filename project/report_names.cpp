@@ -8,6 +8,20 @@
 
 namespace project {
 
+namespace {
+
+// The longest stem in UTF-8 bytes: with " (9999)" and ".docx" a name stays within the 255 bytes
+// a file name may have.
+constexpr std::size_t kLongestUtf8Stem = 240;
+
+void DropTrailingBlanksAndDots(std::string& stem) {
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
+        stem.pop_back();
+    }
+}
+
+}  // namespace
+
 std::string MemberFileStem(std::string_view oznaka) {
     constexpr std::string_view kForbidden = "/\\:*?\"<>|";
     std::string stem;
@@ -22,9 +36,13 @@ std::string MemberFileStem(std::string_view oznaka) {
     }
     if (stem.size() > 100) {
         stem.resize(100);
-        while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
-            stem.pop_back();
-        }
+        DropTrailingBlanksAndDots(stem);
+    }
+    // Windows-1250 letters are whole bytes here; one letter at a time goes until the UTF-8
+    // form fits.
+    while (text::Cp1250ToUtf8(stem).size() > kLongestUtf8Stem) {
+        stem.pop_back();
+        DropTrailingBlanksAndDots(stem);
     }
     return stem.empty() ? std::string("element") : text::Cp1250ToUtf8(stem);
 }

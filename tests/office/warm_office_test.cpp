@@ -17,6 +17,7 @@
 
 #include "automation/automation.h"
 #include "automation/word_formats.h"
+#include "conversion/word_conversion.h"
 #include "office/office_install.h"
 #include "office/office_profile.h"
 #include "office/process_scan.h"
@@ -24,7 +25,6 @@
 #include "office/warm_instance.h"
 #include "office/warm_office.h"
 #include "office/word_server.h"
-#include "report/word_conversion.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ protected:
     // Converts the report into name with format; the file's bytes, empty when it failed.
     std::string Convert(const std::string& name, std::int32_t format) {
         const fs::path target = root_ / name;
-        if (!report::ConvertWithWord(source_, target, format)) {
+        if (!conversion::ConvertWithWord(source_, target, format)) {
             return {};
         }
         return ReadAll(target);

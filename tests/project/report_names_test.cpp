@@ -29,6 +29,21 @@ TEST(MemberFileStem, SafeForEveryFileSystem) {
     }
 }
 
+// 100 letters of three UTF-8 bytes each would pass the 255 bytes of a file name: the stem stops
+// at 80 whole letters; two-byte letters keep all 100.
+TEST(MemberFileStem, FitsAFileNameInUtf8) {
+    std::string quotes;
+    for (int i = 0; i < 80; ++i) {
+        quotes += "„";
+    }
+    EXPECT_EQ(project::MemberFileStem(std::string(100, '\x84')), quotes);
+    std::string letters;
+    for (int i = 0; i < 100; ++i) {
+        letters += "č";
+    }
+    EXPECT_EQ(project::MemberFileStem(std::string(120, '\xE8')), letters);
+}
+
 TEST(MemberReportNames, DuplicatesGetNumbers) {
     const auto names = project::MemberReportNames(
         {"Zid", "zid", "Zid (2)", "Stup", "Zid", "", "..."}, "/d", ".rtf");

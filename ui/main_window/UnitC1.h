@@ -63,9 +63,6 @@ public:
     // Opens file with the application the desktop associates with it; reports nothing.
     void OpenDocument(const QString& file);
 
-    // The desktop services the window was given.
-    ui::DesktopServices& Desktop() const { return desktop_; }
-
     // Writes the calculation report of FRezultat, dated today, to file as RTF
     // (ui/main_window/exports.cpp calls it only after a successful calculation). Throws
     // text::FileError when the file cannot be written; an existing file then keeps its bytes.

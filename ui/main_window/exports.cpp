@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "conversion/export_names.h"
 #include "platform/file_names.h"
-#include "report/export_names.h"
 #include "ui/main_window/UnitC1.h"
 #include "ui/main_window/program_files.h"
 #include "ui/shared/document_export.h"
@@ -22,8 +22,8 @@ void TForm1::BitBtn1Click(QObject* Sender) {
     if (!SaveDialog1.Execute()) {
         return;
     }
-    const report::ExportPlan plan =
-        report::PlanExport(platform::ToPath(SaveDialog1.FileName), SaveDialog1.FilterIndex);
+    const conversion::ExportPlan plan =
+        conversion::PlanExport(platform::ToPath(SaveDialog1.FileName), SaveDialog1.FilterIndex);
     if (!ui::MayWriteReport(this, plan)) {
         return;
     }

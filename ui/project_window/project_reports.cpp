@@ -10,13 +10,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "conversion/export_names.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
 #include "project/report_names.h"
 #include "project/summary_report.h"
 #include "report/calculation_report.h"
-#include "report/export_names.h"
 #include "text/free_file.h"
 #include "text/literal.h"
 #include "ui/project_window/project_model.h"
@@ -46,8 +46,8 @@ void ProjectWindow::SummaryReport() {
     if (!SaveDialog.Execute()) {
         return;
     }
-    const report::ExportPlan plan =
-        report::PlanExport(platform::ToPath(SaveDialog.FileName), SaveDialog.FilterIndex);
+    const conversion::ExportPlan plan =
+        conversion::PlanExport(platform::ToPath(SaveDialog.FileName), SaveDialog.FilterIndex);
     if (!MayWriteReport(this, plan)) {
         return;
     }
@@ -71,7 +71,7 @@ void ProjectWindow::MemberReports() {
     const fs::path folder = platform::ToPath(request->folder);
     // The file type's extension, as the save dialog's type would complete a bare name.
     const std::string extension =
-        report::PlanExport(folder / "x", request->filterIndex).reportFile.extension().string();
+        conversion::PlanExport(folder / "x", request->filterIndex).reportFile.extension().string();
     const int count = model_->rowCount();
     QProgressDialog progress(Hr("Pisanje izvještaja elemenata…"_w), Hr("Odustani"_w), 0, count,
                              this);
@@ -100,10 +100,10 @@ void ProjectWindow::MemberReports() {
                          model_->Project().members[static_cast<std::size_t>(row)].oznaka),
             extension);
         std::error_code ec;
-        report::WordExportResult done;
+        conversion::WordExportResult done;
         try {
             done = ExportDocument(
-                report::PlanExport(claimed, request->filterIndex),
+                conversion::PlanExport(claimed, request->filterIndex),
                 [&](const fs::path& rtf) { report::WriteCalculationReport(cover, date, rtf); });
         } catch (...) {
             fs::remove(claimed, ec);  // the empty file that held the name
@@ -127,7 +127,7 @@ void ProjectWindow::MemberReports() {
         message += Hr("\nElementi s greškom nisu ispisani: "_w) + QString::number(failed);
     }
     if (fellBack > 0 && officeMissing) {
-        message += QStringLiteral("\n") + Hr(report::kOfficeMissingLine) +
+        message += QStringLiteral("\n") + Hr(conversion::kOfficeMissingLine) +
                    Hr(" Spremljeno kao RTF: "_w) + QString::number(fellBack);
     } else if (fellBack > 0) {
         message += Hr("\nWord nije dostupan; spremljeno kao RTF: "_w) + QString::number(fellBack);

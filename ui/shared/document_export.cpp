@@ -13,33 +13,33 @@
 namespace ui {
 namespace {
 
-report::WordExportResult ExportUnderHourglass(
-    const report::ExportPlan& plan,
+conversion::WordExportResult ExportUnderHourglass(
+    const conversion::ExportPlan& plan,
     const std::function<void(const std::filesystem::path& rtf)>& writeRtf,
     std::optional<WaitCursor>& hourglass) {
-    return report::WriteDocument(plan, writeRtf, [&hourglass] { hourglass.emplace(); });
+    return conversion::WriteDocument(plan, writeRtf, [&hourglass] { hourglass.emplace(); });
 }
 
 }  // namespace
 
-report::WordExportResult ExportDocument(
-    const report::ExportPlan& plan,
+conversion::WordExportResult ExportDocument(
+    const conversion::ExportPlan& plan,
     const std::function<void(const std::filesystem::path& rtf)>& writeRtf) {
     std::optional<WaitCursor> hourglass;
     return ExportUnderHourglass(plan, writeRtf, hourglass);
 }
 
-void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const report::ExportPlan& plan,
+void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const conversion::ExportPlan& plan,
                    const std::function<void(const std::filesystem::path& rtf)>& writeRtf) {
     std::optional<WaitCursor> hourglass;
-    const report::WordExportResult done = ExportUnderHourglass(plan, writeRtf, hourglass);
+    const conversion::WordExportResult done = ExportUnderHourglass(plan, writeRtf, hourglass);
     if (!done.converted) {
         ShowPlainMessage(owner, WordFallbackMessage(done));
     }
     desktop.OpenDocument(platform::FromPath(done.file));
 }
 
-bool MayWriteReport(QWidget* owner, const report::ExportPlan& plan) {
+bool MayWriteReport(QWidget* owner, const conversion::ExportPlan& plan) {
     std::error_code ec;
     const bool taken =
         std::filesystem::exists(std::filesystem::symlink_status(plan.reportFile, ec));

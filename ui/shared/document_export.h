@@ -1,14 +1,14 @@
 #pragma once
 
 // The windows' side of writing a document in the format the report save dialog planned
-// (report::WriteDocument): the hourglass while the office converts, the message when the
+// (conversion::WriteDocument): the hourglass while the office converts, the message when the
 // document was kept as RTF, and the hand-over to the desktop.
 
 #include <filesystem>
 #include <functional>
 
-#include "report/export_names.h"
-#include "report/word_export.h"
+#include "conversion/export_names.h"
+#include "conversion/word_export.h"
 
 class QWidget;
 
@@ -16,21 +16,21 @@ namespace ui {
 
 class DesktopServices;
 
-// report::WriteDocument with the hourglass up while the office converts. writeRtf writes the
+// conversion::WriteDocument with the hourglass up while the office converts. writeRtf writes the
 // whole document to the path it is given (and throws on failure, which leaves nothing behind).
 // Gives the file that holds the document and whether the chosen format was reached.
-report::WordExportResult ExportDocument(
-    const report::ExportPlan& plan,
+conversion::WordExportResult ExportDocument(
+    const conversion::ExportPlan& plan,
     const std::function<void(const std::filesystem::path& rtf)>& writeRtf);
 
 // ExportDocument, then the document kept as RTF told in the plain message box (owned by
 // owner), then the file handed to desktop; the hourglass stays up from the start of the
 // conversion until the hand-over. Throws what ExportDocument throws, before anything is shown.
-void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const report::ExportPlan& plan,
+void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const conversion::ExportPlan& plan,
                    const std::function<void(const std::filesystem::path& rtf)>& writeRtf);
 
 // The save dialog asked about the name as typed; a name completed with an extension may hit
 // another file, which is replaced only when the user says so.
-bool MayWriteReport(QWidget* owner, const report::ExportPlan& plan);
+bool MayWriteReport(QWidget* owner, const conversion::ExportPlan& plan);
 
 }  // namespace ui

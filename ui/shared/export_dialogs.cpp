@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "conversion/word_export.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
-#include "report/word_export.h"
 #include "text/literal.h"
 #include "ui/shared/hr_text.h"
 
@@ -35,8 +35,8 @@ void SetUpTemplateDialog(TSaveDialog& dialog) {
     dialog.Options |= TSaveDialog::ofOverwritePrompt;
 }
 
-QString WordFallbackMessage(const report::WordExportResult& done) {
-    return Hr(report::FallbackReasonLine(done)) + kLineBreak + Hr(report::kSavedAsRtfLine) +
+QString WordFallbackMessage(const conversion::WordExportResult& done) {
+    return Hr(conversion::FallbackReasonLine(done)) + kLineBreak + Hr(conversion::kSavedAsRtfLine) +
            kLineBreak + platform::FromPath(done.file);
 }
 

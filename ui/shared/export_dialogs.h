@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "report/word_export.h"
+#include "conversion/word_export.h"
 #include "ui/shared/TSaveDialog.h"
 
 namespace ui {
@@ -22,7 +22,7 @@ void SetUpTemplateDialog(TSaveDialog& dialog);
 
 // The three lines, joined by CR LF, that tell the user the conversion failed (or the office
 // suite is not installed) and the report was kept as the RTF file done.file (a full path).
-QString WordFallbackMessage(const report::WordExportResult& done);
+QString WordFallbackMessage(const conversion::WordExportResult& done);
 
 // Asks whether the existing file, whose name the export completed with an extension, may be
 // replaced.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace report {
+namespace conversion {
 
 enum class WordOutcome {
     Converted,     // the document was opened, saved and closed
@@ -25,4 +25,4 @@ WordOutcome ConvertWithWordOutcome(const std::filesystem::path& sourceRtf,
 bool ConvertWithWord(const std::filesystem::path& sourceRtf,
                      const std::filesystem::path& targetFile, std::int32_t fileFormat);
 
-}  // namespace report
+}  // namespace conversion

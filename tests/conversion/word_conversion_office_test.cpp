@@ -10,8 +10,8 @@
 #include <string>
 
 #include "automation/automation.h"
+#include "conversion/word_conversion.h"
 #include "office/word_server.h"
-#include "report/word_conversion.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(OfficeConversionTest, DocxHoldsTheCroatianTextAndReplacesAnOlderFile) {
     const fs::path target = root_ / "Izvještaj betona.docx";
     std::ofstream(target, std::ios::binary) << "an older document";
 
-    ASSERT_TRUE(report::ConvertWithWord(source_, target, automation::kSaveFormatDocx));
+    ASSERT_TRUE(conversion::ConvertWithWord(source_, target, automation::kSaveFormatDocx));
     EXPECT_EQ(ReadAll(target).substr(0, 2), "PK");
     EXPECT_NE(ZipMember(target, "word/document.xml").find(kTitleUtf8), std::string::npos);
     EXPECT_EQ(ReadAll(source_), kRtf) << "the source is the caller's";
@@ -69,20 +69,20 @@ TEST_F(OfficeConversionTest, DocxHoldsTheCroatianTextAndReplacesAnOlderFile) {
 TEST_F(OfficeConversionTest, DocBeginsWithTheCompoundFileSignature) {
     const std::string signature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
     for (const char* name : {"prvi.doc", "drugi.doc"}) {
-        ASSERT_TRUE(report::ConvertWithWord(source_, root_ / name, automation::kSaveFormatDoc));
+        ASSERT_TRUE(conversion::ConvertWithWord(source_, root_ / name, automation::kSaveFormatDoc));
         EXPECT_EQ(ReadAll(root_ / name).substr(0, 8), signature) << name;
     }
 }
 
 TEST_F(OfficeConversionTest, UnknownFormatAndMissingSourceGiveFalse) {
-    EXPECT_FALSE(report::ConvertWithWord(source_, root_ / "a.docx", 16));
-    EXPECT_FALSE(report::ConvertWithWord(root_ / "nema.rtf", root_ / "b.docx", 12));
+    EXPECT_FALSE(conversion::ConvertWithWord(source_, root_ / "a.docx", 16));
+    EXPECT_FALSE(conversion::ConvertWithWord(root_ / "nema.rtf", root_ / "b.docx", 12));
     EXPECT_FALSE(fs::exists(root_ / "a.docx"));
     EXPECT_FALSE(fs::exists(root_ / "b.docx"));
 }
 
 TEST_F(OfficeConversionTest, TargetInAMissingFolderGivesFalse) {
-    EXPECT_FALSE(report::ConvertWithWord(source_, root_ / "nema" / "c.docx", 12));
+    EXPECT_FALSE(conversion::ConvertWithWord(source_, root_ / "nema" / "c.docx", 12));
 }
 
 }  // namespace

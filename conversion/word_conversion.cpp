@@ -1,11 +1,11 @@
-#include "report/word_conversion.h"
+#include "conversion/word_conversion.h"
 
 #include <array>
 
 #include "automation/automation.h"
 #include "automation/native_utf16.h"
 
-namespace report {
+namespace conversion {
 namespace {
 
 using automation::CallMember;
@@ -76,4 +76,4 @@ WordOutcome ConvertWithWordOutcome(const std::filesystem::path& sourceRtf,
     return result ? WordOutcome::Converted : WordOutcome::Failed;
 }
 
-}  // namespace report
+}  // namespace conversion

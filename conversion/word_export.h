@@ -8,9 +8,9 @@
 #include <functional>
 #include <string_view>
 
-#include "report/export_names.h"
+#include "conversion/export_names.h"
 
-namespace report {
+namespace conversion {
 
 // The two Windows-1250 lines of the message after a failed conversion; the third line is the
 // full name of the RTF file that holds the report. When the office suite is not installed the
@@ -73,4 +73,4 @@ WordExportResult WriteDocument(
     const ExportPlan& plan, const std::function<void(const std::filesystem::path& rtf)>& writeRtf,
     const std::function<void()>& converting = {});
 
-}  // namespace report
+}  // namespace conversion

@@ -2,7 +2,7 @@
 // converted file, or the RTF kept under the fallback name with nothing else left behind. The
 // server is a stand-in word processor that works on real files and can be made to fail.
 
-#include "report/word_conversion.h"
+#include "conversion/word_conversion.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@
 
 #include "automation/automation.h"
 #include "automation/native_utf16.h"
-#include "report/export_names.h"
-#include "report/word_export.h"
+#include "conversion/export_names.h"
+#include "conversion/word_export.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -127,15 +127,15 @@ protected:
     void TearDown() override { automation::UnregisterServer("Word.Application"); }
 
     // The report "Izvještaj č" (UTF-8 name) written with the save dialog's file type index.
-    report::WordExportResult Export(int filterIndex, const std::string& name = "Izvještaj č") {
-        return report::WriteDocument(
-            report::PlanExport(folder_ / name, filterIndex),
+    conversion::WordExportResult Export(int filterIndex, const std::string& name = "Izvještaj č") {
+        return conversion::WriteDocument(
+            conversion::PlanExport(folder_ / name, filterIndex),
             [](const fs::path& rtf) { test_support::WriteBytes(rtf, kRtf); });
     }
 
     // The RTF kept in place of the chosen format, and nothing else in the folder; the office
     // was told to quit whenever it was started.
-    void ExpectKeptAsRtf(const report::WordExportResult& done) {
+    void ExpectKeptAsRtf(const conversion::WordExportResult& done) {
         EXPECT_FALSE(done.converted);
         EXPECT_EQ(done.file, folder_ / "Izvještaj č.rtf");
         EXPECT_EQ(Bytes(done.file), kRtf);
@@ -157,7 +157,7 @@ class ChosenFormatTest : public WordConversionTest,
                          public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(ChosenFormatTest, IsWrittenAndTheTemporaryRtfIsGone) {
-    const report::WordExportResult done = Export(GetParam().filterIndex);
+    const conversion::WordExportResult done = Export(GetParam().filterIndex);
     EXPECT_TRUE(done.converted);
     EXPECT_EQ(done.file, folder_ / GetParam().file);
     EXPECT_EQ(Bytes(done.file), GetParam().content + kRtf);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 // kept all the same.
 TEST_F(WordConversionTest, FailedCloseKeepsTheRtfToo) {
     office_.failingMember = "Close";
-    const report::WordExportResult done = Export(2);
+    const conversion::WordExportResult done = Export(2);
     EXPECT_FALSE(done.converted);
     EXPECT_EQ(Bytes(folder_ / "Izvještaj č.rtf"), kRtf);
     EXPECT_FALSE(fs::exists(folder_ / "Izvještaj č_privremeno.rtf"));
@@ -207,7 +207,7 @@ TEST_F(WordConversionTest, FailingQuitChangesNothing) {
          {Failure::AutomationErr, Failure::UnknownName, Failure::ForeignException}) {
         office_.failingMember = "Quit";
         office_.failure = failure;
-        const report::WordExportResult done = Export(3);
+        const conversion::WordExportResult done = Export(3);
         EXPECT_TRUE(done.converted) << FailureName(failure);
         EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.doc"));
     }
@@ -243,7 +243,7 @@ TEST_F(WordConversionTest, NoOfficeKeepsTheRtfAndTellsAMissingSuite) {
         } else {
             automation::UnregisterServer("Word.Application");
         }
-        const report::WordExportResult done = Export(2);
+        const conversion::WordExportResult done = Export(2);
         ExpectKeptAsRtf(done);
         EXPECT_EQ(done.officeMissing, c.missing);
         fs::remove(done.file);
@@ -261,9 +261,9 @@ TEST_F(WordConversionTest, EachConversionStartsAndQuitsItsOwnApplication) {
 
 // A native name that is not valid UTF-8 reaches the office and comes back byte for byte.
 TEST_F(WordConversionTest, NonUtf8FileNameIsWrittenUnderThatName) {
-    const report::WordExportResult done = Export(2,
-                                                 "Izvje\x9A"
-                                                 "taj");
+    const conversion::WordExportResult done = Export(2,
+                                                     "Izvje\x9A"
+                                                     "taj");
     EXPECT_TRUE(done.converted);
     EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvje\x9A"
                                                    "taj.docx"));
@@ -272,7 +272,7 @@ TEST_F(WordConversionTest, NonUtf8FileNameIsWrittenUnderThatName) {
 
 // RTF asks nothing of the office.
 TEST_F(WordConversionTest, RtfIsWrittenDirectly) {
-    const report::WordExportResult done = Export(1);
+    const conversion::WordExportResult done = Export(1);
     EXPECT_TRUE(done.converted);
     EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.rtf"));
     EXPECT_EQ(Bytes(done.file), kRtf);

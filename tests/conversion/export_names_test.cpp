@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "report/export_names.h"
+#include "conversion/export_names.h"
 
 namespace {
 
-using report::ReportFormat;
+using conversion::ReportFormat;
 
 struct PlanCase {
     const char* chosen;
@@ -30,7 +30,7 @@ class PlanExportTest : public testing::TestWithParam<PlanCase> {};
 
 TEST_P(PlanExportTest, GivesTheFilesOfTheExport) {
     const PlanCase& row = GetParam();
-    const report::ExportPlan plan = report::PlanExport(row.chosen, row.entry);
+    const conversion::ExportPlan plan = conversion::PlanExport(row.chosen, row.entry);
     EXPECT_EQ(plan.reportFile.native(), row.report);
     EXPECT_EQ(plan.format, row.format);
     if (row.format != ReportFormat::Rtf) {

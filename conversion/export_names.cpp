@@ -1,9 +1,9 @@
-#include "report/export_names.h"
+#include "conversion/export_names.h"
 
 #include "automation/word_formats.h"
 #include "text/trim.h"
 
-namespace report {
+namespace conversion {
 namespace {
 
 std::string_view AppendedExtension(int filterIndex) {
@@ -59,4 +59,4 @@ ExportPlan PlanExport(const std::filesystem::path& chosen, int filterIndex) {
     return plan;
 }
 
-}  // namespace report
+}  // namespace conversion

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace report {
+namespace conversion {
 
 enum class ReportFormat { Rtf, Docx, Doc, Pdf };
 
@@ -36,4 +36,4 @@ std::string_view NameExtension(std::string_view name);
 // Any input is accepted.
 ExportPlan PlanExport(const std::filesystem::path& chosen, int filterIndex);
 
-}  // namespace report
+}  // namespace conversion

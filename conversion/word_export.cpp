@@ -1,13 +1,13 @@
-#include "report/word_export.h"
+#include "conversion/word_export.h"
 
 #include <string>
 #include <system_error>
 
-#include "report/word_conversion.h"
+#include "conversion/word_conversion.h"
 #include "text/free_file.h"
 #include "text/literal.h"
 
-namespace report {
+namespace conversion {
 namespace {
 
 using namespace text::literals;
@@ -83,4 +83,4 @@ WordExportResult WriteDocument(const ExportPlan& plan,
     return ConvertTemporaryReport(temporary, plan);
 }
 
-}  // namespace report
+}  // namespace conversion
