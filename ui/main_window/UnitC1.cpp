@@ -11,10 +11,12 @@
 
 #include "calc/cover_calculation.h"
 #include "calc/exposure_tables.h"
+#include "calc/governing.h"
 #include "calc/lengths.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
+#include "ui/main_window/further_dialog.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -33,7 +35,11 @@ constexpr int kFormTop = 125;
 }  // namespace
 
 TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
-    : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
+    : QWidget(parent),
+      SaveDialog1(this),
+      desktop_(desktop),
+      ui_(std::make_unique<Ui::TForm1>()),
+      furtherDialog_(new TFurtherDialog(this)) {
     // The drawing is decoded on a worker thread while the controls are built (main() may have
     // started it already): it would otherwise be a third of the start-up time.
     ui::PrefetchExposureDrawing();
@@ -49,6 +55,8 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     FormCreate(this);
     BindStaleResults();
     BindKeys();
+    BindFurtherCommands();
+    RestoreParameterSet();
 }
 
 TForm1::~TForm1() = default;
@@ -201,10 +209,20 @@ void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
         ClearResults();
         return;
     }
-    ui_->LblResult->setText(ui::Hr(std::string("Zaštitni sloj betona: c_nom = "_w) +
+    ShowResults();
+}
+
+// With links the drawing's cover (to the links) comes first, above the cover of the bars.
+void TForm1::ShowResults() {
+    const bool links = FRezultat.PromjerSpone > 0;
+    ui_->LblResultSpone->setText(links ? ui::Hr(std::string("Za nacrt, do spona: c_nom = ") +
+                                                calc::Millimetres(FRezultat.CnomSpone))
+                                       : QString());
+    ui_->LblResult->setText(ui::Hr((links ? std::string("Do glavne armature: c_nom = ")
+                                          : std::string("Zaštitni sloj betona: c_nom = "_w)) +
                                    calc::Millimetres(FRezultat.Cnom)));
     ui_->LblResult2->setText(
-        ui::Hr(std::string("Minimalni razred betona: "_w) + FRezultat.MinRazredBetona));
+        ui::Hr(std::string("Minimalni razred betona: "_w) + FRezultat.PotrebniRazredBetona));
     ui_->LblResult3->setText(ui::Hr(FRezultat.Opis));
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
@@ -214,6 +232,7 @@ void TForm1::ClearResults() {
     ui_->LblResult->setText(startResultTexts_[0]);
     ui_->LblResult2->setText(startResultTexts_[1]);
     ui_->LblResult3->setText(startResultTexts_[2]);
+    ui_->LblResultSpone->clear();
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
 }
@@ -243,9 +262,16 @@ bool TForm1::Calculate(TRezultatProracuna& R) {
     in.prestressed = ui_->Prednapeti->isChecked();
     in.castOnBlinding = ui_->Temelj2->isChecked();
     in.castOnSoil = ui_->Temelj1->isChecked();
-    if (const auto failure = calc::CalculateCover(in, R)) {
+    in.classText = mainwin::ClassListText(in.classText, further_);
+    mainwin::ApplyTo(further_, in);
+    in.parameters = parameters_;
+    // One class gives exactly the single-class record; several give the governing one.
+    calc::GoverningCover cover;
+    if (const auto failure = calc::CalculateGoverningCover(in, cover)) {
         ui::ShowPlainMessage(this, ui::Hr(*failure));
         return false;
     }
+    R = std::move(cover.record);
+    FKlase = std::move(cover.classes);
     return true;
 }
