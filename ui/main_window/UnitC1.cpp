@@ -115,13 +115,31 @@ void TForm1::FitIntoScreen() {
     }
 }
 
-// The frame's size is known only once the window exists on the screen: fit once more then.
+// The frame's size is known only once a window manager has framed the shown window, which may
+// come after the show: fit once more on showing, and again on the first move or resize that
+// finds a frame.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!fittedWithFrame_) {
-        fittedWithFrame_ = true;
-        FitIntoScreen();
+    FitIntoScreen();
+    FitOnceFramed();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitOnceFramed();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitOnceFramed();
+}
+
+void TForm1::FitOnceFramed() {
+    if (fittedWithFrame_ || !isVisible() || frameGeometry() == geometry()) {
+        return;
     }
+    fittedWithFrame_ = true;
+    FitIntoScreen();
 }
 
 // Any change of the nine inputs makes the shown result stale: it is cleared at once rather

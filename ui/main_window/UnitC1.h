@@ -120,6 +120,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowArtwork(ui::ExposureDrawing drawing, const QImage& helpGlyph);
@@ -128,6 +130,7 @@ private:
     void BindStaleResults();
     void BindKeys();
     void FitIntoScreen();
+    void FitOnceFramed();
     void ShowResults();
     void ShowFurtherConditions();
     void ShowParameterSet();

@@ -71,8 +71,8 @@ void TForm1::ShowFurtherConditions() {
 }
 
 void TForm1::ShowParameterSet() {
-    const std::string& name = calc::ParametersOf(parameters_).naziv;
-    const QString text = ui::Hr("Parametri: " + name);
+    // The button "Parametri…" stands before the label: the label names the set only.
+    const QString text = ui::Hr(calc::ParametersOf(parameters_).naziv);
     ui_->LblParametri->setText(ui_->LblParametri->fontMetrics().elidedText(
         text, Qt::ElideRight, ui_->LblParametri->width()));
     ui_->LblParametri->setToolTip(
