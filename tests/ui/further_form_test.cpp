@@ -95,6 +95,9 @@ TEST_F(FurtherFormTest, DialogConditionsShowInOneLineAndGiveBothCoversDrawingFir
     EXPECT_EQ(form->FRezultat.Razred, "XF1");
     EXPECT_EQ(form->FRezultat.RazredKonstrukcije, 3);
     EXPECT_EQ(form->FKlase, (std::vector<std::string>{"XC3", "XF1"}));
+    // Both descriptions fit the description's box.
+    EXPECT_LE(c().LblResult3->heightForWidth(c().LblResult3->width()), c().LblResult3->height());
+    EXPECT_EQ(c().LblResult3->toolTip(), c().LblResult3->text());
     EXPECT_TRUE(messages.boxes.empty());
 
     // The dialog shows what is in force when opened again; "Poništi sve" and OK take it all back.

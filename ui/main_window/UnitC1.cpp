@@ -49,6 +49,7 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     startResultTexts_[0] = ui_->LblResult->text();
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
+    startDescriptionFont_ = ui_->LblResult3->font();
     ShowArtwork(ui::TakeExposureDrawing(), ui::LoadHelpGlyph());
     FitLabelsToText();
     BindLayoutEvents();
@@ -244,12 +245,29 @@ void TForm1::ShowResults() {
     ui_->LblResult3->setText(ui::Hr(FRezultat.Opis));
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
+    FitDescription();
+}
+
+// The descriptions of several classes may not fit the description's box at the layout's size:
+// the letters shrink, a point at a time down to 8 pt, until they do; the tooltip holds the whole
+// text whatever happens.
+void TForm1::FitDescription() {
+    QLabel* label = ui_->LblResult3;
+    QFont font = startDescriptionFont_;
+    label->setFont(font);
+    while (font.pointSize() > 8 && label->heightForWidth(label->width()) > label->height()) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+    }
+    label->setToolTip(label->text());
 }
 
 void TForm1::ClearResults() {
     ui_->LblResult->setText(startResultTexts_[0]);
     ui_->LblResult2->setText(startResultTexts_[1]);
     ui_->LblResult3->setText(startResultTexts_[2]);
+    ui_->LblResult3->setFont(startDescriptionFont_);
+    ui_->LblResult3->setToolTip(QString());
     ui_->LblResultSpone->clear();
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -132,6 +133,7 @@ private:
     void FitIntoScreen();
     void FitOnceFramed();
     void ShowResults();
+    void FitDescription();
     void ShowFurtherConditions();
     void ShowParameterSet();
     void RestoreParameterSet();
@@ -140,6 +142,7 @@ private:
     ui::DesktopServices& desktop_;
     std::unique_ptr<Ui::TForm1> ui_;
     QString startResultTexts_[3];     // the result labels' texts from the layout
+    QFont startDescriptionFont_;      // LblResult3's font from the layout
     std::string strengthClassShown_;  // the strength class ChkHighConcrete's caption names
     bool fittedWithFrame_ = false;
     TFurtherDialog* furtherDialog_ = nullptr;  // owned by the window
