@@ -253,3 +253,15 @@ TEST_F(FurtherFormTest, ReportNamesTheClassesTheConditionsAndTheSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog, with a window manager's frame, fits a 1366 x 768 laptop screen.
+TEST(FurtherDialogTest, FitsALaptopScreen) {
+    TFurtherDialog dialog;
+    const QSize size = dialog.sizeHint();
+    EXPECT_LE(size.width() + 10, 1366);
+    EXPECT_LE(size.height() + 40, 768);
+}
+
+}  // namespace
