@@ -178,6 +178,25 @@ TEST_F(FurtherFormTest, MinimumClassLabelShowsTheClassTheReducedCoverReliesOn) {
     EXPECT_EQ(c().LblResult2->text(), U("Minimalni razred betona: C35/45"));
 }
 
+// The strength option names the class the calculation will rely on: the highest of the list's
+// reduction classes under the set in force.
+TEST_F(FurtherFormTest, StrengthOptionFollowsTheClassListAndTheSet) {
+    EXPECT_EQ(c().ChkHighConcrete->text(), U("Razred čvrstoće >= C35/45 (-5 mm)"));
+    c().ChkHighConcrete->setChecked(true);
+    UseDialog([](Ui::TFurtherDialog& d) {
+        d.CbDrugiRazred->setCurrentIndex(d.CbDrugiRazred->findText(U("XD3")));
+    });
+    EXPECT_EQ(c().ChkHighConcrete->text(), U("Razred čvrstoće >= C45/55 (-5 mm)"));
+    EXPECT_FALSE(c().ChkHighConcrete->isChecked()) << "confirmed for C35/45, not for C45/55";
+
+    ASSERT_TRUE(form->UseParameterFile(
+        WriteFile("skup.json", R"({"naziv": "S", "smanjenje_cvrstoca": {"XD3": "C50/60"}})")));
+    EXPECT_EQ(c().ChkHighConcrete->text(), U("Razred čvrstoće >= C50/60 (-5 mm)"));
+    c().ChkHighConcrete->setChecked(true);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_EQ(c().LblResult2->text(), U("Minimalni razred betona: C50/60"));
+}
+
 TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     const QString builtIn = U("EN 1992-1-1 preporučene vrijednosti");
     EXPECT_EQ(c().LblParametri->text(), builtIn);

@@ -189,10 +189,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::UpdateStrengthOption() {
-    const std::string shown = ui_->CbExposure->currentIndex() == -1
-                                  ? std::string()
-                                  : platform::FromQString(ui_->CbExposure->currentText());
-    const std::string reduction = calc::GetReductionClass(calc::NormalizeExposureClass(shown));
+    const std::string reduction = ReductionClassOfList();
     QCheckBox* option = ui_->ChkHighConcrete;
     if (reduction != strengthClassShown_) {
         option->setChecked(false);
@@ -206,6 +203,21 @@ void TForm1::UpdateStrengthOption() {
         option->setChecked(false);
         option->setEnabled(false);
     }
+}
+
+// The strength class the one-class reduction asks for the class list (the class shown and the
+// further classes) under the set in force, as the calculation finds it; empty when a class of
+// the list allows no reduction or none is selected.
+std::string TForm1::ReductionClassOfList() const {
+    if (ui_->CbExposure->currentIndex() == -1) {
+        return {};
+    }
+    calc::CoverInputs in;
+    in.classText =
+        mainwin::ClassListText(platform::FromQString(ui_->CbExposure->currentText()), further_);
+    in.parameters = parameters_;
+    calc::GoverningCover cover;
+    return calc::CalculateGoverningCover(in, cover) ? std::string() : cover.record.RazredCvrstoce;
 }
 
 void TForm1::CbExposureChange(QObject* /*Sender*/) {

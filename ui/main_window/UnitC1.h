@@ -42,7 +42,8 @@ public:
     // binds the class list and the two foundation boxes, and sets the strength option.
     void FormCreate(QObject* Sender);
 
-    // Relabels ChkHighConcrete for the class CbExposure shows and enables it. The tick stays
+    // Relabels ChkHighConcrete for the class CbExposure shows (with the further classes, under
+    // the parameter set in force) and enables it. The tick stays
     // while the strength class in the caption stays the same, and is cleared when it changes:
     // the user confirmed a concrete strength for the class named, not for another. With no
     // class selected, shows the "n/p" caption, unticks and disables it.
@@ -133,6 +134,7 @@ private:
     void FitIntoScreen();
     void FitOnceFramed();
     void ShowResults();
+    std::string ReductionClassOfList() const;
     void FitDescription();
     void ShowFurtherConditions();
     void ShowParameterSet();

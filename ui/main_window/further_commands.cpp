@@ -62,6 +62,7 @@ void TForm1::SetFurtherConditions(const mainwin::FurtherConditions& f) {
     further_ = f;
     ClearResults();
     ShowFurtherConditions();
+    UpdateStrengthOption();
 }
 
 void TForm1::ShowFurtherConditions() {
@@ -100,6 +101,7 @@ bool TForm1::UseParameterFile(const QString& file) {
     ProgramSettings().setValue(QString::fromLatin1(kParameterKey), file);
     ClearResults();
     ShowParameterSet();
+    UpdateStrengthOption();
     return true;
 }
 
@@ -109,6 +111,7 @@ void TForm1::UseBuiltInParameters() {
     ProgramSettings().remove(QString::fromLatin1(kParameterKey));
     ClearResults();
     ShowParameterSet();
+    UpdateStrengthOption();
 }
 
 // A remembered file that can no longer be read is said once the window runs; the built-in set
@@ -128,4 +131,5 @@ void TForm1::RestoreParameterSet() {
         }
     }
     ShowParameterSet();
+    UpdateStrengthOption();
 }
