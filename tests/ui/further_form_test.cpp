@@ -271,6 +271,24 @@ TEST_F(FurtherFormTest, ReportNamesTheClassesTheConditionsAndTheSet) {
     }
 }
 
+TEST_F(FurtherFormTest, TemplateGetsTheFurtherValues) {
+    ASSERT_TRUE(form->UseParameterFile(WriteFile("skup.json", R"({"naziv": "Tvornica"})")));
+    c().EdBarDiameter->setText(U("32"));
+    mainwin::FurtherConditions f;
+    f.ploca = true;
+    f.spona = 8;
+    form->SetFurtherConditions(f);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FCalcValid);
+    const QString templ = WriteFile(
+        "t1.rtf", "[CNOM] [CNOM_SPONE] [PROMJER_SPONE] [RAZRED_KONSTRUKCIJE] [PARAMETRI]");
+    const QString target = folder.filePath(U("ispunjen.rtf"));
+    form->FillTemplate(templ, target);
+    QFile filled(target);
+    ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(filled.readAll(), QByteArray("42 mm 34 mm 8 mm S3 Tvornica\r\n"));
+}
+
 }  // namespace
 
 namespace {
