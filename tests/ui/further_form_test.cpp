@@ -130,6 +130,8 @@ TEST_F(FurtherFormTest, EveryFurtherInputIsNamedInTheLine) {
               U("Dodatno: XA2, XM1, posebna kontrola kvalitete, snop 3 × φ20, zrno agregata "
                 "40 mm, cijev natege 60x40 mm, natega: uže, Δc_dur,γ 5 mm, Δc_dur,add 0 mm, "
                 "neravna površina"));
+    EXPECT_LE(c().LblDodatno->heightForWidth(c().LblDodatno->width()), c().LblDodatno->height())
+        << "the whole line shows";
     // The bundle names the diameter as typed.
     c().EdBarDiameter->setText(U("25"));
     EXPECT_TRUE(c().LblDodatno->text().contains(U("snop 3 × φ25")));

@@ -260,18 +260,8 @@ void TForm1::ShowResults() {
     FitDescription();
 }
 
-// The descriptions of several classes may not fit the description's box at the layout's size:
-// the letters shrink, a point at a time down to 8 pt, until they do; the tooltip holds the whole
-// text whatever happens.
 void TForm1::FitDescription() {
-    QLabel* label = ui_->LblResult3;
-    QFont font = startDescriptionFont_;
-    label->setFont(font);
-    while (font.pointSize() > 8 && label->heightForWidth(label->width()) > label->height()) {
-        font.setPointSize(font.pointSize() - 1);
-        label->setFont(font);
-    }
-    label->setToolTip(label->text());
+    mainwin::FitTextIntoBox(ui_->LblResult3, startDescriptionFont_);
 }
 
 void TForm1::ClearResults() {

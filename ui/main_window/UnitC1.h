@@ -54,7 +54,8 @@ public:
     void TemeljClick(QObject* Sender);
 
     // The Calculate command: recalculates FRezultat, sets FCalcValid, and on success shows
-    // c_nom (mm), the minimum strength class and the class description in the result labels;
+    // c_nom (mm), the strength class the cover relies on (PotrebniRazredBetona) and the class
+    // description in the result labels, with links the cover to them (the drawing's) above;
     // on failure the labels go back to their empty start texts.
     void BtnCalculateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
@@ -116,8 +117,9 @@ public:
     TRezultatProracuna FRezultat;  // the last calculation; counts only while FCalcValid
     bool FCalcValid = false;       // the last run of the Calculate command succeeded
 
-    // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...), so that
-    // no result shows beside inputs it was not calculated from. FRezultat and FCalcValid stay.
+    // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...) and
+    // empties the link cover, so that no result shows beside inputs it was not calculated
+    // from. FRezultat and FCalcValid stay.
     void ClearResults();
 
 protected:

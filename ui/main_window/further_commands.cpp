@@ -68,7 +68,7 @@ void TForm1::SetFurtherConditions(const mainwin::FurtherConditions& f) {
 void TForm1::ShowFurtherConditions() {
     const QString line = mainwin::SummaryLine(further_, ui_->EdBarDiameter->text());
     ui_->LblDodatno->setText(line);
-    ui_->LblDodatno->setToolTip(line);
+    mainwin::FitTextIntoBox(ui_->LblDodatno, font());
 }
 
 void TForm1::ShowParameterSet() {

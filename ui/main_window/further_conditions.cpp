@@ -1,5 +1,6 @@
 #include "ui/main_window/further_conditions.h"
 
+#include <QLabel>
 #include <QStringList>
 
 #include "ui/shared/hr_text.h"
@@ -100,6 +101,16 @@ QString SummaryLine(const FurtherConditions& f, const QString& diameterText) {
     }
     return items.isEmpty() ? QString()
                            : QStringLiteral("Dodatno: ") + items.join(QStringLiteral(", "));
+}
+
+void FitTextIntoBox(QLabel* label, const QFont& font) {
+    QFont fitted = font;
+    label->setFont(fitted);
+    while (fitted.pointSize() > 8 && label->heightForWidth(label->width()) > label->height()) {
+        fitted.setPointSize(fitted.pointSize() - 1);
+        label->setFont(fitted);
+    }
+    label->setToolTip(label->text());
 }
 
 }  // namespace mainwin

@@ -4,6 +4,7 @@
 // further exposure classes of the same member and the conditions of the "Dodatni uvjeti"
 // dialog. Each default means "not used".
 
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -47,5 +48,16 @@ void ApplyTo(const FurtherConditions& f, calc::CoverInputs& in);
 // 3 × φ20, spone φ8"; diameterText is the bar diameter as typed. Empty when none is set.
 // A QString because φ, × and Δ lie outside Windows-1250.
 QString SummaryLine(const FurtherConditions& f, const QString& diameterText);
+
+}  // namespace mainwin
+
+class QLabel;
+
+namespace mainwin {
+
+// A long text (the descriptions of several classes, many further inputs) may not fit a label's
+// box at the layout's size: the letters shrink from font, a point at a time down to 8 pt, until
+// the wrapped text fits; the tooltip holds the whole text whatever happens.
+void FitTextIntoBox(QLabel* label, const QFont& font);
 
 }  // namespace mainwin
