@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -207,7 +208,11 @@ TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
     ASSERT_TRUE(form->FCalcValid);
 
-    form->ChooseParameterFile();
+    // The button's menu: choose a file, or the built-in set.
+    ASSERT_NE(c().BtnParametri->menu(), nullptr);
+    const QList<QAction*> actions = c().BtnParametri->menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    actions[0]->trigger();
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(c().LblParametri->text(), U("Tvornica"));
     EXPECT_EQ(c().LblResult->text(), U("Rezultat: -- mm")) << "a new set clears the result";
@@ -221,7 +226,7 @@ TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     EXPECT_EQ(form->ParameterFile(), file);
 
     // Back to the built-in set, also for the next run.
-    form->UseBuiltInParameters();
+    c().BtnParametri->menu()->actions()[1]->trigger();
     EXPECT_EQ(c().LblParametri->text(), builtIn);
     QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
     EXPECT_FALSE(form->FRezultat.Parametri);
