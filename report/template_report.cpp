@@ -24,7 +24,7 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
                                    std::string_view dateText) {
     // The closing bracket tells "[CMIN]" from "[CMINB]" and "[CMINDUR]", so no marker is found
     // inside another. Each pass runs over the output of the one before.
-    const std::array<std::pair<std::string_view, std::string>, 10> markers = {{
+    const std::array<std::pair<std::string_view, std::string>, 15> markers = {{
         {"[RAZRED]", RtfEscape(r.Razred)},
         {"[OPIS]", RtfEscape(r.Opis)},
         {"[PROMJER]", calc::Millimetres(r.Promjer)},
@@ -35,6 +35,12 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
         {kCnomMarker, calc::Millimetres(r.Cnom)},
         {"[BETON]", RtfEscape(RequiredStrengthClass(r))},
         {"[DATUM]", RtfEscape(dateText)},
+        {"[RAZRED_KONSTRUKCIJE]",
+         r.RazredKonstrukcije > 0 ? "S" + std::to_string(r.RazredKonstrukcije) : "-"},
+        {"[CNOM_SPONE]", r.PromjerSpone > 0 ? calc::Millimetres(r.CnomSpone) : "-"},
+        {"[PROMJER_SPONE]", r.PromjerSpone > 0 ? calc::Millimetres(r.PromjerSpone) : "-"},
+        {"[BETON_E1N]", RtfEscape(r.MinRazredBetona)},
+        {"[PARAMETRI]", RtfEscape(calc::ParametersOf(r.Parametri).naziv)},
     }};
     std::string filled(templateText);
     for (const auto& [marker, value] : markers) {

@@ -19,9 +19,12 @@ inline constexpr std::string_view kCnomMarker = "[CNOM]";
 // without "[CNOM]".
 extern const std::string_view kMissingCnomWarning;
 
-// Replaces every occurrence of the ten markers, case-sensitively and in this order: [RAZRED],
-// [OPIS], [PROMJER], [CMINB], [CMINDUR], [CMIN], [DCDEV], [CNOM], [BETON], [DATUM]. Texts go
-// in RTF-escaped, lengths as "<integer> mm". dateText is Windows-1250. Each pass is one linear
+// Replaces every occurrence of the markers, case-sensitively and in this order: [RAZRED],
+// [OPIS], [PROMJER], [CMINB], [CMINDUR], [CMIN], [DCDEV], [CNOM], [BETON] (the strength class
+// the cover relies on), [DATUM], then [RAZRED_KONSTRUKCIJE] ("S4"), [CNOM_SPONE] and
+// [PROMJER_SPONE] (the cover to the links and their diameter; "-" without links), [BETON_E1N]
+// (the indicative class of Table E.1N) and [PARAMETRI] (the name of the parameter set). Texts
+// go in RTF-escaped, lengths as "<integer> mm". dateText is Windows-1250. Each pass is one linear
 // sweep; a value it inserts is not searched again by the same pass.
 std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezultatProracuna& r,
                                    std::string_view dateText);

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "calc/cover_calculation.h"
+#include "calc/parameters.h"
 #include "report/template_report.h"
 #include "test_support.h"
 #include "text/encoding.h"
@@ -67,6 +70,33 @@ TEST(FillTemplateTextTest, ConcreteMarkerGivesTheClassTheCoverReliesOn) {
               "C45/55\r\n");
     EXPECT_EQ(report::FillTemplateText("[BETON]", report_test::DefaultRecord(), kDate),
               "C30/37\r\n");
+}
+
+// The markers of the structural class, the links, Table E.1N and the parameter set, with and
+// without the further inputs; a marker that only starts like an older one stays apart from it.
+TEST(FillTemplateTextTest, FurtherMarkersGiveTheirValues) {
+    const std::string templ =
+        "[RAZRED_KONSTRUKCIJE]|[CNOM_SPONE]|[PROMJER_SPONE]|[BETON_E1N]|[BETON]|[PARAMETRI]|"
+        "[RAZRED]|[CNOM]";
+    calc::CoverInputs in;
+    in.diameterText = "32";
+    in.slab = true;
+    in.link = 8;
+    auto set = std::make_shared<calc::DesignParameters>(calc::BuiltInParameters());
+    set->naziv = "Tvorni\xE8ki {skup}";
+    in.parameters = set;
+    TRezultatProracuna r;
+    ASSERT_FALSE(calc::CalculateCover(in, r));
+    EXPECT_EQ(report::FillTemplateText(templ, r, kDate),
+              "S3|34 mm|8 mm|C30/37|C30/37|Tvorni\\'e8ki \\{skup\\}|XC3|42 mm\r\n");
+
+    TRezultatProracuna plain;
+    ASSERT_FALSE(calc::CalculateCover(calc::CoverInputs{}, plain));
+    EXPECT_EQ(report::FillTemplateText(templ, plain, kDate),
+              "S4|-|-|C30/37|C30/37|EN 1992-1-1 preporu\\'e8ene vrijednosti|XC3|35 mm\r\n");
+    // A record filled before the structural class was kept.
+    EXPECT_EQ(report::FillTemplateText("[RAZRED_KONSTRUKCIJE]", TRezultatProracuna{}, kDate),
+              "-\r\n");
 }
 
 TEST(FillTemplateTextTest, DateTextIsEscaped) {

@@ -11,11 +11,13 @@
 
 #include "calc/cover_calculation.h"
 #include "calc/exposure_tables.h"
+#include "calc/governing.h"
 #include "calc/lengths.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
 #include "ui/main_window/stretched_drawing.h"
+#include "ui/main_window/further_dialog.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -34,19 +36,26 @@ constexpr int kFormTop = 125;
 }  // namespace
 
 TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
-    : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
+    : QWidget(parent),
+      SaveDialog1(this),
+      desktop_(desktop),
+      ui_(std::make_unique<Ui::TForm1>()),
+      furtherDialog_(new TFurtherDialog(this)) {
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
     FitIntoScreen();
     startResultTexts_[0] = ui_->LblResult->text();
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
+    startDescriptionFont_ = ui_->LblResult3->font();
     ShowArtwork(ui::LoadHelpGlyph());
     FitLabelsToText();
     BindLayoutEvents();
     FormCreate(this);
     BindStaleResults();
     BindKeys();
+    BindFurtherCommands();
+    RestoreParameterSet();
 }
 
 TForm1::~TForm1() = default;
@@ -106,13 +115,31 @@ void TForm1::FitIntoScreen() {
     }
 }
 
-// The frame's size is known only once the window exists on the screen: fit once more then.
+// The frame's size is known only once a window manager has framed the shown window, which may
+// come after the show: fit once more on showing, and again on the first move or resize that
+// finds a frame.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!fittedWithFrame_) {
-        fittedWithFrame_ = true;
-        FitIntoScreen();
+    FitIntoScreen();
+    FitOnceFramed();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitOnceFramed();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitOnceFramed();
+}
+
+void TForm1::FitOnceFramed() {
+    if (fittedWithFrame_ || !isVisible() || frameGeometry() == geometry()) {
+        return;
     }
+    fittedWithFrame_ = true;
+    FitIntoScreen();
 }
 
 // Any change of the nine inputs makes the shown result stale: it is cleared at once rather
@@ -161,10 +188,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::UpdateStrengthOption() {
-    const std::string shown = ui_->CbExposure->currentIndex() == -1
-                                  ? std::string()
-                                  : platform::FromQString(ui_->CbExposure->currentText());
-    const std::string reduction = calc::GetReductionClass(calc::NormalizeExposureClass(shown));
+    const std::string reduction = ReductionClassOfList();
     QCheckBox* option = ui_->ChkHighConcrete;
     if (reduction != strengthClassShown_) {
         option->setChecked(false);
@@ -178,6 +202,21 @@ void TForm1::UpdateStrengthOption() {
         option->setChecked(false);
         option->setEnabled(false);
     }
+}
+
+// The strength class the one-class reduction asks for the class list (the class shown and the
+// further classes) under the set in force, as the calculation finds it; empty when a class of
+// the list allows no reduction or none is selected.
+std::string TForm1::ReductionClassOfList() const {
+    if (ui_->CbExposure->currentIndex() == -1) {
+        return {};
+    }
+    calc::CoverInputs in;
+    in.classText =
+        mainwin::ClassListText(platform::FromQString(ui_->CbExposure->currentText()), further_);
+    in.parameters = parameters_;
+    calc::GoverningCover cover;
+    return calc::CalculateGoverningCover(in, cover) ? std::string() : cover.record.RazredCvrstoce;
 }
 
 void TForm1::CbExposureChange(QObject* /*Sender*/) {
@@ -200,19 +239,37 @@ void TForm1::BtnCalculateClick(QObject* /*Sender*/) {
         ClearResults();
         return;
     }
-    ui_->LblResult->setText(ui::Hr(std::string("Zaštitni sloj betona: c_nom = "_w) +
+    ShowResults();
+}
+
+// With links the drawing's cover (to the links) comes first, above the cover of the bars.
+void TForm1::ShowResults() {
+    const bool links = FRezultat.PromjerSpone > 0;
+    ui_->LblResultSpone->setText(links ? ui::Hr(std::string("Za nacrt, do spona: c_nom = ") +
+                                                calc::Millimetres(FRezultat.CnomSpone))
+                                       : QString());
+    ui_->LblResult->setText(ui::Hr((links ? std::string("Do glavne armature: c_nom = ")
+                                          : std::string("Zaštitni sloj betona: c_nom = "_w)) +
                                    calc::Millimetres(FRezultat.Cnom)));
     ui_->LblResult2->setText(
-        ui::Hr(std::string("Minimalni razred betona: "_w) + FRezultat.MinRazredBetona));
+        ui::Hr(std::string("Minimalni razred betona: "_w) + FRezultat.PotrebniRazredBetona));
     ui_->LblResult3->setText(ui::Hr(FRezultat.Opis));
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
+    FitDescription();
+}
+
+void TForm1::FitDescription() {
+    mainwin::FitTextIntoBox(ui_->LblResult3, startDescriptionFont_);
 }
 
 void TForm1::ClearResults() {
     ui_->LblResult->setText(startResultTexts_[0]);
     ui_->LblResult2->setText(startResultTexts_[1]);
     ui_->LblResult3->setText(startResultTexts_[2]);
+    ui_->LblResult3->setFont(startDescriptionFont_);
+    ui_->LblResult3->setToolTip(QString());
+    ui_->LblResultSpone->clear();
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
 }
@@ -242,9 +299,16 @@ bool TForm1::Calculate(TRezultatProracuna& R) {
     in.prestressed = ui_->Prednapeti->isChecked();
     in.castOnBlinding = ui_->Temelj2->isChecked();
     in.castOnSoil = ui_->Temelj1->isChecked();
-    if (const auto failure = calc::CalculateCover(in, R)) {
+    in.classText = mainwin::ClassListText(in.classText, further_);
+    mainwin::ApplyTo(further_, in);
+    in.parameters = parameters_;
+    // One class gives exactly the single-class record; several give the governing one.
+    calc::GoverningCover cover;
+    if (const auto failure = calc::CalculateGoverningCover(in, cover)) {
         ui::ShowPlainMessage(this, ui::Hr(*failure));
         return false;
     }
+    R = std::move(cover.record);
+    FKlase = std::move(cover.classes);
     return true;
 }

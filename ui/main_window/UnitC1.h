@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "calc/parameters.h"
 #include "calc/rezultat.h"
+#include "ui/main_window/further_conditions.h"
 #include "ui/shared/TSaveDialog.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/desktop_services.h"
@@ -13,6 +18,7 @@
 namespace Ui {
 class TForm1;
 }
+class TFurtherDialog;
 
 // The program's window: the inputs of the cover calculation, its three results, and the
 // commands Calculate, Help, report export and template export. Every handler receives the
@@ -36,7 +42,8 @@ public:
     // binds the class list and the two foundation boxes, and sets the strength option.
     void FormCreate(QObject* Sender);
 
-    // Relabels ChkHighConcrete for the class CbExposure shows and enables it. The tick stays
+    // Relabels ChkHighConcrete for the class CbExposure shows (with the further classes, under
+    // the parameter set in force) and enables it. The tick stays
     // while the strength class in the caption stays the same, and is cleared when it changes:
     // the user confirmed a concrete strength for the class named, not for another. With no
     // class selected, shows the "n/p" caption, unticks and disables it.
@@ -47,7 +54,8 @@ public:
     void TemeljClick(QObject* Sender);
 
     // The Calculate command: recalculates FRezultat, sets FCalcValid, and on success shows
-    // c_nom (mm), the minimum strength class and the class description in the result labels;
+    // c_nom (mm), the strength class the cover relies on (PotrebniRazredBetona) and the class
+    // description in the result labels, with links the cover to them (the drawing's) above;
     // on failure the labels go back to their empty start texts.
     void BtnCalculateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
@@ -73,21 +81,51 @@ public:
     // plain message box. Throws text::FileError when templ cannot be read or target written.
     void FillTemplate(const QString& templ, const QString& target);
 
-    // Reads the nine inputs from the controls and runs the cover calculation into R.
-    // True on success; on bad input shows the one message in the plain message box and gives
-    // false, R then holding a mixture that must not be read.
+    // Reads the nine inputs from the controls, adds the further conditions and the parameter
+    // set in force, and runs the governing cover calculation of the class list into R (FKlase
+    // gets the list). True on success; on bad input shows the one message in the plain message
+    // box and gives false, R then holding a mixture that must not be read.
     bool Calculate(TRezultatProracuna& R);
+
+    // The "Dodatni uvjeti" command: shows the further conditions in the dialog and, when the
+    // user accepts changed values, takes them, clears the results and shows the "Dodatno" line.
+    void BtnDodatnoClick(QObject* Sender);
+
+    // Takes f as the further conditions (as an accepted dialog does).
+    void SetFurtherConditions(const mainwin::FurtherConditions& f);
+    const mainwin::FurtherConditions& FurtherConditions() const { return further_; }
+    TFurtherDialog& FurtherDialog() { return *furtherDialog_; }
+
+    // Asks the desktop for a parameter file and uses it (UseParameterFile).
+    void ChooseParameterFile();
+
+    // Reads file with the calc reader; on success it becomes the set in force, is named in the
+    // window, remembered in the settings, and the results are cleared. On failure shows the
+    // reader's message and keeps the set in force. True on success.
+    bool UseParameterFile(const QString& file);
+
+    // Goes back to the built-in set, forgets the chosen file and clears the results.
+    void UseBuiltInParameters();
+
+    // The set in force (null: the built-in set) and the file it came from (empty: built-in).
+    const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
+    const QString& ParameterFile() const { return parameterFile_; }
+
+    std::vector<std::string> FKlase;  // the class list of the last calculation
 
     TSaveDialog SaveDialog1;
     TRezultatProracuna FRezultat;  // the last calculation; counts only while FCalcValid
     bool FCalcValid = false;       // the last run of the Calculate command succeeded
 
-    // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...), so that
-    // no result shows beside inputs it was not calculated from. FRezultat and FCalcValid stay.
+    // Puts the three result labels back to their start texts ("Rezultat: -- mm", ...) and
+    // empties the link cover, so that no result shows beside inputs it was not calculated
+    // from. FRezultat and FCalcValid stay.
     void ClearResults();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowArtwork(const QImage& helpGlyph);
@@ -96,10 +134,23 @@ private:
     void BindStaleResults();
     void BindKeys();
     void FitIntoScreen();
+    void FitOnceFramed();
+    void ShowResults();
+    std::string ReductionClassOfList() const;
+    void FitDescription();
+    void ShowFurtherConditions();
+    void ShowParameterSet();
+    void RestoreParameterSet();
+    void BindFurtherCommands();
 
     ui::DesktopServices& desktop_;
     std::unique_ptr<Ui::TForm1> ui_;
     QString startResultTexts_[3];     // the result labels' texts from the layout
+    QFont startDescriptionFont_;      // LblResult3's font from the layout
     std::string strengthClassShown_;  // the strength class ChkHighConcrete's caption names
     bool fittedWithFrame_ = false;
+    TFurtherDialog* furtherDialog_ = nullptr;  // owned by the window
+    mainwin::FurtherConditions further_;
+    std::shared_ptr<const calc::DesignParameters> parameters_;
+    QString parameterFile_;
 };

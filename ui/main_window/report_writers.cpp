@@ -11,7 +11,12 @@
 #include "ui/shared/message_box.h"
 
 void TForm1::WriteRtfReport(const QString& file) {
-    report::WriteCalculationReport(FRezultat, platform::ShortDateText(), platform::ToPath(file));
+    // The class list of the calculation: one class gives exactly the single-class report.
+    calc::GoverningCover cover{FKlase, FRezultat.Razred, FRezultat};
+    if (cover.classes.empty()) {
+        cover.classes = {FRezultat.Razred};
+    }
+    report::WriteCalculationReport(cover, platform::ShortDateText(), platform::ToPath(file));
 }
 
 void TForm1::FillTemplate(const QString& templ, const QString& target) {

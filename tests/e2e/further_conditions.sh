@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The main window on a 1366 x 768 laptop screen under a real window manager (openbox), used as
+# an engineer would: the window with its frame must lie wholly on the screen; "Dodatni
+# uvjeti..." opens the dialog, slab geometry and 8 mm links are set there with the keyboard and
+# accepted; the "Dodatno" line shows at once, Enter calculates and both covers show; Ctrl+S
+# writes an RTF report through the save dialog, and the report holds the slab, the links and
+# the cover to them. The window is then closed and must end with status 0.
+# Usage: further_conditions.sh PROGRAM X11-CLOSE OUTPUT-FOLDER   (screenshots are left in
+# OUTPUT-FOLDER: e2e_openbox_1366x768.png, e2e_further_dialog.png, e2e_further.png)
+set -euo pipefail
+program=$(realpath "$1")
+closer=$(realpath "$2")
+out=$3
+mkdir -p "$out"
+
+source "$(dirname "$0")/x_session.sh"
+mkdir -p "$work/izvjestaji"
+start_x_server 1366x768
+start_window_manager
+record_opener
+# The program's settings (the remembered parameter set) stay out of the user's home.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+start_program "$program"
+
+shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
+colours() { ppmhist -noheader "$1" | wc -l; }
+# Bands of the window's client area (its scroll area starts at the top left).
+link_band() { pamcut -left 56 -top 381 -width 297 -height 23 "$1"; }
+further_band() { pamcut -left 56 -top 572 -width 320 -height 40 "$1"; }
+
+# The frame: the client's place (xwininfo) widened by the extents the manager gives it.
+frame_fits() {
+    local x y w h left right top bottom
+    read -r x y w h < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *//p' | tr -d ',')
+    [[ -n "$bottom" ]] || return 1
+    frame="$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+    ((x - left >= 0 && y - top >= 0 && x + w + right <= 1366 && y + h + bottom <= 768))
+}
+for _ in $(seq 50); do
+    frame_fits && break
+    sleep 0.1
+done
+frame_fits || fail "the framed window ($frame) is not wholly on the 1366x768 screen"
+for _ in $(seq 100); do
+    shot "$work/start.ppm"
+    (($(colours "$work/start.ppm") > 20)) && break
+    sleep 0.1
+done
+xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_openbox_1366x768.png"
+((($(colours <(link_band "$work/start.ppm")) == 1))) || fail "a link cover shows before any calculation"
+
+# BtnDodatno lies at 200,278 and is 145 x 26: click its middle.
+xdotool mousemove --window "$window" $((200 + 72)) $((278 + 13)) click 1
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dodatni uvjeti$' | head -n 1) ||
+    fail "no 'Dodatni uvjeti' dialog after the click"
+sleep 0.5
+# Alt+G ticks "Geometrija ploče"; Alt+S goes to "Promjer spona", three steps up from "bez
+# spona" (5) give 8 mm; Enter accepts.
+xdotool key alt+g
+xdotool key alt+s Up Up Up
+sleep 0.3
+xwd -silent -id "$dialog" | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_further_dialog.png"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Dodatni uvjeti$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+
+# The "Dodatno" line shows at once; Enter calculates and the cover to the links appears.
+for _ in $(seq 50); do
+    shot "$work/further.ppm"
+    (($(colours <(further_band "$work/further.ppm")) > 1)) && break
+    sleep 0.1
+done
+(($(colours <(further_band "$work/further.ppm")) > 1)) || fail "no 'Dodatno' line after the dialog"
+xdotool key Return
+for _ in $(seq 50); do
+    sleep 0.1
+    shot "$work/result.ppm"
+    (($(colours <(link_band "$work/result.ppm")) > 1)) && break
+done
+(($(colours <(link_band "$work/result.ppm")) > 1)) || fail "no cover to the links after Enter"
+pnmtopng "$work/result.ppm" >"$out/e2e_further.png"
+
+# Ctrl+S: the save dialog offers RTF first; replace the offered name and confirm.
+xdotool key ctrl+s
+save=""
+for _ in $(seq 100); do
+    save=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+    [[ -n "$save" ]] && break
+    sleep 0.1
+done
+[[ -n "$save" ]] || fail "no save dialog after Ctrl+S"
+sleep 1
+target="$work/izvjestaji/ploca"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 "$target"
+sleep 0.5
+xdotool key Return
+for _ in $(seq 200); do
+    [[ -s "$work/opened.log" ]] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended during the export"
+    sleep 0.05
+done
+[[ -s "$target.rtf" ]] || fail "no ploca.rtf was written"
+grep -qx "file://$target.rtf" "$work/opened.log" ||
+    fail "the desktop was asked to open $(cat "$work/opened.log"), not $target.rtf"
+for piece in "Geometrija plo\\\\'e8e" "Promjer spona" "do spona c_nom (za nacrt)"; do
+    grep -q "$piece" "$target.rtf" || fail "the report lacks \"$piece\""
+done
+grep -A3 "Promjer spona" "$target.rtf" | grep -q "8 mm" || fail "the report's link is not 8 mm"
+
+close_program "$closer"
+echo "e2e: framed window $frame on 1366x768 under openbox; slab and 8 mm links set in the" \
+    "dialog, 'Dodatno' line and both covers shown, RTF report holds them; closed with status 0"

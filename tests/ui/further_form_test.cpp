@@ -1,0 +1,311 @@
+// The main window's further inputs as a user meets them: the "Dodatni uvjeti" dialog, the
+// "Dodatno" line, both covers with links, the results cleared by a change in the dialog, the
+// strength class the cover relies on, and the parameter set chosen, refused, reset and
+// remembered between runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calc/parameters.h"
+#include "fake_desktop.h"
+#include "message_recorder.h"
+#include "modal_answer.h"
+#include "platform/encoding.h"
+#include "ui/main_window/UnitC1.h"
+#include "ui/main_window/further_dialog.h"
+#include "ui_FurtherDialog.h"
+#include "ui_UnitC1.h"
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class FurtherFormTest : public ::testing::Test {
+protected:
+    // Every test starts and ends with nothing remembered.
+    void SetUp() override {
+        ForgetSettings();
+        form = std::make_unique<TForm1>(desktop);
+    }
+    void TearDown() override { ForgetSettings(); }
+    static void ForgetSettings() {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, U("Valdorin"), U("valdorin-sloj"))
+            .clear();
+    }
+
+    Ui::TForm1& c() { return form->Controls(); }
+
+    // Opens the dialog with the window's button, lets fill set its controls, then presses
+    // button (OK or Cancel).
+    void UseDialog(const std::function<void(Ui::TFurtherDialog&)>& fill,
+                   QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok) {
+        uitest::AnswerNextModal([this, fill, button](QWidget* modal) {
+            ASSERT_EQ(modal, &form->FurtherDialog());
+            Ui::TFurtherDialog& d = form->FurtherDialog().Controls();
+            fill(d);
+            QTest::mouseClick(d.Buttons->button(button), Qt::LeftButton);
+        });
+        QTest::mouseClick(c().BtnDodatno, Qt::LeftButton);
+    }
+
+    QString WriteFile(const char* name, const char* bytes) {
+        const QString path = folder.filePath(U(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    uitest::MessageRecorder messages;
+    uitest::FakeDesktop desktop;
+    QTemporaryDir folder;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(FurtherFormTest, DialogConditionsShowInOneLineAndGiveBothCoversDrawingFirst) {
+    EXPECT_TRUE(c().LblDodatno->text().isEmpty());
+    c().EdBarDiameter->setText(U("32"));
+    UseDialog([](Ui::TFurtherDialog& d) {
+        d.CbDrugiRazred->setCurrentIndex(d.CbDrugiRazred->findText(U("XF1")));
+        d.ChkPloca->setChecked(true);
+        d.SpSpona->setValue(8);
+    });
+    EXPECT_EQ(c().LblDodatno->text(), U("Dodatno: XF1, geometrija ploče, spone φ8"));
+
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FCalcValid);
+    EXPECT_EQ(c().LblResultSpone->text(), U("Za nacrt, do spona: c_nom = 40 mm"));
+    EXPECT_EQ(c().LblResult->text(), U("Do glavne armature: c_nom = 42 mm"));
+    EXPECT_LT(c().LblResultSpone->y(), c().LblResult->y()) << "the drawing's cover comes first";
+    EXPECT_EQ(c().LblResult2->text(), U("Minimalni razred betona: C30/37"));
+    EXPECT_EQ(form->FRezultat.Razred, "XF1");
+    EXPECT_EQ(form->FRezultat.RazredKonstrukcije, 3);
+    EXPECT_EQ(form->FKlase, (std::vector<std::string>{"XC3", "XF1"}));
+    // Both descriptions fit the description's box.
+    EXPECT_LE(c().LblResult3->heightForWidth(c().LblResult3->width()), c().LblResult3->height());
+    EXPECT_EQ(c().LblResult3->toolTip(), c().LblResult3->text());
+    EXPECT_TRUE(messages.boxes.empty());
+
+    // The dialog shows what is in force when opened again; "Poništi sve" and OK take it all back.
+    UseDialog([](Ui::TFurtherDialog& d) {
+        EXPECT_TRUE(d.ChkPloca->isChecked());
+        EXPECT_EQ(d.SpSpona->value(), 8);
+        QTest::mouseClick(d.BtnPonisti, Qt::LeftButton);
+    });
+    EXPECT_TRUE(c().LblDodatno->text().isEmpty());
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_TRUE(c().LblResultSpone->text().isEmpty());
+    EXPECT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = 42 mm"));
+}
+
+TEST_F(FurtherFormTest, EveryFurtherInputIsNamedInTheLine) {
+    c().EdBarDiameter->setText(U("20"));
+    UseDialog([](Ui::TFurtherDialog& d) {
+        d.CbKemijski->setCurrentIndex(2);
+        d.CbHabanje->setCurrentIndex(1);
+        d.ChkKontrola->setChecked(true);
+        d.CbSnop->setCurrentIndex(2);
+        d.SpAgregat->setValue(40);
+        d.EdKabel->setText(U(" 60x40 "));
+        d.CbNatega->setCurrentIndex(1);
+        d.SpDcDurGama->setValue(5);
+        d.SpDcDurAdd->setValue(0);
+        d.ChkNeravna->setChecked(true);
+    });
+    EXPECT_EQ(c().LblDodatno->text(),
+              U("Dodatno: XA2, XM1, posebna kontrola kvalitete, snop 3 × φ20, zrno agregata "
+                "40 mm, cijev natege 60x40 mm, natega: uže, Δc_dur,γ 5 mm, Δc_dur,add 0 mm, "
+                "neravna površina"));
+    EXPECT_LE(c().LblDodatno->heightForWidth(c().LblDodatno->width()), c().LblDodatno->height())
+        << "the whole line shows";
+    // The bundle names the diameter as typed.
+    c().EdBarDiameter->setText(U("25"));
+    EXPECT_TRUE(c().LblDodatno->text().contains(U("snop 3 × φ25")));
+}
+
+TEST_F(FurtherFormTest, ResultsClearOnAChangeInTheDialogOnly) {
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+
+    // Cancelled, or accepted unchanged: the result belongs to the inputs still.
+    UseDialog([](Ui::TFurtherDialog& d) { d.ChkPloca->setChecked(true); },
+              QDialogButtonBox::Cancel);
+    EXPECT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+    UseDialog([](Ui::TFurtherDialog&) {});
+    EXPECT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+
+    UseDialog([](Ui::TFurtherDialog& d) { d.SpSpona->setValue(10); });
+    EXPECT_EQ(c().LblResult->text(), U("Rezultat: -- mm"));
+    EXPECT_EQ(c().LblResult2->text(), U("Razred betona"));
+    EXPECT_EQ(c().LblResult3->text(), U("Opis razreda izloženosti"));
+    EXPECT_TRUE(c().LblResultSpone->text().isEmpty());
+
+    // A link result is cleared like the others by a change of the window's own inputs.
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_FALSE(c().LblResultSpone->text().isEmpty());
+    c().ChkLife100->setChecked(true);
+    EXPECT_TRUE(c().LblResultSpone->text().isEmpty());
+}
+
+TEST_F(FurtherFormTest, BadDuctIsRefusedWithTheCalculationsMessage) {
+    UseDialog([](Ui::TFurtherDialog& d) { d.EdKabel->setText(U("šezdeset")); });
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_FALSE(form->FCalcValid);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_FALSE(messages.boxes[0].message.isEmpty());
+    EXPECT_EQ(c().LblResult->text(), U("Rezultat: -- mm"));
+}
+
+TEST_F(FurtherFormTest, MinimumClassLabelShowsTheClassTheReducedCoverReliesOn) {
+    c().CbExposure->setCurrentIndex(c().CbExposure->findText(U("XD3")));
+    c().ChkHighConcrete->setChecked(true);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_EQ(c().LblResult2->text(), U("Minimalni razred betona: C45/55"));
+    c().ChkHighConcrete->setChecked(false);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_EQ(c().LblResult2->text(), U("Minimalni razred betona: C35/45"));
+}
+
+// The strength option names the class the calculation will rely on: the highest of the list's
+// reduction classes under the set in force.
+TEST_F(FurtherFormTest, StrengthOptionFollowsTheClassListAndTheSet) {
+    EXPECT_EQ(c().ChkHighConcrete->text(), U("Razred čvrstoće >= C35/45 (-5 mm)"));
+    c().ChkHighConcrete->setChecked(true);
+    UseDialog([](Ui::TFurtherDialog& d) {
+        d.CbDrugiRazred->setCurrentIndex(d.CbDrugiRazred->findText(U("XD3")));
+    });
+    EXPECT_EQ(c().ChkHighConcrete->text(), U("Razred čvrstoće >= C45/55 (-5 mm)"));
+    EXPECT_FALSE(c().ChkHighConcrete->isChecked()) << "confirmed for C35/45, not for C45/55";
+
+    ASSERT_TRUE(form->UseParameterFile(
+        WriteFile("skup.json", R"({"naziv": "S", "smanjenje_cvrstoca": {"XD3": "C50/60"}})")));
+    EXPECT_EQ(c().ChkHighConcrete->text(), U("Razred čvrstoće >= C50/60 (-5 mm)"));
+    c().ChkHighConcrete->setChecked(true);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_EQ(c().LblResult2->text(), U("Minimalni razred betona: C50/60"));
+}
+
+TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
+    const QString builtIn = U("EN 1992-1-1 preporučene vrijednosti");
+    EXPECT_EQ(c().LblParametri->text(), builtIn);
+    const QString file = WriteFile("skup.json", R"({"naziv": "Tvornica", "dc_dev": 5})");
+    desktop.fileToOpen = [&](const QString&) { return file; };
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FCalcValid);
+
+    // The button's menu: choose a file, or the built-in set.
+    ASSERT_NE(c().BtnParametri->menu(), nullptr);
+    const QList<QAction*> actions = c().BtnParametri->menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    actions[0]->trigger();
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(c().LblParametri->text(), U("Tvornica"));
+    EXPECT_EQ(c().LblResult->text(), U("Rezultat: -- mm")) << "a new set clears the result";
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FRezultat.Parametri);
+    EXPECT_EQ(form->FRezultat.Parametri->naziv, "Tvornica");
+
+    // The next run starts with it.
+    form = std::make_unique<TForm1>(desktop);
+    EXPECT_EQ(c().LblParametri->text(), U("Tvornica"));
+    EXPECT_EQ(form->ParameterFile(), file);
+
+    // Back to the built-in set, also for the next run.
+    c().BtnParametri->menu()->actions()[1]->trigger();
+    EXPECT_EQ(c().LblParametri->text(), builtIn);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_FALSE(form->FRezultat.Parametri);
+    form = std::make_unique<TForm1>(desktop);
+    EXPECT_EQ(c().LblParametri->text(), builtIn);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(FurtherFormTest, UnreadableParameterFileShowsTheReadersMessageAndKeepsTheSet) {
+    const QString bad = WriteFile("los.json", R"({"dc_dev": "deset"})");
+    ASSERT_TRUE(form->UseParameterFile(WriteFile("dobar.json", R"({"naziv": "Dobar"})")));
+    desktop.fileToOpen = [&](const QString&) { return bad; };
+    form->ChooseParameterFile();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    const std::string expected = calc::ReadParameters(bad.toStdString()).error;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(messages.boxes[0].message, platform::ToQString(expected));
+    EXPECT_EQ(c().LblParametri->text(), U("Dobar"));
+
+    // A remembered file that is gone: said once the window runs, the built-in set in force.
+    QFile::remove(form->ParameterFile());
+    form = std::make_unique<TForm1>(desktop);
+    EXPECT_EQ(c().LblParametri->text(), U("EN 1992-1-1 preporučene vrijednosti"));
+    QTest::qWait(0);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_TRUE(messages.boxes[1].message.endsWith(U("Koristi se ugrađeni skup parametara.")));
+}
+
+TEST_F(FurtherFormTest, ReportNamesTheClassesTheConditionsAndTheSet) {
+    ASSERT_TRUE(form->UseParameterFile(WriteFile("skup.json", R"({"naziv": "Tvornica"})")));
+    form->SetFurtherConditions([] {
+        mainwin::FurtherConditions f;
+        f.drugiRazred = "XF1";
+        f.ploca = true;
+        f.spona = 8;
+        return f;
+    }());
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FCalcValid);
+    const QString report = folder.filePath(U("izvjestaj.rtf"));
+    form->WriteRtfReport(report);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    for (const char* piece : {"XC3, XF1", "Geometrija plo\\'e8e", "Promjer spona",
+                              "Parametri: Tvornica", "do spona c_nom (za nacrt)"}) {
+        EXPECT_TRUE(rtf.contains(piece)) << piece;
+    }
+}
+
+TEST_F(FurtherFormTest, TemplateGetsTheFurtherValues) {
+    ASSERT_TRUE(form->UseParameterFile(WriteFile("skup.json", R"({"naziv": "Tvornica"})")));
+    c().EdBarDiameter->setText(U("32"));
+    mainwin::FurtherConditions f;
+    f.ploca = true;
+    f.spona = 8;
+    form->SetFurtherConditions(f);
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FCalcValid);
+    const QString templ = WriteFile(
+        "t1.rtf", "[CNOM] [CNOM_SPONE] [PROMJER_SPONE] [RAZRED_KONSTRUKCIJE] [PARAMETRI]");
+    const QString target = folder.filePath(U("ispunjen.rtf"));
+    form->FillTemplate(templ, target);
+    QFile filled(target);
+    ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(filled.readAll(), QByteArray("42 mm 34 mm 8 mm S3 Tvornica\r\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog, with a window manager's frame, fits a 1366 x 768 laptop screen.
+TEST(FurtherDialogTest, FitsALaptopScreen) {
+    TFurtherDialog dialog;
+    const QSize size = dialog.sizeHint();
+    EXPECT_LE(size.width() + 10, 1366);
+    EXPECT_LE(size.height() + 40, 768);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "ui/main_window/further_dialog.h"
+
+#include <QComboBox>
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "platform/encoding.h"
+#include "ui/shared/hr_text.h"
+#include "ui_FurtherDialog.h"
+
+using mainwin::FurtherConditions;
+
+namespace {
+
+// A list whose first item "–" means "not used": the code shown, or empty.
+std::string CodeOf(const QComboBox* box) {
+    return box->currentIndex() <= 0 ? std::string() : box->currentText().toStdString();
+}
+
+void ShowCode(QComboBox* box, const std::string& code) {
+    box->setCurrentIndex(code.empty() ? 0
+                                      : std::max(0, box->findText(QString::fromStdString(code))));
+}
+
+// A spin box whose lowest value is its "not used" text.
+std::optional<std::int32_t> NumberOf(const QSpinBox* box) {
+    if (box->value() == box->minimum()) {
+        return std::nullopt;
+    }
+    return box->value();
+}
+
+void ShowNumber(QSpinBox* box, const std::optional<std::int32_t>& value) {
+    box->setValue(value ? *value : box->minimum());
+}
+
+}  // namespace
+
+TFurtherDialog::TFurtherDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TFurtherDialog>()) {
+    ui_->setupUi(this);
+    ui_->Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("U redu"));
+    ui_->Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Odustani"));
+    connect(ui_->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui_->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui_->BtnPonisti, &QPushButton::clicked, this, [this] { Load(FurtherConditions{}); });
+}
+
+TFurtherDialog::~TFurtherDialog() = default;
+
+void TFurtherDialog::Load(const FurtherConditions& f) {
+    ShowCode(ui_->CbDrugiRazred, f.drugiRazred);
+    ShowCode(ui_->CbKemijski, f.kemijskiRazred);
+    ShowCode(ui_->CbHabanje, f.habanje);
+    ui_->ChkPloca->setChecked(f.ploca);
+    ui_->ChkKontrola->setChecked(f.kontrola);
+    ui_->ChkNeravna->setChecked(f.neravnaPovrsina);
+    ui_->CbSnop->setCurrentIndex(f.snop ? *f.snop - 1 : 0);
+    ShowNumber(ui_->SpAgregat, f.agregat);
+    ui_->EdKabel->setText(ui::Hr(f.kabel));
+    ui_->CbNatega->setCurrentIndex(static_cast<int>(f.natega));
+    ShowNumber(ui_->SpDcDurGama, f.dcDurGama);
+    ShowNumber(ui_->SpDcDurSt, f.dcDurSt);
+    ShowNumber(ui_->SpDcDurAdd, f.dcDurAdd);
+    ShowNumber(ui_->SpSpona, f.spona);
+}
+
+FurtherConditions TFurtherDialog::Read() const {
+    FurtherConditions f;
+    f.drugiRazred = CodeOf(ui_->CbDrugiRazred);
+    f.kemijskiRazred = CodeOf(ui_->CbKemijski);
+    f.habanje = CodeOf(ui_->CbHabanje);
+    f.ploca = ui_->ChkPloca->isChecked();
+    f.kontrola = ui_->ChkKontrola->isChecked();
+    f.neravnaPovrsina = ui_->ChkNeravna->isChecked();
+    // The list holds "–", then 2, 3 and 4 bars.
+    if (ui_->CbSnop->currentIndex() > 0) {
+        f.snop = ui_->CbSnop->currentIndex() + 1;
+    }
+    f.agregat = NumberOf(ui_->SpAgregat);
+    f.kabel = platform::FromQString(ui_->EdKabel->text().trimmed());
+    // The list follows calc::Tendon's order: none, strand, plain wire, indented wire.
+    f.natega = static_cast<calc::Tendon>(ui_->CbNatega->currentIndex());
+    f.dcDurGama = NumberOf(ui_->SpDcDurGama);
+    f.dcDurSt = NumberOf(ui_->SpDcDurSt);
+    f.dcDurAdd = NumberOf(ui_->SpDcDurAdd);
+    f.spona = NumberOf(ui_->SpSpona);
+    return f;
+}
