@@ -196,10 +196,21 @@ std::int32_t BundleDiameter(std::int32_t phi, std::int32_t bars) {
     return n;
 }
 
+std::string StructuralClassName(std::int32_t razredKonstrukcije) {
+    if (razredKonstrukcije <= 0) {
+        return "-";
+    }
+    // Appended, not "S" + …: GCC 12 warns falsely (-Wrestrict) on that form in Release builds.
+    std::string name = "S";
+    name += std::to_string(razredKonstrukcije);
+    return name;
+}
+
 std::string TenthsText(std::int32_t tenths) {
     std::string t = std::to_string(tenths / 10);
     if (tenths % 10 != 0) {
-        t += "," + std::to_string(tenths % 10);
+        t += ',';
+        t += std::to_string(tenths % 10);
     }
     return t;
 }

@@ -66,6 +66,9 @@ void WorkOutCover(TRezultatProracuna& r);
 // mm. phi 6..50 mm, bars 1..4.
 std::int32_t BundleDiameter(std::int32_t phi, std::int32_t bars);
 
+// The name of a structural class: 3 -> "S3"; "-" for 0 (a record without one).
+std::string StructuralClassName(std::int32_t razredKonstrukcije);
+
 // The trace text of a tendon diameter in tenths of a millimetre: 157 -> "15,7", 160 -> "16".
 std::string TenthsText(std::int32_t tenths);
 

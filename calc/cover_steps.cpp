@@ -24,7 +24,9 @@ constexpr std::int32_t kStrandFactor = 150;
 constexpr std::int32_t kIndentedFactor = 250;
 
 std::string Signed(std::int32_t value) {
-    return (value >= 0 ? "+" : "") + std::to_string(value);
+    std::string text = value >= 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 bool UsesPrestressingSteel(const TRezultatProracuna& r) {
@@ -57,10 +59,11 @@ void TraceStepsInMillimetres(const TRezultatProracuna& r, const DesignParameters
 // The trace by structural classes: one line a modification, then the class and the table cell.
 void TraceStepsInClasses(const TRezultatProracuna& r, const DesignParameters& p,
                          std::int32_t unlimited, text::LineList& trace) {
-    std::string sum = "S" + std::to_string(p.osnovniRazred);
+    std::string sum = StructuralClassName(p.osnovniRazred);
     if (r.Vijek100) {
         trace.Add("Uporabni vijek 100 godina: " + Signed(p.vijek100) + " razreda konstrukcije");
-        sum += " " + Signed(p.vijek100);
+        sum += ' ';
+        sum += Signed(p.vijek100);
     }
     if (r.SmanjenjeRazreda) {
         trace.Add(std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce +
@@ -100,7 +103,8 @@ std::string HundredthsText(std::int32_t hundredths) {
     std::string t = std::to_string(hundredths / 100);
     if (hundredths % 100 != 0) {
         const std::int32_t rest = hundredths % 100;
-        t += "," + std::string(rest < 10 ? "0" : "") + std::to_string(rest);
+        t += rest < 10 ? ",0" : ",";
+        t += std::to_string(rest);
         if (t.back() == '0') {
             t.pop_back();
         }

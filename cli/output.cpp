@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/cover_calculation.h"
 #include "cli/record_json.h"
 #include "text/encoding.h"
 #include "text/line_list.h"
@@ -42,7 +43,7 @@ void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
     j["Cnom"] = r.Cnom;
     j["MinRazredBetona"] = text::Cp1250ToUtf8(r.MinRazredBetona);
     j["Postupak"] = text::Cp1250ToUtf8(r.Postupak);
-    j["RazredKonstrukcije"] = "S" + std::to_string(r.RazredKonstrukcije);
+    j["RazredKonstrukcije"] = calc::StructuralClassName(r.RazredKonstrukcije);
     j["PotrebniRazredBetona"] = text::Cp1250ToUtf8(r.PotrebniRazredBetona);
     AddFurtherInputFields(j, r);
 }

@@ -41,7 +41,8 @@ std::string ReadAll(int fd) {
 [[noreturn]] void RunChild(int fd, const std::function<std::string()>& work) {
     std::string reply;
     try {
-        reply = "o" + work();
+        reply = "o";
+        reply += work();
     } catch (const std::exception& e) {
         reply = std::string("e") + e.what();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "project/results_table.h"
 
+#include "calc/cover_calculation.h"
 #include "project/csv.h"
 #include "project/table_io.h"
 #include "text/file_io.h"
@@ -24,8 +25,9 @@ struct ResultColumn {
 };
 
 ResultCell StructuralClass(const MemberResult& r) {
-    return Text(r.record.RazredKonstrukcije > 0 ? "S" + std::to_string(r.record.RazredKonstrukcije)
-                                                : std::string());
+    return Text(r.record.RazredKonstrukcije > 0
+                    ? calc::StructuralClassName(r.record.RazredKonstrukcije)
+                    : std::string());
 }
 
 // The cover to links is the drawing's value only where the member has links.
@@ -57,7 +59,10 @@ constexpr const char* kMessageHeader = "poruka";
 std::string CsvRow(const std::vector<std::string>& cells) {
     std::string row;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        row += (i > 0 ? ";" : "") + csv::FormatField(cells[i], ';');
+        if (i > 0) {
+            row += ';';
+        }
+        row += csv::FormatField(cells[i], ';');
     }
     return row + "\r\n";
 }

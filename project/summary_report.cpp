@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/cover_calculation.h"
 #include "calc/lengths.h"
 #include "calc/parameters.h"
 #include "project/cell_notes.h"
@@ -62,7 +63,10 @@ std::string ConditionMarks(const TRezultatProracuna& r) {
     std::string marks;
     for (const Condition& c : kConditions) {
         if (c.applies(r)) {
-            marks += (marks.empty() ? "" : " ") + std::string(c.mark);
+            if (!marks.empty()) {
+                marks += ' ';
+            }
+            marks += c.mark;
         }
     }
     return marks;
@@ -165,7 +169,7 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
                            {{oznaka, kEdges[0], false, true},
                             {classes, kEdges[1], false},
                             {r.governing, kEdges[2], false},
-                            {"S" + std::to_string(rec.RazredKonstrukcije), kEdges[3], false},
+                            {calc::StructuralClassName(rec.RazredKonstrukcije), kEdges[3], false},
                             {std::to_string(rec.CminB), kEdges[4], false},
                             {std::to_string(rec.CminDur), kEdges[5], false},
                             {std::to_string(rec.Cmin), kEdges[6], false},

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "calc/cover_calculation.h"
 #include "calc/lengths.h"
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
@@ -35,8 +36,7 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
         {kCnomMarker, calc::Millimetres(r.Cnom)},
         {"[BETON]", RtfEscape(RequiredStrengthClass(r))},
         {"[DATUM]", RtfEscape(dateText)},
-        {"[RAZRED_KONSTRUKCIJE]",
-         r.RazredKonstrukcije > 0 ? "S" + std::to_string(r.RazredKonstrukcije) : "-"},
+        {"[RAZRED_KONSTRUKCIJE]", calc::StructuralClassName(r.RazredKonstrukcije)},
         {"[CNOM_SPONE]", r.PromjerSpone > 0 ? calc::Millimetres(r.CnomSpone) : "-"},
         {"[PROMJER_SPONE]", r.PromjerSpone > 0 ? calc::Millimetres(r.PromjerSpone) : "-"},
         {"[BETON_E1N]", RtfEscape(r.MinRazredBetona)},
