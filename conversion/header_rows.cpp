@@ -156,7 +156,7 @@ bool HasHeaderRows(const std::vector<std::size_t>& headerRows) {
 namespace {
 
 // One tag of the XML: its name ("w:tr", "/w:tbl", "?xml"), whether it closes itself, and
-// where it ends (just after its ">"); end is 0 when the tag is not closed.
+// where it ends (just after its ">"); end is 0 when the tag is not closed before the next "<".
 struct Tag {
     std::string_view name;
     bool selfClosing = false;
@@ -166,7 +166,7 @@ struct Tag {
 Tag ReadTag(std::string_view xml, std::size_t open) {
     Tag tag;
     std::size_t i = open + 1;
-    while (i < xml.size() && xml[i] != '>' && xml[i] != '/' &&
+    while (i < xml.size() && xml[i] != '>' && xml[i] != '/' && xml[i] != '<' &&
            !std::isspace(static_cast<unsigned char>(xml[i]))) {
         ++i;
     }
@@ -185,6 +185,8 @@ Tag ReadTag(std::string_view xml, std::size_t open) {
             quote = c == quote ? 0 : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
+        } else if (c == '<') {
+            break;  // a new tag before this one closed: not XML
         } else if (c == '>') {
             tag.selfClosing = xml[i - 1] == '/';
             tag.end = i + 1;
