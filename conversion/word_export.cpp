@@ -2,8 +2,13 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "automation/word_formats.h"
+#include "conversion/docx_header_rows.h"
+#include "conversion/header_rows.h"
 #include "conversion/word_conversion.h"
+#include "text/file_io.h"
 #include "text/free_file.h"
 #include "text/literal.h"
 
@@ -19,6 +24,54 @@ constexpr std::string_view kRtf = ".rtf";
 fs::path Stem(const fs::path& rtfName) {
     const std::string& name = rtfName.native();
     return name.substr(0, name.size() - kRtf.size());
+}
+
+// The header rows the RTF report marks (RtfHeaderRows); none when it cannot be read.
+std::vector<std::size_t> HeaderRowsOf(const fs::path& rtf) {
+    try {
+        return RtfHeaderRows(text::ReadFileBytes(rtf));
+    } catch (...) {
+        return {};
+    }
+}
+
+// A PDF whose tables repeat their header rows: the RTF becomes a DOCX beside it, claimed under
+// a free name and removed afterwards, the DOCX gets the marks the office dropped, and the office
+// prints the DOCX. A DOCX that could not be marked is printed as it is.
+WordOutcome ConvertThroughDocx(const fs::path& rtf, const ExportPlan& plan,
+                               const std::vector<std::size_t>& headerRows) {
+    fs::path docx;
+    try {
+        docx = text::CreateFreeFile(Stem(plan.temporaryFile), ".docx");
+    } catch (...) {
+        return ConvertWithWordOutcome(rtf, plan.reportFile, plan.saveFormat);
+    }
+    WordOutcome outcome = ConvertWithWordOutcome(rtf, docx, automation::kSaveFormatDocx);
+    if (outcome == WordOutcome::Converted) {
+        MarkDocxHeaderRows(docx, headerRows);
+        outcome = ConvertWithWordOutcome(docx, plan.reportFile, plan.saveFormat);
+    }
+    std::error_code ignored;
+    fs::remove(docx, ignored);
+    return outcome;
+}
+
+// Converts the RTF report into plan.reportFile. Rows the RTF marks to repeat at the top of
+// every page stay so in a DOCX and a PDF; the office drops that mark when it reads RTF.
+WordOutcome ConvertReport(const fs::path& rtf, const ExportPlan& plan) {
+    const std::vector<std::size_t> headerRows =
+        plan.format == ReportFormat::Doc ? std::vector<std::size_t>{} : HeaderRowsOf(rtf);
+    if (!HasHeaderRows(headerRows)) {
+        return ConvertWithWordOutcome(rtf, plan.reportFile, plan.saveFormat);
+    }
+    if (plan.format == ReportFormat::Pdf) {
+        return ConvertThroughDocx(rtf, plan, headerRows);
+    }
+    const WordOutcome outcome = ConvertWithWordOutcome(rtf, plan.reportFile, plan.saveFormat);
+    if (outcome == WordOutcome::Converted) {
+        MarkDocxHeaderRows(plan.reportFile, headerRows);
+    }
+    return outcome;
 }
 
 }  // namespace
@@ -50,8 +103,7 @@ std::string_view FallbackReasonLine(const WordExportResult& done) {
 }
 
 WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const ExportPlan& plan) {
-    const WordOutcome outcome =
-        ConvertWithWordOutcome(temporary.Path(), plan.reportFile, plan.saveFormat);
+    const WordOutcome outcome = ConvertReport(temporary.Path(), plan);
     if (outcome == WordOutcome::Converted) {
         temporary.Remove();
         return {true, plan.reportFile};

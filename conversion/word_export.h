@@ -58,7 +58,11 @@ std::string_view FallbackReasonLine(const WordExportResult& done);
 // Converted: the temporary file is removed and file is plan.reportFile. Not converted: the
 // temporary file becomes plan.fallbackFile, or when something stands there the first free
 // "<name> (n).rtf", and file names it; should even that move fail, the report stays under the
-// temporary name and file names that. Never throws.
+// temporary name and file names that. Table rows the RTF marks to repeat at the top of every
+// page (\trhdr) are marked so in a DOCX after the conversion, and a PDF is then printed from
+// such a DOCX (two conversions, the DOCX claimed beside the report under a free
+// "<name>_privremeno.docx" and removed); the office drops that mark when it reads RTF. Never
+// throws.
 WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const ExportPlan& plan);
 
 // Writes one document in the format plan asks for, the one path of both windows and the

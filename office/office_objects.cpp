@@ -10,6 +10,7 @@
 #include "office/office_conversion.h"
 #include "office/office_session.h"
 #include "office/run_folder.h"
+#include "text/trim.h"
 
 namespace office {
 
@@ -46,13 +47,13 @@ Variant Property(InvokeKind kind, std::span<const Variant> args, T& field, Read 
 // An opened document: a private copy of its source, taken when it was opened.
 class OfficeDocument : public DispatchObject {
 public:
-    OfficeDocument(std::shared_ptr<OfficeSession> session, fs::path folder)
-        : session_(std::move(session)), folder_(std::move(folder)) {
+    OfficeDocument(std::shared_ptr<OfficeSession> session, fs::path folder, fs::path source)
+        : session_(std::move(session)), folder_(std::move(folder)), source_(std::move(source)) {
         AddMember("SaveAs", [this](InvokeKind kind, std::span<const Variant> args) {
             RequireMethodCall(kind);
             RequireArgumentCount(args, 2, 2);
             RequireOpen();
-            ConvertWithOffice(session_->office, folder_ / kSourceName, folder_ / "izlaz",
+            ConvertWithOffice(session_->office, folder_ / source_, folder_ / "izlaz",
                               args[1].AsInt32(), Utf16ToPath(args[0].AsString()));
             return Variant();
         });
@@ -69,8 +70,11 @@ public:
     }
 
     // A fixed ASCII name: the office suite names its output after the source, and a name of
-    // the user's could hold anything.
-    static constexpr const char* kSourceName = "dokument.rtf";
+    // the user's could hold anything. A DOCX keeps its extension; anything else is read as RTF.
+    static fs::path SourceName(const fs::path& source) {
+        return text::LowerAscii(source.extension().native()) == ".docx" ? "dokument.docx"
+                                                                        : "dokument.rtf";
+    }
 
 private:
     void RequireOpen() const {
@@ -82,6 +86,7 @@ private:
 
     std::shared_ptr<OfficeSession> session_;
     fs::path folder_;
+    fs::path source_;  // the copy's name in folder_
     bool closed_ = false;
 };
 
@@ -110,10 +115,11 @@ private:
             Fail("cannot make a private folder: " + ec.message());
         }
         // A scratch copy in the private folder: it need not survive a crash, so a plain copy.
-        if (!fs::copy_file(source, folder / OfficeDocument::kSourceName, ec)) {
+        const fs::path copy = OfficeDocument::SourceName(source);
+        if (!fs::copy_file(source, folder / copy, ec)) {
             Fail("cannot copy the document: " + ec.message());
         }
-        return std::make_shared<OfficeDocument>(session_, folder);
+        return std::make_shared<OfficeDocument>(session_, folder, copy);
     }
 
     std::shared_ptr<OfficeSession> session_;

@@ -144,6 +144,21 @@ void KeepListWithNext(text::LineList& lines, std::size_t from) {
     lines = std::move(kept);
 }
 
+// The shaded header rows of the tables repeat at the top of every page (\trhdr after the row
+// start, as the summary's header row has it).
+void RepeatHeaderRows(text::LineList& lines) {
+    constexpr std::string_view kRowStart = "\\trowd\\trgaph100\\trleft0";
+    text::LineList repeated;
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        std::string line = lines[i];
+        if (line.starts_with(kRowStart) && line.find("\\clcbpat2") != std::string::npos) {
+            line.insert(kRowStart.size(), "\\trhdr");
+        }
+        repeated.Add(std::move(line));
+    }
+    lines = std::move(repeated);
+}
+
 text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateText,
                            const std::vector<std::string>* classList,
                            const MemberHeading* heading = nullptr) {
@@ -156,6 +171,7 @@ text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateTex
     AddNotes(lines, r);
     if (heading != nullptr) {
         KeepListWithNext(lines, notes);
+        RepeatHeaderRows(lines);
     }
     lines.Add("\\pard\\sb600\\sa60 " + RtfEscape("Izradio: ______________________") + "\\par");
     lines.Add("}");

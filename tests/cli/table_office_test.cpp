@@ -1,13 +1,16 @@
 // The summary report as DOCX and PDF through the real office suite, read back as text: the
-// DOCX by LibreOffice itself, the PDF by pdftotext.
+// DOCX by LibreOffice itself, the PDF by pdftotext. A summary of several pages repeats its
+// header row at the top of each.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 #include "tests/support/test_files.h"
@@ -66,6 +69,71 @@ TEST_F(TableOfficeTest, PdfSummaryHoldsTheTable) {
     run = RunProgram("/usr/bin/env", {"pdftotext", "-layout", pdf.string(), "-"});
     ASSERT_EQ(run.status, 0) << run.err;
     ExpectSummaryText(run.out);
+}
+
+// A building of several pages: the sample's members six times over, each name prefixed.
+fs::path LongTable(const fs::path& dir) {
+    std::istringstream sample(Bytes(kSample));
+    std::string table;
+    std::string line;
+    for (int i = 0; i < 2 && std::getline(sample, line); ++i) {
+        table += line + "\n";  // the project line and the column names
+    }
+    std::string members;
+    while (std::getline(sample, line)) {
+        members += line + "\n";
+    }
+    for (int copy = 1; copy <= 6; ++copy) {
+        std::istringstream rows(members);
+        while (std::getline(rows, line)) {
+            table += "K" + std::to_string(copy) + "-" + line + "\n";
+        }
+    }
+    const fs::path file = dir / "dugi.csv";
+    test_support::WriteBytes(file, table);
+    return file;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(TableOfficeTest, LongSummaryRepeatsItsHeaderRowOnEveryPage) {
+    const fs::path table = LongTable(dir_);
+    const fs::path docx = dir_ / "dugi.docx";
+    const fs::path pdf = dir_ / "dugi.pdf";
+    for (const fs::path& out : {docx, pdf}) {
+        const auto run = RunProgram(
+            kCli, {"--table", table.string(), "--summary", out.string(), "--date", "17.12.2026."});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+
+    auto run = RunProgram("/usr/bin/env", {"unzip", "-p", docx.string(), "word/document.xml"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.out, "<w:tblHeader/>"), 1u) << "the header row alone";
+    const std::string firstRow = "<w:tr><w:trPr><w:tblHeader/>";
+    EXPECT_EQ(run.out.find(firstRow), run.out.find("<w:tr>"));
+    EXPECT_LT(run.out.find(firstRow), run.out.find("Mjerod."));
+
+    run = RunProgram("/usr/bin/env", {"pdftotext", "-f", "2", "-l", "2", pdf.string(), "-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Stranica 2 od"));
+    EXPECT_THAT(run.out, HasSubstr("Oznaka"));
+    EXPECT_THAT(run.out, HasSubstr("Mjerod."));
+    EXPECT_THAT(run.out, HasSubstr("Uvjeti"));
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"dugi.csv", "dugi.docx", "dugi.pdf"}))
+        << "no temporary RTF or DOCX left beside the documents";
 }
 
 }  // namespace

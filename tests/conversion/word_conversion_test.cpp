@@ -56,6 +56,8 @@ struct Office {
     Failure failure = Failure::AutomationErr;
     bool documentsIsNoObject = false;  // Documents answers a number instead of an object
     std::string opened;                // the bytes of the document opened last
+    int failingSaveAs = 0;             // this SaveAs call fails (1 the first), 0 none
+    int savedAs = 0;
     int started = 0;
     int quit = 0;
 };
@@ -97,6 +99,9 @@ public:
             return Child();
         }
         if (member == "SaveAs") {
+            if (++office_.savedAs == office_.failingSaveAs) {
+                throw AutomationError(Reason::CallFailed, "failed");
+            }
             test_support::WriteBytes(
                 PathArgument(args, 0),
                 std::to_string(args[1].Resolved().AsInt32()) + "|" + office_.opened);
@@ -127,18 +132,20 @@ protected:
     void TearDown() override { automation::UnregisterServer("Word.Application"); }
 
     // The report "Izvještaj č" (UTF-8 name) written with the save dialog's file type index.
-    conversion::WordExportResult Export(int filterIndex, const std::string& name = "Izvještaj č") {
+    conversion::WordExportResult Export(int filterIndex, const std::string& name = "Izvještaj č",
+                                        const std::string& rtfBytes = kRtf) {
         return conversion::WriteDocument(
             conversion::PlanExport(folder_ / name, filterIndex),
-            [](const fs::path& rtf) { test_support::WriteBytes(rtf, kRtf); });
+            [&rtfBytes](const fs::path& rtf) { test_support::WriteBytes(rtf, rtfBytes); });
     }
 
     // The RTF kept in place of the chosen format, and nothing else in the folder; the office
     // was told to quit whenever it was started.
-    void ExpectKeptAsRtf(const conversion::WordExportResult& done) {
+    void ExpectKeptAsRtf(const conversion::WordExportResult& done,
+                         const std::string& rtfBytes = kRtf) {
         EXPECT_FALSE(done.converted);
         EXPECT_EQ(done.file, folder_ / "Izvještaj č.rtf");
-        EXPECT_EQ(Bytes(done.file), kRtf);
+        EXPECT_EQ(Bytes(done.file), rtfBytes);
         EXPECT_THAT(Files(folder_.Path()), ElementsAre("Izvještaj č.rtf"));
         EXPECT_EQ(office_.quit, office_.started);
     }
@@ -278,5 +285,48 @@ TEST_F(WordConversionTest, RtfIsWrittenDirectly) {
     EXPECT_EQ(Bytes(done.file), kRtf);
     EXPECT_EQ(office_.started, 0);
 }
+
+// A report whose table repeats its header row: the stand-in's DOCX is no archive, so the mark
+// cannot be given back, but the conversions it takes show in what it wrote.
+const std::string kMarkedRtf =
+    "{\\rtf1 \\trowd\\trhdr\\cellx100\\pard\\intbl Oznaka\\cell\\row}\r\n";
+
+struct MarkedCase {
+    int filterIndex;
+    const char* file;
+    const char* content;
+    int conversions;
+};
+
+class MarkedHeaderTest : public WordConversionTest,
+                         public ::testing::WithParamInterface<MarkedCase> {};
+
+// A PDF is printed from the DOCX, which is gone afterwards; DOCX and DOC convert once.
+TEST_P(MarkedHeaderTest, TakesTheDocxPathOnlyForPdf) {
+    const conversion::WordExportResult done =
+        Export(GetParam().filterIndex, "Izvještaj č", kMarkedRtf);
+    EXPECT_TRUE(done.converted);
+    EXPECT_EQ(Bytes(done.file), GetParam().content + kMarkedRtf);
+    EXPECT_THAT(Files(folder_.Path()), ElementsAre(GetParam().file));
+    EXPECT_EQ(office_.started, GetParam().conversions);
+    EXPECT_EQ(office_.quit, GetParam().conversions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MarkedHeaderTest,
+                         ::testing::Values(MarkedCase{2, "Izvještaj č.docx", "12|", 1},
+                                           MarkedCase{3, "Izvještaj č.doc", "0|", 1},
+                                           MarkedCase{4, "Izvještaj č.pdf", "17|12|", 2}),
+                         [](const auto& row) { return std::to_string(row.param.filterIndex); });
+
+class MarkedHeaderFailureTest : public WordConversionTest,
+                                public ::testing::WithParamInterface<int> {};
+
+// Either conversion of a PDF failing keeps the RTF, and the DOCX between them is gone.
+TEST_P(MarkedHeaderFailureTest, KeepsTheRtfAndNoDocx) {
+    office_.failingSaveAs = GetParam();
+    ExpectKeptAsRtf(Export(4, "Izvještaj č", kMarkedRtf), kMarkedRtf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, MarkedHeaderFailureTest, ::testing::Values(1, 2));
 
 }  // namespace

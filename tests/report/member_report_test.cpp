@@ -23,7 +23,8 @@ calc::GoverningCover Cover(const char* classes, bool prestressed) {
 }
 
 // A member of a table: its name with a letter Windows-1250 lacks, the project and the author
-// under the title, page numbers, the notes kept with the signature line.
+// under the title, page numbers, the tables' header rows repeated on every page, the notes kept
+// with the signature line.
 TEST(MemberReport, WholeDocumentByteForByte) {
     const auto dir = std::filesystem::temp_directory_path() / "vs-member-report-test";
     std::filesystem::create_directories(dir);
