@@ -27,6 +27,7 @@ class QUndoStack;
 namespace ui {
 
 class ProjectModel;
+class ProjectSortProxy;
 
 class ProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,14 @@ public:
     void MoveMembers(int delta);
     void CopyMembers();
     void PasteMembers();
+    // Delete/Backspace: empties the selected input cells (result cells stay), one undo step;
+    // nothing happens when they are empty already.
+    void ClearCells();
+
+    // The model's row of a cell of the table as shown (the view may be sorted); -1 for none.
+    int SourceRow(const QModelIndex& viewIndex) const;
+    // The cell of the table as shown that holds the model's row and column (both in range).
+    QModelIndex ViewIndex(int row, int column) const;
 
     // The summary report through the report save dialog; the member reports into a folder.
     void SummaryReport();
@@ -108,6 +117,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     ProjectModel* model_;
     QUndoStack* undo_;
+    ProjectSortProxy* sorted_;
     QTableView* table_;
     QLineEdit* projekt_;
     QLineEdit* autor_;
