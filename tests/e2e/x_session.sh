@@ -2,7 +2,8 @@
 # Source it after `set -euo pipefail`. It makes a scratch folder $work, removed at exit together
 # with the X server and the program, and defines:
 #   fail MESSAGE            print the message and the program's output, exit 1
-#   start_x_server          start Xvfb on a free display and export DISPLAY
+#   start_x_server [WxH]    start Xvfb on a free display (1920x1080 unless given), export DISPLAY
+#   start_window_manager    start openbox on it and wait until it manages windows
 #   record_opener           put an xdg-open first on the PATH that appends its argument to
 #                           $work/opened.log instead of opening anything
 #   start_program PROGRAM   start it in $work, set $app and $window once its window shows
@@ -12,10 +13,12 @@
 
 work=$(mktemp -d)
 xvfb=""
+wm=""
 app=""
 window=""
 _x_session_cleanup() {
     [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "$wm" ]] && kill "$wm" 2>/dev/null || true
     [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -29,7 +32,8 @@ fail() {
 
 start_x_server() {
     # -displayfd: the server picks a free display and writes its number.
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
     xvfb=$!
     for _ in $(seq 100); do
         [[ -s "$work/display" ]] && break
@@ -38,6 +42,16 @@ start_x_server() {
     [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 record_opener() {

@@ -103,6 +103,7 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
         table_->setColumnWidth(c, widths[c]);
     }
     resize(1400, 720);
+    FitIntoScreen();
     table_->setFocus();
     UpdateTitle();
     UpdateStatus();

@@ -99,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Fits the window into the screen once more when the window manager's frame is known.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildActions();
@@ -112,6 +114,7 @@ private:
     QString LastFolder() const;
     bool WriteFile(const QString& file);
     void FieldEdited(int field, const QString& text);
+    void FitIntoScreen();
 
     DesktopServices& desktop_;
     std::unique_ptr<QSettings> settings_;
@@ -124,6 +127,7 @@ private:
     QLabel* counts_;
     QMenu* recentMenu_ = nullptr;
     QString file_;
+    bool fittedWithFrame_ = false;
 };
 
 }  // namespace ui
