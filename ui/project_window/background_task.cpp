@@ -39,13 +39,20 @@ bool RunInBackground(QWidget* owner, const QString& label,
     dialog.setMinimumDuration(0);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog,
-                     [&progress] { progress.cancelled = true; });
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (finished) {
             loop.quit();
+            return;
+        }
+        // The dialog stays up (no auto close) until the work has ended: it still reads the
+        // window's data.
+        if (dialog.wasCanceled()) {
+            if (!progress.cancelled) {
+                progress.cancelled = true;
+                dialog.setLabelText(Hr("Prekidanje…"_w));
+            }
             return;
         }
         const int total = progress.total;
