@@ -34,6 +34,21 @@ void BM_ParseTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same table in UTF-8, every name with a letter Windows-1250 lacks ("Ø"): each name keeps its
+// exact text beside the Windows-1250 cell.
+void BM_ParseTableUtf8(benchmark::State& state) {
+    std::string csv = Table(static_cast<int>(state.range(0)));
+    for (std::size_t at = csv.find("Element "); at != std::string::npos;
+         at = csv.find("Element ", at + 1)) {
+        csv.replace(at, 8, "Element \xC3\x98");
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project::ParseTable(csv, false));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseTableUtf8)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_CalculateMembers(benchmark::State& state) {
     const project::Project p = project::ParseTable(Table(static_cast<int>(state.range(0))), false);
     for (auto _ : state) {

@@ -16,7 +16,7 @@ namespace {
 using namespace text::literals;
 
 bool IsListSeparator(char c) {
-    return c == ',' || c == '+' || static_cast<unsigned char>(c) <= 32;
+    return c == ',' || c == '+' || c == '/' || static_cast<unsigned char>(c) <= 32;
 }
 
 template <typename Codes>

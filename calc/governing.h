@@ -22,8 +22,9 @@ inline constexpr std::array<std::string_view, 15> kExposureClasses = {
     "X0",  "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3",
     "XS1", "XS2", "XS3", "XF1", "XF2", "XF3", "XF4"};
 
-// The items of a class list text (Windows-1250): separated by commas, "+" and blanks (any byte
-// of code 32 or less), empty items dropped, each item as typed. "XC4, XF1" -> {"XC4", "XF1"}.
+// The items of a class list text (Windows-1250): separated by commas, "+", "/" and blanks (any
+// byte of code 32 or less), empty items dropped, each item as typed. "XC4, XF1" -> {"XC4", "XF1"};
+// "XC4/XF1" -> {"XC4", "XF1"}.
 std::vector<std::string> SplitClassList(std::string_view text);
 
 // The classes a list may add to the fifteen: chemical attack (no cover value of its own, counts

@@ -17,6 +17,7 @@
 #include "conversion/word_export.h"
 #include "office/warm_office.h"
 #include "platform/desktop.h"
+#include "project/cell_notes.h"
 #include "project/member.h"
 #include "project/report_names.h"
 #include "project/summary_report.h"
@@ -38,7 +39,7 @@ calc::GoverningCover CoverOf(const project::MemberResult& r) {
 }
 
 std::string PlainLine(const project::Member& m, const project::MemberResult& r) {
-    std::string line = Cp1250ToUtf8(m.oznaka) + ": ";
+    std::string line = project::OznakaUtf8(m) + ": ";
     if (!r.ok) {
         return line + "GREŠKA (stupac " + r.column + ")\n";
     }
@@ -57,7 +58,7 @@ std::string PlainLine(const project::Member& m, const project::MemberResult& r) 
 std::string JsonLine(int row, const project::Member& m, const project::MemberResult& r) {
     nlohmann::ordered_json j;
     j["redak"] = row;
-    j["oznaka"] = Cp1250ToUtf8(m.oznaka);
+    j["oznaka"] = project::OznakaUtf8(m);
     j["uspjeh"] = r.ok;
     if (r.ok) {
         AddClassFields(j, r.classes, r.governing);
@@ -150,6 +151,7 @@ std::optional<std::string> PlanReports(const TableOptions& t,
 // takes its name, and those waits overlap. Failures are told on stderr in member order. Gives
 // false when any report could not be written; the reports written are added to written.
 bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& members,
+                               const std::vector<report::MemberHeading>& headings,
                                const std::vector<fs::path>& names, const std::string& date,
                                ProgressBar& progress, std::vector<fs::path>& written) {
     const std::size_t count = std::min(members.size(), names.size());
@@ -159,7 +161,7 @@ bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& 
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             try {
-                report::WriteCalculationReport(CoverOf(*members[i]), date, names[i]);
+                report::WriteCalculationReport(CoverOf(*members[i]), date, headings[i], names[i]);
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }
@@ -194,6 +196,42 @@ bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& 
         }
     }
     return ok;
+}
+
+// A summary written with members that failed says so on stderr, counting them.
+void WarnSummaryWithFailures(const std::vector<project::MemberResult>& results,
+                             ProgressBar& progress) {
+    const auto failed = std::count_if(results.begin(), results.end(),
+                                      [](const project::MemberResult& r) { return !r.ok; });
+    if (failed > 0) {
+        progress.Interrupt();
+        std::cerr << "Upozorenje: zbirni izvještaj zapisan je s elementima koji nisu izračunati "
+                     "(označeni s GREŠKA; broj elemenata s greškom: "
+                  << failed << ").\n";
+    }
+}
+
+// One line on stderr per member whose letters Windows-1250 lacks are replaced by "?" in the
+// calculation and its report's file name (the table and the documents keep them).
+void TellReplacedLetters(const project::TableRows& table) {
+    for (const std::size_t i : project::MembersWithReplacedLetters(table.project)) {
+        std::cerr << "Redak " << table.rows[i] << " ("
+                  << project::OznakaUtf8(table.project.members[i])
+                  << "): slova kojih nema u kodnoj stranici Windows-1250 u proračunu i nazivu "
+                     "izvještaja zamijenjena su znakom „?“; tablica i dokumenti ih zadržavaju.\n";
+    }
+}
+
+// The heading of each calculated member's report: its name, the project and the author.
+std::vector<report::MemberHeading> Headings(const project::Project& p,
+                                            const std::vector<project::MemberResult>& results) {
+    std::vector<report::MemberHeading> headings;
+    for (std::size_t i = 0; i < p.members.size(); ++i) {
+        if (results[i].ok) {
+            headings.push_back(project::MemberReportHeading(p, i));
+        }
+    }
+    return headings;
 }
 
 }  // namespace
@@ -246,12 +284,14 @@ int RunTable(const Options& o) {
     int status = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!results[i].ok) {
-            std::cerr << "Redak " << table.rows[i] << " (" << Cp1250ToUtf8(members[i].oznaka)
+            std::cerr << "Redak " << table.rows[i] << " (" << project::OznakaUtf8(members[i])
                       << "), stupac " << results[i].column << ": "
                       << Cp1250ToUtf8(results[i].message) << "\n";
             status = 1;
         }
     }
+
+    TellReplacedLetters(table);
 
     const bool summary = !t.summaryFile.empty();
     const bool warmOffice =
@@ -281,6 +321,7 @@ int RunTable(const Options& o) {
             project::WriteSummaryReport(table.project, results, date, file,
                                         parameters.load.set.get());
         });
+        WarnSummaryWithFailures(results, progress);
     }
     std::vector<const project::MemberResult*> calculated;
     for (const auto& r : results) {
@@ -288,14 +329,16 @@ int RunTable(const Options& o) {
             calculated.push_back(&r);
         }
     }
+    const std::vector<report::MemberHeading> headings = Headings(table.project, results);
     if (t.format == "rtf") {
-        if (!WriteRtfReportsInParallel(calculated, reportNames, date, progress, written)) {
+        if (!WriteRtfReportsInParallel(calculated, headings, reportNames, date, progress,
+                                       written)) {
             status = 1;
         }
     } else {
         for (std::size_t i = 0; i < reportNames.size(); ++i) {
             write(reportNames[i], [&](const fs::path& file) {
-                report::WriteCalculationReport(CoverOf(*calculated[i]), date, file);
+                report::WriteCalculationReport(CoverOf(*calculated[i]), date, headings[i], file);
             });
         }
     }

@@ -1,6 +1,7 @@
 # Install rules (GNUInstallDirs; a package installs with prefix /usr):
 #   bin/                                  the programs in VS_INSTALLED_PROGRAMS
-#   share/valdorin-sloj/                  the manual help.pdf and the template t1.rtf
+#   share/valdorin-sloj/                  the manual help.pdf, the template t1.rtf and the sample
+#                                         building primjer-zgrada.csv
 #   share/applications/                   every desktop entry in resources/desktop/
 #   share/icons/hicolor/*/apps/           the icon: the SVG and its PNG renderings
 #   share/metainfo/                       every AppStream file in resources/metainfo/
@@ -14,7 +15,8 @@ set(VS_DATA_DIR ${CMAKE_INSTALL_DATADIR}/valdorin-sloj)
 
 install(TARGETS ${VS_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${CMAKE_BINARY_DIR}/bin/help.pdf ${VS_RESOURCES}/t1.rtf DESTINATION ${VS_DATA_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/bin/help.pdf ${VS_RESOURCES}/t1.rtf
+              ${VS_RESOURCES}/primjer-zgrada.csv DESTINATION ${VS_DATA_DIR})
 
 install(DIRECTORY ${VS_RESOURCES}/desktop/ DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         FILES_MATCHING PATTERN "*.desktop")

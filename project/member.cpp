@@ -52,6 +52,12 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
 
 MemberResult CalculateMember(const Member& member,
                              std::shared_ptr<const calc::DesignParameters> parameters) {
+    if (const CellNote* refused = ReadFailure(member)) {
+        MemberResult result;
+        result.column = refused->column;
+        result.message = refused->error;
+        return result;
+    }
     if (text::TrimControl(member.oznaka).empty()) {
         return Failure(kColumnOznaka, "Oznaka elementa nije upisana.");
     }

@@ -11,6 +11,7 @@
 
 #include "calc/parameters.h"
 #include "calc/rezultat.h"
+#include "project/cell_notes.h"
 
 namespace project {
 
@@ -60,6 +61,7 @@ struct Member {
     std::string dcDurSt{};
     std::string dcDurAdd{};
     std::string spone{};
+    CellNotes notes{};  // what the reader knew beyond the cell texts (cell_notes.h)
 
     bool operator==(const Member&) const = default;
 };
@@ -72,6 +74,8 @@ struct Project {
     std::string autor;
     std::vector<Member> members;
     std::string parametri{};
+    CellNotes notes{};                             // for projekt and autor (cell_notes.h)
+    TextEncoding encoding = TextEncoding::Cp1250;  // of the CSV read; FormatCsv writes it
 
     bool operator==(const Project&) const = default;
 };

@@ -6,6 +6,7 @@
 
 #include "calc/parameters.h"
 
+#include "project/cell_notes.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
 #include "text/literal.h"
@@ -82,20 +83,35 @@ void AddParameterBlock(text::LineList& lines, const calc::DesignParameters& para
 void AddTitleBlock(text::LineList& lines, const Project& project, std::string_view dateText,
                    const calc::DesignParameters* parameters) {
     report::AddRtfDocumentStart(lines);
+    report::AddRtfPageNumbers(lines);
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " +
               report::RtfEscape("Zbirni proračun zaštitnog sloja betona"_w) + "\\b0\\fs20\\par");
     lines.Add("\\pard\\qc\\sa240 " + report::RtfEscape("prema HRN EN 1992-1-1, poglavlje 4.4.1") +
               "\\par");
     if (!project.projekt.empty()) {
-        lines.Add("\\pard\\sa60 " + report::RtfEscape("Projekt: " + project.projekt) + "\\par");
+        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Projekt: " + ProjektUtf8(project)) +
+                  "\\par");
     }
     if (!project.autor.empty()) {
-        lines.Add("\\pard\\sa60 " + report::RtfEscape("Autor: " + project.autor) + "\\par");
+        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Autor: " + AutorUtf8(project)) +
+                  "\\par");
     }
     lines.Add("\\pard\\sa120 " + report::RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
     if (parameters != nullptr) {
         AddParameterBlock(lines, *parameters);
+    }
+}
+
+// A summary with members that were not calculated says so above the table, in bold.
+void AddFailureWarning(text::LineList& lines, const std::vector<MemberResult>& results) {
+    const auto failed =
+        std::count_if(results.begin(), results.end(), [](const MemberResult& r) { return !r.ok; });
+    if (failed > 0) {
+        lines.Add("\\pard\\sa120\\b " +
+                  report::RtfEscape("Upozorenje: elementi označeni s GREŠKA nisu izračunati "
+                                    "(broj elemenata s greškom: "_w) +
+                  std::to_string(failed) + ").\\b0\\par");
     }
 }
 
@@ -131,11 +147,11 @@ std::string OneLine(const std::string& message) {
 }
 
 void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r) {
-    const std::string oznaka = text::TrimControl(m.oznaka);
+    const std::string oznaka = text::TrimControl(OznakaUtf8(m));  // UTF-8
     if (!r.ok) {
         report::AddRtfCellsRow(
             lines,
-            {{oznaka, kEdges[0], false},
+            {{oznaka, kEdges[0], false, true},
              {text::TrimControl(m.razredi), kEdges[1], false},
              {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message),
               kEdges[kLast], true}},
@@ -152,7 +168,7 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
         cnom += " / " + std::to_string(rec.CnomSpone);
     }
     report::AddRtfCellsRow(lines,
-                           {{oznaka, kEdges[0], false},
+                           {{oznaka, kEdges[0], false, true},
                             {classes, kEdges[1], false},
                             {r.governing, kEdges[2], false},
                             {"S" + std::to_string(rec.RazredKonstrukcije), kEdges[3], false},
@@ -235,6 +251,7 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
                                   const calc::DesignParameters* parameters) {
     text::LineList lines;
     AddTitleBlock(lines, project, dateText, parameters);
+    AddFailureWarning(lines, results);
     report::AddRtfHeading(lines, "1. Zaštitni slojevi elemenata"_w);
     lines.Add("\\pard\\sa120 " + report::RtfEscape("Duljine u tablici su u milimetrima.") +
               "\\par");

@@ -77,12 +77,41 @@ std::string HeaderKey(std::string_view cp1250) {
     return key;
 }
 
-// The column index of a header name, or -1.
+// A result column of the project window: its cells are worked out, so a table copied from the
+// window is read without them.
+constexpr int kResultColumn = -2;
+
+// The project window's own column titles as header keys (HeaderKey of the title; the Greek
+// delta comes from UTF-8 as "?") and the column each names, null for a result column, so that a
+// table saved from the window's rows reads back.
+struct TitleKey {
+    const char* key;
+    const char* column;
+};
+constexpr TitleKey kWindowTitles[] = {{"razrediizlozenosti", kColumnRazredi},
+                                      {"promjer(mm)", kColumnPromjer},
+                                      {"?c,dev(mm)", kColumnOdstupanje},
+                                      {"c,dev(mm)", kColumnOdstupanje},
+                                      {"odstupanje(mm)", kColumnOdstupanje},
+                                      {"vijek100g.", kColumnVijek100},
+                                      {"mjerodavni", nullptr},
+                                      {"cmin,dur(mm)", nullptr},
+                                      {"cmin,b(mm)", nullptr},
+                                      {"cmin(mm)", nullptr},
+                                      {"cnom(mm)", nullptr},
+                                      {"min.razredbetona", nullptr}};
+
+// The column index of a header name, kResultColumn for a window's result column, or -1.
 int ColumnOf(std::string_view name) {
     const std::string key = HeaderKey(name);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         if (HeaderKey(kColumns[i]) == key) {
             return static_cast<int>(i);
+        }
+    }
+    for (const TitleKey& title : kWindowTitles) {
+        if (key == title.key) {
+            return title.column == nullptr ? kResultColumn : ColumnOf(title.column);
         }
     }
     return -1;
@@ -118,14 +147,34 @@ bool AllBlank(const std::vector<std::string>& record) {
                        [](const std::string& f) { return text::TrimControl(f).empty(); });
 }
 
-// The text as Windows-1250: UTF-8 (a byte-order mark dropped) when the bytes are valid UTF-8,
-// otherwise taken as Windows-1250 already.
-std::string AsCp1250(std::string_view bytes) {
+// The encoding of a CSV text: UTF-8 with a byte-order mark; UTF-8 when the bytes are valid
+// UTF-8 and not all ASCII; otherwise Windows-1250 (plain ASCII too, as a Croatian spreadsheet
+// writes it).
+TextEncoding EncodingOf(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        return text::Utf8ToCp1250(bytes.substr(3));
+        return TextEncoding::Utf8WithMark;
     }
-    return csv::IsValidUtf8(bytes) ? text::Utf8ToCp1250(bytes) : std::string(bytes);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && csv::IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1250;
 }
+
+// A UTF-8 text as Windows-1250; where letters are lost, a note keeps the exact text.
+std::string FromUtf8(std::string_view utf8, const char* column, CellNotes& notes) {
+    std::string cell = text::Utf8ToCp1250(utf8);
+    if (text::Cp1250ToUtf8(cell) != utf8) {
+        notes.push_back({column, cell, std::string(utf8), {}});
+    }
+    return cell;
+}
+
+// The table's records under a separator, the fields in Windows-1250. For a UTF-8 text, exact
+// holds the same records with the fields as read (the separators and quotes are ASCII, so both
+// split alike); for Windows-1250 it stays empty.
+struct CsvRecords {
+    std::vector<std::vector<std::string>> fields;
+    std::vector<std::vector<std::string>> exact;
+};
 
 bool IsMetaRow(const std::vector<std::string>& record) {
     const std::string key = HeaderKey(record.front());
@@ -159,27 +208,75 @@ int KnownHeaderCells(const std::vector<std::vector<std::string>>& records) {
                                           [](const std::string& f) { return ColumnOf(f) >= 0; }));
 }
 
-TableRows ParseCsv(std::string_view bytes) {
-    const std::string textCp1250 = AsCp1250(bytes);
-    // The separator is the one under which the header row names the most known columns;
-    // ";" (what a Croatian spreadsheet writes) wins a tie.
-    auto records = csv::ReadRecords(textCp1250, ';');
-    auto commaRecords = csv::ReadRecords(textCp1250, ',');
-    if (KnownHeaderCells(commaRecords) > KnownHeaderCells(records)) {
-        records = std::move(commaRecords);
+// The separator is the one under which the header row names the most known columns; ";" (what
+// a Croatian spreadsheet writes) wins a tie, then ",", then a tab. Judged on the text's first
+// lines only (up to 64 KiB, whole lines), where the header stands.
+char SeparatorOf(std::string_view text) {
+    constexpr std::size_t kHead = 64 * 1024;
+    std::string_view head = text;
+    if (head.size() > kHead) {
+        head = head.substr(0, kHead);
+        if (const auto lineEnd = head.find_last_of("\r\n"); lineEnd != std::string_view::npos) {
+            head = head.substr(0, lineEnd + 1);
+        }
     }
+    char best = ';';
+    int bestCells = KnownHeaderCells(csv::ReadRecords(head, ';'));
+    for (const char other : {',', '\t'}) {
+        const int cells = KnownHeaderCells(csv::ReadRecords(head, other));
+        if (cells > bestCells) {
+            best = other;
+            bestCells = cells;
+        }
+    }
+    return best;
+}
+
+CsvRecords SplitCsv(std::string_view bytes, TextEncoding encoding) {
+    const std::string_view text = encoding == TextEncoding::Utf8WithMark ? bytes.substr(3) : bytes;
+    const std::string textCp1250 =
+        encoding == TextEncoding::Cp1250 ? std::string(text) : text::Utf8ToCp1250(text);
+    const char separator = SeparatorOf(textCp1250);
+    CsvRecords records{csv::ReadRecords(textCp1250, separator), {}};
+    if (encoding != TextEncoding::Cp1250) {
+        records.exact = csv::ReadRecords(text, separator);
+    }
+    return records;
+}
+
+// Field c of record r as Windows-1250 (trimmed of blanks and control bytes when asked), with a
+// note on its exact text when letters were lost.
+std::string TakeField(const CsvRecords& records, std::size_t r, std::size_t c, const char* column,
+                      CellNotes& notes, bool trimmed = false) {
+    if (r >= records.exact.size() || c >= records.exact[r].size()) {
+        return trimmed ? text::TrimControl(records.fields[r][c]) : records.fields[r][c];
+    }
+    const std::string& exact = records.exact[r][c];
+    return FromUtf8(trimmed ? text::TrimControl(exact) : exact, column, notes);
+}
+
+TableRows ParseCsv(std::string_view bytes) {
+    TableRows table;
+    table.project.encoding = EncodingOf(bytes);
+    const CsvRecords split = SplitCsv(bytes, table.project.encoding);
+    const auto& records = split.fields;
     const std::size_t h = HeaderIndex(records);
     if (h >= records.size()) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
     }
-    TableRows table;
     for (std::size_t i = 0; i < h; ++i) {
         if (!AllBlank(records[i])) {
-            std::string value = records[i].size() > 1 ? text::TrimControl(records[i][1]) : "";
-            MetaField(table.project, HeaderKey(records[i][0])) = std::move(value);
+            const std::string name = HeaderKey(records[i][0]);
+            const char* key = name == kProjectKey  ? kProjectKey
+                              : name == kAuthorKey ? kAuthorKey
+                                                   : kParametersKey;
+            std::string value =
+                records[i].size() > 1 ? TakeField(split, i, 1, key, table.project.notes, true) : "";
+            MetaField(table.project, key) = std::move(value);
         }
     }
-    std::vector<int> columnOf;  // per header cell: column index, or -1 for an empty header cell
+    // per header cell: column index, -1 for an empty header cell, kResultColumn for a result
+    std::vector<int> columnOf;
     std::array<bool, kColumns.size()> present{};
     for (const auto& name : records[h]) {
         if (text::TrimControl(name).empty()) {
@@ -187,6 +284,10 @@ TableRows ParseCsv(std::string_view bytes) {
             continue;
         }
         const int column = ColumnOf(name);
+        if (column == kResultColumn) {
+            columnOf.push_back(column);
+            continue;
+        }
         if (column < 0) {
             Fail("Nepoznat stupac „" + Utf8(text::TrimControl(name)) +
                  "“ u zaglavlju tablice. Poznati stupci: " + KnownColumns() + ".");
@@ -209,8 +310,9 @@ TableRows ParseCsv(std::string_view bytes) {
         for (std::size_t c = 0; c < record.size(); ++c) {
             const int column = c < columnOf.size() ? columnOf[c] : -1;
             if (column >= 0) {
-                *Cell(m, static_cast<std::size_t>(column)) = record[c];
-            } else if (!text::TrimControl(record[c]).empty()) {
+                const auto k = static_cast<std::size_t>(column);
+                *Cell(m, k) = TakeField(split, r, c, kColumns[k], m.notes);
+            } else if (column == -1 && !text::TrimControl(record[c]).empty()) {
                 Fail("Redak " + std::to_string(rowNumber) + " ima podatak „" +
                      Utf8(text::TrimControl(record[c])) +
                      "“ u stupcu bez naziva u zaglavlju tablice.");
@@ -219,17 +321,15 @@ TableRows ParseCsv(std::string_view bytes) {
         table.project.members.push_back(std::move(m));
         table.rows.push_back(rowNumber);
     }
-    if (table.project.members.empty()) {
-        Fail("Tablica nema nijednog elementa (ispod zaglavlja nema redaka).");
-    }
+    // A table with its header alone is a project with no members yet.
     return table;
 }
 
 // A JSON cell as text: strings as they are, numbers in their JSON form, true/false as da/ne,
-// null as empty.
-std::string JsonCell(const nlohmann::json& v) {
+// null as empty. A string with letters Windows-1250 lacks leaves a note with its exact text.
+std::string JsonCell(const nlohmann::json& v, const char* column, CellNotes& notes) {
     if (v.is_string()) {
-        return text::Utf8ToCp1250(v.get<std::string>());
+        return FromUtf8(v.get_ref<const std::string&>(), column, notes);
     }
     if (v.is_boolean()) {
         return v.get<bool>() ? "da" : "ne";
@@ -241,6 +341,33 @@ std::string JsonCell(const nlohmann::json& v) {
         return v.dump();
     }
     Fail("Vrijednost " + v.dump() + " u JSON tablici nije tekst, broj ni da/ne.");
+}
+
+// A member's JSON cell as JsonCell reads it; a list or object is kept as its JSON text with a
+// note that refuses the member (and the member only) while the cell holds it.
+std::string MemberJsonCell(const nlohmann::json& v, const char* column, int position,
+                           CellNotes& notes) {
+    if (!v.is_array() && !v.is_object()) {
+        return JsonCell(v, column, notes);
+    }
+    std::string cell = text::Utf8ToCp1250(v.dump());
+    std::string message = "Vrijednost stupca „" + std::string(column) + "“ u elementu " +
+                          std::to_string(position) +
+                          " JSON tablice nije tekst, broj ni da/ne: " + v.dump() + ".";
+    notes.push_back({column, cell, {}, text::Utf8ToCp1250(message)});
+    return cell;
+}
+
+// JSON text is UTF-8; its CSV is written in UTF-8 only when Windows-1250 would lose letters.
+TextEncoding JsonEncoding(const Project& p) {
+    const auto lossy = [](const CellNotes& notes) {
+        return std::any_of(notes.begin(), notes.end(),
+                           [](const CellNote& n) { return !n.utf8.empty(); });
+    };
+    const bool anyLossy =
+        lossy(p.notes) || std::any_of(p.members.begin(), p.members.end(),
+                                      [&](const Member& m) { return lossy(m.notes); });
+    return anyLossy ? TextEncoding::Utf8 : TextEncoding::Cp1250;
 }
 
 TableRows ParseJson(std::string_view bytes) {
@@ -258,7 +385,10 @@ TableRows ParseJson(std::string_view bytes) {
     if (doc.is_object()) {
         for (const auto& [key, value] : doc.items()) {
             if (key == kProjectKey || key == kAuthorKey || key == kParametersKey) {
-                MetaField(table.project, key) = JsonCell(value);
+                const char* name = key == kProjectKey  ? kProjectKey
+                                   : key == kAuthorKey ? kAuthorKey
+                                                       : kParametersKey;
+                MetaField(table.project, key) = JsonCell(value, name, table.project.notes);
             } else if (key != "elementi") {
                 Fail("Nepoznat ključ „" + key +
                      "“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");
@@ -282,12 +412,16 @@ TableRows ParseJson(std::string_view bytes) {
         Member m;
         for (const auto& [key, value] : item.items()) {
             const int column = ColumnOf(text::Utf8ToCp1250(key));
-            if (column < 0) {
+            if (column == -1) {
                 Fail("Nepoznat stupac „" + key + "“ u elementu " + std::to_string(position) +
                      " JSON tablice. Poznati stupci: " + KnownColumns() + ".");
             }
-            present[static_cast<std::size_t>(column)] = true;
-            *Cell(m, static_cast<std::size_t>(column)) = JsonCell(value);
+            if (column == kResultColumn) {
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(column);
+            present[k] = true;
+            *Cell(m, k) = MemberJsonCell(value, kColumns[k], position, m.notes);
         }
         table.project.members.push_back(std::move(m));
         table.rows.push_back(position);
@@ -296,6 +430,7 @@ TableRows ParseJson(std::string_view bytes) {
         Fail("Tablica nema nijednog elementa.");
     }
     RequireColumns(present);
+    table.project.encoding = JsonEncoding(table.project);
     return table;
 }
 
@@ -345,9 +480,30 @@ Project ReadTable(const std::filesystem::path& file) {
     return ReadTableRows(file).project;
 }
 
+const std::string* CellByName(const Member& member, std::string_view column) {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (column == kColumns[c]) {
+            return &Cell(member, c);
+        }
+    }
+    return nullptr;
+}
+
+int SpreadsheetRow(const Project& project, std::size_t member) {
+    const int above = 1 + (project.projekt.empty() ? 0 : 1) + (project.autor.empty() ? 0 : 1) +
+                      (project.parametri.empty() ? 0 : 1);
+    return above + static_cast<int>(member) + 1;
+}
+
 std::string FormatCsv(const Project& project) {
     constexpr char kSep = ';';
-    std::string out;
+    const bool utf8 = project.encoding != TextEncoding::Cp1250;
+    std::string out = project.encoding == TextEncoding::Utf8WithMark ? "\xEF\xBB\xBF" : "";
+    // Cells stay Windows-1250 in memory; a UTF-8 table gets each cell's exact text back.
+    const auto shown = [&](const CellNotes& notes, std::string_view column,
+                           const std::string& cell) {
+        return utf8 ? CellUtf8(notes, column, cell) : cell;
+    };
     const auto addRow = [&](const std::vector<std::string_view>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) {
@@ -358,13 +514,13 @@ std::string FormatCsv(const Project& project) {
         out += "\r\n";
     };
     if (!project.projekt.empty()) {
-        addRow({kProjectKey, project.projekt});
+        addRow({kProjectKey, shown(project.notes, kProjectKey, project.projekt)});
     }
     if (!project.autor.empty()) {
-        addRow({kAuthorKey, project.autor});
+        addRow({kAuthorKey, shown(project.notes, kAuthorKey, project.autor)});
     }
     if (!project.parametri.empty()) {
-        addRow({kParametersKey, project.parametri});
+        addRow({kParametersKey, shown(project.notes, kParametersKey, project.parametri)});
     }
     const std::vector<std::size_t> columns = WrittenColumns(project.members);
     std::vector<std::string_view> header;
@@ -372,10 +528,16 @@ std::string FormatCsv(const Project& project) {
         header.push_back(kColumns[c]);
     }
     addRow(header);
+    std::vector<std::string> texts(kColumns.size());
     for (const Member& m : project.members) {
         std::vector<std::string_view> cells;
         for (const std::size_t c : columns) {
-            cells.push_back(Cell(m, c));
+            if (utf8) {
+                texts[c] = shown(m.notes, kColumns[c], Cell(m, c));
+                cells.push_back(texts[c]);
+            } else {
+                cells.push_back(Cell(m, c));
+            }
         }
         addRow(cells);
     }

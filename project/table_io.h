@@ -1,9 +1,13 @@
 #pragma once
 
-// Reading and writing member tables: CSV (";" or "," separated, Windows-1250 or UTF-8 with or
+// Reading and writing member tables: CSV (";", "," or tab separated, Windows-1250 or UTF-8 with or
 // without a byte-order mark, recognised from the bytes) and JSON (an array of objects, or an
 // object with "projekt", "autor", "parametri" and "elementi"). Columns are found by header name
-// in any order; every column but "oznaka", "razredi" and "promjer" may be left out.
+// in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
+// project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
+// its result columns ("c_nom (mm)", …) are passed over. A table read from UTF-8 keeps letters
+// that Windows-1250 lacks in cell notes (cell_notes.h). A table with its header alone has no
+// members.
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,9 +19,9 @@
 
 namespace project {
 
-// The table as a whole cannot be used: unreadable, empty, not CSV/JSON, an unknown column or a
-// missing required column. what() is a Croatian sentence in UTF-8, ready to show; nothing has
-// been written when it is thrown.
+// The table as a whole cannot be used: unreadable, empty (not even a header), not CSV/JSON, an
+// unknown column or a missing required column. what() is a Croatian sentence in UTF-8, ready to
+// show; nothing has been written when it is thrown.
 class TableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -45,14 +49,26 @@ Project ParseTable(std::string_view bytes, bool json);
 // TableError, also for a file that cannot be read (the message names the file).
 Project ReadTable(const std::filesystem::path& file);
 
-// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250,
-// CR LF, a header row of the kColumn names, fields quoted where needed. The eight columns from
-// oznaka to temelj are always written; an optional column (ploca ... spone) only when some
-// member's cell in it is not empty. The project name, author and parameter file, when not
-// empty, ride on rows that ParseTable gives back into Project::projekt/autor/parametri: before
-// the header, "projekt;<name>", "autor;<name>" and "parametri;<file>" (two cells each, so a
-// spreadsheet shows them above the table). When reading, such rows are recognised by their
-// first cell before the header row only, in any case; blank rows there are skipped.
+// The cell of the member under a column name (one of the kColumn names), or null for any other
+// name.
+const std::string* CellByName(const Member& member, std::string_view column);
+
+// The row number a spreadsheet shows for member `member` (from 0) of the project written by
+// FormatCsv: the project, author and parameter rows and the header row stand above the members.
+// The one row rule of every message about a member: a table read from a file without blank rows
+// gives its members these same numbers (TableRows::rows).
+int SpreadsheetRow(const Project& project, std::size_t member);
+
+// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250
+// (UTF-8, with its byte-order mark when it had one, for a table read as UTF-8: Project::encoding;
+// each cell's exact text as read where it still holds), CR LF, a header row of the kColumn names,
+// fields quoted where needed. The eight columns from oznaka to temelj are always written; an
+// optional column (ploca ... spone) only when some member's cell in it is not empty. The project
+// name, author and parameter file, when not empty, ride on rows that ParseTable gives back into
+// Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
+// "parametri;<file>" (two cells each, so a spreadsheet shows them above the table). When reading,
+// such rows are recognised by their first cell before the header row only, in any case; blank
+// rows there are skipped.
 std::string FormatCsv(const Project& project);
 
 // The design parameter file a table names (Project::parametri), a relative name taken from the

@@ -32,11 +32,28 @@ void AddListItem(text::LineList& lines, std::string_view item) {
     AddRtfListItem(lines, item);
 }
 
-void AddTitleBlock(text::LineList& lines, std::string_view dateText) {
+void AddMemberHeading(text::LineList& lines, const MemberHeading& heading) {
+    lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Element: " + heading.oznaka) + "\\par");
+    if (!heading.projekt.empty()) {
+        lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Projekt: " + heading.projekt) + "\\par");
+    }
+    if (!heading.autor.empty()) {
+        lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Autor: " + heading.autor) + "\\par");
+    }
+}
+
+// heading: the member's lines under the title, or null for a single calculation's report.
+void AddTitleBlock(text::LineList& lines, std::string_view dateText, const MemberHeading* heading) {
     AddRtfDocumentStart(lines);
+    if (heading != nullptr) {
+        AddRtfPageNumbers(lines);
+    }
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " + RtfEscape("Proračun zaštitnog sloja betona"_w) +
               "\\b0\\fs20\\par");
     lines.Add("\\pard\\qc\\sa240 " + RtfEscape("prema HRN EN 1992-1-1, poglavlje 4.4.1") + "\\par");
+    if (heading != nullptr) {
+        AddMemberHeading(lines, *heading);
+    }
     lines.Add("\\pard\\sa120 " + RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
 }
@@ -112,14 +129,34 @@ void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     }
 }
 
+// The list paragraphs from line `from` on keep with the paragraph that follows them, so that
+// the notes and the signature line beneath them share a page.
+void KeepListWithNext(text::LineList& lines, std::size_t from) {
+    constexpr std::string_view kListItem = "\\pard\\fi-284";
+    text::LineList kept;
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        std::string line = lines[i];
+        if (i >= from && line.starts_with(kListItem)) {
+            line.insert(std::string_view("\\pard").size(), "\\keepn");
+        }
+        kept.Add(std::move(line));
+    }
+    lines = std::move(kept);
+}
+
 text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateText,
-                           const std::vector<std::string>* classList) {
+                           const std::vector<std::string>* classList,
+                           const MemberHeading* heading = nullptr) {
     text::LineList lines;
-    AddTitleBlock(lines, dateText);
+    AddTitleBlock(lines, dateText, heading);
     AddInputData(lines, r, classList);
     AddCalculationSteps(lines, r);
     AddResults(lines, r);
+    const std::size_t notes = lines.Count();
     AddNotes(lines, r);
+    if (heading != nullptr) {
+        KeepListWithNext(lines, notes);
+    }
     lines.Add("\\pard\\sb600\\sa60 " + RtfEscape("Izradio: ______________________") + "\\par");
     lines.Add("}");
     return lines;
@@ -139,6 +176,17 @@ text::LineList BuildCalculationReport(const calc::GoverningCover& cover,
 void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
                             const std::filesystem::path& file) {
     BuildCalculationReport(cover, dateText).SaveToFile(file);
+}
+
+text::LineList BuildCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
+                                      const MemberHeading& heading) {
+    return BuildReport(cover.record, dateText, cover.classes.size() > 1 ? &cover.classes : nullptr,
+                       &heading);
+}
+
+void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
+                            const MemberHeading& heading, const std::filesystem::path& file) {
+    BuildCalculationReport(cover, dateText, heading).SaveToFile(file);
 }
 
 void WriteCalculationReport(const TRezultatProracuna& r, std::string_view dateText,

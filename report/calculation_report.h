@@ -4,6 +4,7 @@
 // the input data, the calculation steps, the results, the notes and a signature line.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "calc/governing.h"
@@ -32,5 +33,24 @@ text::LineList BuildCalculationReport(const calc::GoverningCover& cover, std::st
 // Writes the report of cover as WriteCalculationReport does; same failures.
 void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
                             const std::filesystem::path& file);
+
+// Whom a member's report is for, named under its title: the member's name (oznaka), and the
+// project and author when not empty. UTF-8; a letter Windows-1250 lacks is written as RTF's
+// Unicode escape.
+struct MemberHeading {
+    std::string oznaka;
+    std::string projekt;
+    std::string autor;
+};
+
+// The report of a member of a building's table: the report of cover above with the heading's
+// lines between the title and the date, page numbers in the footer, and the notes kept on the
+// page of the signature line.
+text::LineList BuildCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
+                                      const MemberHeading& heading);
+
+// Writes that member report as WriteCalculationReport does; same failures.
+void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
+                            const MemberHeading& heading, const std::filesystem::path& file);
 
 }  // namespace report

@@ -1,5 +1,6 @@
 #include "report/rtf_blocks.h"
 
+#include "text/cp1250_table.h"
 #include "text/replace.h"
 
 namespace report {
@@ -55,6 +56,68 @@ std::string RtfEscape(std::string_view s) {
     // first; no escape above contains ">", "=" or "D", so none can be mistaken for a sign.
     out = text::ReplaceAll(out, ">=", "\\u8805?");
     return text::ReplaceAll(out, "Delta ", "\\u916?");
+}
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with byte b and its code point, or 0 for bytes that
+// do not form a sequence.
+std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& cp) {
+    const auto lead = static_cast<unsigned char>(s[at]);
+    const std::size_t len = lead < 0x80             ? 1
+                            : (lead & 0xE0) == 0xC0 ? 2
+                            : (lead & 0xF0) == 0xE0 ? 3
+                            : (lead & 0xF8) == 0xF0 ? 4
+                                                    : 0;
+    if (len == 0 || at + len > s.size()) {
+        return 0;
+    }
+    cp = len == 1 ? lead : (lead & (0x7Fu >> len));
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[at + k]);
+        if ((b & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    return len;
+}
+
+void AppendUnicodeEscape(std::string& out, char32_t cp) {
+    const auto unit = [&](std::uint32_t u) {
+        // RTF reads N as a signed 16-bit number.
+        out += "\\u" +
+               std::to_string(u >= 0x8000 ? static_cast<int>(u) - 0x10000 : static_cast<int>(u)) +
+               "?";
+    };
+    if (cp > 0xFFFF) {
+        unit(0xD800 + ((cp - 0x10000) >> 10));
+        unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+        unit(cp);
+    }
+}
+
+}  // namespace
+
+std::string RtfEscapeUtf8(std::string_view utf8) {
+    std::string out;
+    std::string run;  // Windows-1250 text not yet escaped
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t len = DecodeUtf8(utf8, i, cp);
+        const int byte = len == 0 ? '?' : text::Cp1250ByteOf(cp);
+        i += len == 0 ? 1 : len;
+        if (byte >= 0) {
+            run += static_cast<char>(byte);
+            continue;
+        }
+        out += RtfEscape(run);
+        run.clear();
+        AppendUnicodeEscape(out, cp);
+    }
+    return out + RtfEscape(run);
 }
 
 void AddRtfHeading(text::LineList& lines, std::string_view heading) {

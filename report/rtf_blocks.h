@@ -16,6 +16,11 @@ namespace report {
 // "\u916?". Any input is accepted, the empty text included.
 std::string RtfEscape(std::string_view s);
 
+// Turns UTF-8 text into RTF body text as RtfEscape does, a character Windows-1250 lacks written
+// as RTF's Unicode escape "\uN?" (N the signed 16-bit code unit; a character above U+FFFF as its
+// two UTF-16 halves), so that no letter is lost. A malformed byte becomes "?".
+std::string RtfEscapeUtf8(std::string_view utf8);
+
 // Appends one line: a bold 12 pt heading paragraph that keeps with the next paragraph.
 // The heading is plain Windows-1250 text; it is escaped here.
 void AddRtfHeading(text::LineList& lines, std::string_view heading);

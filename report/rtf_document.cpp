@@ -25,6 +25,12 @@ void AddRtfDocumentStart(text::LineList& lines) {
     }
 }
 
+void AddRtfPageNumbers(text::LineList& lines) {
+    lines.Add(
+        "{\\footer\\pard\\qc\\fs16 Stranica {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} od "
+        "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}");
+}
+
 void AddRtfListItem(text::LineList& lines, std::string_view item) {
     lines.Add("\\pard\\fi-284\\li284\\sa60 " + RtfEscape(item) + "\\par");
 }
@@ -42,7 +48,7 @@ void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bo
         contents
             .append(cell.bold || header ? "\\pard\\intbl\\sa60{\\fs16\\b "
                                         : "\\pard\\intbl\\sa60{\\fs16 ")
-            .append(RtfEscape(cell.text))
+            .append(cell.utf8 ? RtfEscapeUtf8(cell.text) : RtfEscape(cell.text))
             .append("}\\cell");
     }
     lines.Add(std::move(definition));

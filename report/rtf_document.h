@@ -18,15 +18,21 @@ namespace report {
 // and 20 mm other margins, body text 10 pt.
 void AddRtfDocumentStart(text::LineList& lines);
 
+// Appends one line: the footer of every page, "Stranica N od M" centred at 8 pt (page fields the
+// office fills in).
+void AddRtfPageNumbers(text::LineList& lines);
+
 // Appends one hanging paragraph (5 mm indent, 60 twips after) of plain text, escaped here.
 void AddRtfListItem(text::LineList& lines, std::string_view item);
 
 // One cell of a many-cell row: plain text (escaped here), its right edge in twips from the left
-// margin, and whether the text is bold.
+// margin, whether the text is bold, and whether the text is UTF-8 (RtfEscapeUtf8) rather than
+// Windows-1250.
 struct RtfCell {
     std::string text;
     int rightEdge = 0;
     bool bold = false;
+    bool utf8 = false;
 };
 
 // Appends two lines: a bordered row of the cells in order (cells 10 twips bordered, half gap

@@ -2,6 +2,8 @@
 // glyph must decode in Qt at the sizes the layout expects, with the glyph's transparent colour
 // in its bottom-left pixel, and the template copied beside the program must hold each of its
 // ten markers whole, in 7-bit RTF with CR LF line ends, so that filling it finds every marker.
+// The manual help.pdf must open with its bookmark outline, one bookmark per chapter and section
+// of help.md.
 //
 //   check_resources RESOURCE_DIR PROGRAM_DIR
 
@@ -93,6 +95,37 @@ void CheckTemplate(const QString& path) {
     }
 }
 
+// The PDF text string the outline gives a title: UTF-16BE with its byte-order mark, in hex.
+QByteArray TitleHex(const QString& title) {
+    QByteArray utf16 = "\xFE\xFF";
+    for (const QChar c : title) {
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+    }
+    return utf16.toHex();
+}
+
+void CheckManualOutline(const QString& markdown, const QString& manual) {
+    QFile source(markdown);
+    QFile pdf(manual);
+    if (!source.open(QIODevice::ReadOnly) || !pdf.open(QIODevice::ReadOnly)) {
+        Fail("help.md or help.pdf cannot be read");
+        return;
+    }
+    const QByteArray bytes = pdf.readAll();
+    if (!bytes.contains("/Outlines ") || !bytes.contains("/PageMode /UseOutlines")) {
+        Fail("help.pdf has no bookmark outline");
+    }
+    for (const QString& line : QString::fromUtf8(source.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("## ")) || line.startsWith(QStringLiteral("### "))) {
+            const QString title = line.mid(line.indexOf(u' ') + 1).trimmed();
+            if (!bytes.contains("/Title <" + TitleHex(title) + ">")) {
+                Fail("help.pdf has no bookmark for " + title.toStdString());
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -108,5 +141,6 @@ int main(int argc, char* argv[]) {
         CheckImage(resources, c);
     }
     CheckTemplate(program + "/t1.rtf");
+    CheckManualOutline(resources + "/help/help.md", program + "/help.pdf");
     return failures == 0 ? 0 : 1;
 }

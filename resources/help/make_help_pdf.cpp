@@ -2,7 +2,8 @@
 //
 //   make_help_pdf help.md help.pdf
 //
-// The Markdown is read as UTF-8 by QTextDocument and printed on A4 pages with page numbers.
+// The Markdown is read as UTF-8 by QTextDocument and printed on A4 pages with page numbers; the
+// chapters and sections become the PDF's bookmark outline.
 // Headings, tables and quoted messages get a plain, printed-manual look here, after parsing, so
 // that the source stays ordinary Markdown.
 
@@ -22,6 +23,8 @@
 #include <QTextTableFormat>
 
 #include <cstdio>
+
+#include "pdf_outline.h"
 
 namespace {
 
@@ -140,6 +143,22 @@ void StyleTables(QTextDocument& doc) {
     }
 }
 
+// Appends the bookmark outline to the finished PDF; false (told on stderr) when it cannot.
+bool AppendOutline(const QString& fileName, const std::vector<help::OutlineEntry>& bookmarks) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite)) {
+        std::fprintf(stderr, "make_help_pdf: cannot reopen %s\n", qPrintable(fileName));
+        return false;
+    }
+    const QByteArray update = help::OutlineUpdate(file.readAll(), bookmarks);
+    if (update.isEmpty() || file.write(update) != update.size() || !file.flush()) {
+        std::fprintf(stderr, "make_help_pdf: the outline could not be added to %s\n",
+                     qPrintable(fileName));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -179,6 +198,7 @@ int main(int argc, char* argv[]) {
                      qPrintable(target.errorString()));
         return 1;
     }
+    std::vector<help::OutlineEntry> bookmarks;
     {
         QPdfWriter writer(&target);
         writer.setResolution(kResolution);
@@ -188,6 +208,7 @@ int main(int argc, char* argv[]) {
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                         QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                         QPageLayout::Millimeter));
+        bookmarks = help::HeadingBookmarks(doc, writer);
         doc.print(&writer);
     }  // the writer completes the file here
     target.close();
@@ -196,5 +217,5 @@ int main(int argc, char* argv[]) {
                      qPrintable(target.errorString()));
         return 1;
     }
-    return 0;
+    return AppendOutline(targetName, bookmarks) ? 0 : 1;
 }

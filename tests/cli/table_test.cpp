@@ -76,7 +76,9 @@ TEST_F(TableRunTest, BadRowAmongGoodOnesIsReportedAndTheRestIsWritten) {
               "Redak 3 (Stup), stupac promjer: Promjer armature nije cijeli broj milimetara: "
               "„16,5“.\n"
               "Redak 4 (Ploča), stupac razredi: Nepoznat razred izloženosti „XZ“. Dopušteni su X0, "
-              "XC1 do XC4, XD1 do XD3, XS1 do XS3 i XF1 do XF4.\n");
+              "XC1 do XC4, XD1 do XD3, XS1 do XS3 i XF1 do XF4.\n"
+              "Upozorenje: zbirni izvještaj zapisan je s elementima koji nisu izračunati "
+              "(označeni s GREŠKA; broj elemenata s greškom: 2).\n");
     EXPECT_THAT(Lines(run.out),
                 ElementsAre(HasSubstr("Zid: c_nom = 35 mm"), "Stup: GREŠKA (stupac promjer)",
                             "Ploča: GREŠKA (stupac razredi)", HasSubstr("Greda: c_nom = 35 mm"),
@@ -88,6 +90,35 @@ TEST_F(TableRunTest, BadRowAmongGoodOnesIsReportedAndTheRestIsWritten) {
     EXPECT_THAT(summary, HasSubstr("{\\fs16 Stup}\\cell"));
     EXPECT_THAT(summary, HasSubstr("GRE\\'8aKA (stupac promjer)"));
     EXPECT_THAT(summary, HasSubstr("{\\fs16 Greda}\\cell"));
+}
+
+// A member report names its member, the project and the author under the title; a letter
+// Windows-1250 lacks is kept in the output and the documents, and told once for its row.
+TEST_F(TableRunTest, MemberReportsNameTheirMemberAndKeepEveryLetter) {
+    const auto table = Write("t.csv",
+                             "projekt;Garaža Ø\r\n"
+                             "oznaka;razredi;promjer\r\n"
+                             "SP-4 Stupovi Ø40;XC4/XF1;16\r\n"
+                             "Zid;XC2;16\r\n");
+    const auto run =
+        RunProgram(kCli, {"--table", table.string(), "--author", "Ana Šimić", "--reports",
+                          (dir_ / "izv").string(), "--date", "1.1.2027."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "Redak 3 (SP-4 Stupovi Ø40): slova kojih nema u kodnoj stranici Windows-1250 u "
+              "proračunu i nazivu izvještaja zamijenjena su znakom „?“; tablica i dokumenti ih "
+              "zadržavaju.\n");
+    EXPECT_THAT(
+        Lines(run.out),
+        ElementsAre(HasSubstr("SP-4 Stupovi Ø40: c_nom = "), HasSubstr("Zid: c_nom = "),
+                    (dir_ / "izv/SP-4 Stupovi _40.rtf").string(), (dir_ / "izv/Zid.rtf").string()));
+    const std::string report = Bytes(dir_ / "izv/SP-4 Stupovi _40.rtf");
+    EXPECT_THAT(report,
+                HasSubstr("\r\n\\pard\\qc\\sa240 prema HRN EN 1992-1-1, poglavlje 4.4.1\\par\r\n"
+                          "\\pard\\sa60 Element: SP-4 Stupovi \\u216?40\\par\r\n"
+                          "\\pard\\sa60 Projekt: Gara\\'9ea \\u216?\\par\r\n"
+                          "\\pard\\sa60 Autor: Ana \\'8aimi\\'e6\\par\r\n"
+                          "\\pard\\sa120 Datum izrade: 1.1.2027.\\par\r\n"));
 }
 
 TEST_F(TableRunTest, DuplicateNamesGetNumberedReports) {

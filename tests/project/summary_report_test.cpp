@@ -7,6 +7,7 @@
 #include "calc/parameters.h"
 #include "project/member.h"
 #include "project/summary_report.h"
+#include "project/table_io.h"
 #include "tests/support/test_files.h"
 #include "text/file_io.h"
 #include "text/literal.h"
@@ -90,9 +91,21 @@ TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {
         EXPECT_EQ(line.find("Projekt:"), std::string::npos);
         EXPECT_EQ(line.find("Autor:"), std::string::npos);
     }
-    // Title block 8 lines, heading, units line, header row and one member (2 lines each), spacer,
-    // notes heading, two notes, signature, closing brace.
-    EXPECT_EQ(lines.size(), 8u + 2 + 4 + 1 + 1 + 2 + 2);
+    // Title block 9 lines (the footer included), heading, units line, header row and one member
+    // (2 lines each), spacer, notes heading, two notes, signature, closing brace.
+    EXPECT_EQ(lines.size(), 9u + 2 + 4 + 1 + 1 + 2 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SummaryReport, LettersWindows1250LacksAreWrittenAsUnicodeEscapes) {
+    const project::Project p = project::ParseTable(
+        "projekt;Garaža Ø\r\noznaka;razredi;promjer\r\nSP-4 Stupovi Ø40;XC4/XF1;16\r\n", false);
+    const std::string text = project::BuildSummaryReport(p, Results(p), "1.1.2027.").Text();
+    EXPECT_NE(text.find("\\pard\\sa60 Projekt: Gara\\'9ea \\u216?\\par"), std::string::npos);
+    EXPECT_NE(text.find("{\\fs16 SP-4 Stupovi \\u216?40}\\cell"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST(ParseTable, TableErrorsStopTheWholeTable) {
     const Case cases[] = {
         {"", "Tablica je prazna."},
         {"\xEF\xBB\xBF\r\n", "Tablica je prazna"},
-        {"oznaka;razredi;promjer\r\n;;\r\n", "Tablica nema nijednog elementa"},
         {"oznaka;razredi\r\nA;XC1\r\n", "U tablici nedostaje stupac „promjer“"},
         {"oznaka;razredi;promjer;boja\r\nA;XC1;12;plava\r\n", "Nepoznat stupac „boja“"},
         {"oznaka;razredi;promjer;Oznaka\r\nA;XC1;12;B\r\n", "Stupac „oznaka“ u zaglavlju"},

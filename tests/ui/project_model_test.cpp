@@ -113,7 +113,8 @@ TEST_F(ProjectModelTest, RowInErrorShowsMessageAndNoStaleResult) {
     const QModelIndex bad = model.index(0, ProjectModel::Promjer);
     EXPECT_TRUE(bad.data(Qt::BackgroundRole).isValid());
     const QString tip = bad.data(Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tip.startsWith(QStringLiteral("Redak 1"))) << tip.toStdString();
+    // The row a spreadsheet shows: the project row and the header stand above the first member.
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("Redak 3,"))) << tip.toStdString();
     EXPECT_EQ(tip, model.ErrorText(0));
     EXPECT_TRUE(model.index(1, ProjectModel::Promjer).data(Qt::ToolTipRole).isNull());
 

@@ -17,8 +17,10 @@
 
 #include "platform/desktop.h"
 #include "platform/file_names.h"
+#include "project/cell_notes.h"
 #include "project/report_names.h"
 #include "project/summary_report.h"
+#include "report/calculation_report.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/fake_word.h"
 #include "tests/ui/message_recorder.h"
@@ -172,6 +174,32 @@ TEST_F(ProjectReportsTest, MemberReportsThroughWordAndTheirRtfFallback) {
         }
         EXPECT_TRUE(written.contains(QString::fromUtf8("TP-1 Temeljna ploča") + extension));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A member report from the window is the library's report of that member with its heading: the
+// member's name, and the project and author of the table, under the title.
+TEST_F(ProjectReportsTest, MemberReportIsTheLibrarysReportWithItsHeading) {
+    const QString folder = dir.filePath(QStringLiteral("naslovi"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 1}; };
+    window.MemberReports();
+    const ui::ProjectModel& model = window.Model();
+    const project::MemberResult& r = model.Result(1);
+    const QString expected = dir.filePath(QStringLiteral("ocekivano.rtf"));
+    report::WriteCalculationReport(
+        calc::GoverningCover{r.classes, r.governing, r.record}, platform::ShortDateText(),
+        project::MemberReportHeading(model.Project(), 1), platform::ToPath(expected));
+    const std::string bytes = text::ReadFileBytes(platform::ToPath(expected));
+    EXPECT_NE(bytes.find("\\pard\\sa60 Element: "), std::string::npos);
+    int same = 0;
+    for (const QString& name : Reports(folder)) {
+        same += text::ReadFileBytes(platform::ToPath(QDir(folder).filePath(name))) == bytes ? 1 : 0;
+    }
+    EXPECT_EQ(same, 1);
 }
 
 }  // namespace

@@ -259,3 +259,30 @@ TEST_F(ProjectWindowTest, F1OpensTheManualOrSaysWhereItWasLookedFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A UTF-8 table keeps every letter through the window: saved again after an edit elsewhere, it
+// differs from the file read only in the edited cell, "Ø" included. A table with its header
+// alone opens as an empty project.
+TEST_F(ProjectWindowTest, Utf8TableIsSavedAsReadAndHeaderAloneOpensEmpty) {
+    const std::string before =
+        "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+        "SP-4 Stupovi Ø40;XC4/XF1;16;;;;;\r\n"
+        "Ploča;XC1;12;;;;;\r\n";
+    const QString file = Path(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file), before);
+    ASSERT_TRUE(window.LoadFile(file));
+    ASSERT_TRUE(Edit(1, ProjectModel::Promjer, QStringLiteral("14")));
+    ASSERT_TRUE(window.Save());
+    std::string after = before;
+    after.replace(after.find(";12;"), 4, ";14;");
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)), after);
+
+    const QString header = Path(QStringLiteral("prazna.csv"));
+    text::WriteFileSafely(platform::ToPath(header), "oznaka\trazredi\tpromjer\r\n");
+    ASSERT_TRUE(window.LoadFile(header));
+    EXPECT_EQ(window.Model().rowCount(), 0);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/encoding.h"
 #include "project/flag_cell.h"
+#include "project/table_io.h"
 #include "report/clause_lines.h"
 #include "text/literal.h"
 #include "ui/project_window/project_commands.h"
@@ -126,7 +127,8 @@ QString ProjectModel::ErrorText(int row) const {
     if (result.ok) {
         return {};
     }
-    QString where = Hr("Redak "_w) + QString::number(row + 1);
+    QString where = Hr("Redak "_w) + QString::number(project::SpreadsheetRow(
+                                         project_, static_cast<std::size_t>(row)));
     if (!result.column.empty()) {
         where += Hr(", stupac "_w) + QString::fromStdString(result.column);
     }

@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
+#include "project/cell_notes.h"
 #include "project/report_names.h"
 #include "project/summary_report.h"
 #include "report/calculation_report.h"
@@ -139,6 +140,7 @@ void ProjectWindow::MemberReports() {
             continue;
         }
         const calc::GoverningCover cover{result.classes, result.governing, result.record};
+        const auto heading = project::MemberReportHeading(model_->Project(), std::size_t(row));
         // The command line's name rule; a name taken in the folder gets " (2)", " (3)", ….
         const fs::path claimed = text::CreateFreeFile(
             folder / project::MemberFileStem(
@@ -149,7 +151,9 @@ void ProjectWindow::MemberReports() {
         try {
             done = ExportDocument(
                 conversion::PlanExport(claimed, request->filterIndex),
-                [&](const fs::path& rtf) { report::WriteCalculationReport(cover, date, rtf); });
+                [&](const fs::path& rtf) {
+                    report::WriteCalculationReport(cover, date, heading, rtf);
+                });
         } catch (...) {
             fs::remove(claimed, ec);  // the empty file that held the name
             throw;
