@@ -263,6 +263,41 @@ TEST_F(ProjectFrictionsTest, ReplacingAFileIsAskedInTheWindowsOwnWords) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
+// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; an
+// edit that drops them is saved only when the user says so.
+TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUnasked) {
+    const std::string bytes =
+        "oznaka;razredi;promjer\r\n"
+        "Zid;XC1;12\r\n"
+        "SP-4 Stupovi \xC3\x98"
+        "40;XC4/XF1;16\r\n";
+    const QString file = dir.filePath(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file), bytes);
+    boxes.boxes.clear();
+    ASSERT_TRUE(window.LoadFile(file));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QString::fromUtf8("Redak 3: SP-4 Stupovi Ø40")))
+        << boxes.boxes[0].message.toStdString();
+    EXPECT_FALSE(boxes.boxes[0].message.contains(QStringLiteral("Redak 2")));
+
+    ProjectModel& model = window.Model();
+    ASSERT_TRUE(model.setData(
+        model.index(1, ProjectModel::Oznaka),
+        model.index(1, ProjectModel::Oznaka).data().toString() + QStringLiteral(" novi")));
+    {
+        QuestionAnswer no(false);
+        EXPECT_FALSE(window.Save());
+        ASSERT_EQ(no.questions.size(), 1u);
+        EXPECT_TRUE(no.questions[0].contains(QStringLiteral("Redak 3")));
+        EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)), bytes);
+        EXPECT_TRUE(window.IsModified());
+    }
+    QuestionAnswer yes(true);
+    EXPECT_TRUE(window.Save());
+    EXPECT_EQ(yes.questions.size(), 1u);
+    EXPECT_NE(text::ReadFileBytes(platform::ToPath(file)), bytes);
+}
+
 TEST(BackgroundTask, CancelReachesTheWorkAndFailuresComeBack) {
     uitest::AnswerNextModal([](QWidget* modal) {
         auto* progress = qobject_cast<QProgressDialog*>(modal);

@@ -20,12 +20,14 @@
 #include "text/file_io.h"
 #include "text/literal.h"
 #include "ui/project_window/background_task.h"
+#include "ui/project_window/letter_notes.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
 #include "ui/project_window/replace_question.h"
 #include "ui/project_window/save_changes_box.h"
 #include "ui/shared/hr_text.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/question_box.h"
 
 namespace ui {
 namespace {
@@ -92,6 +94,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
     if (!whole || results.size() != project.members.size()) {
         return false;
     }
+    const QString replaced = ReplacedLettersMessage(project);
     model_->SetProject(std::move(project), std::move(results));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
@@ -99,6 +102,9 @@ bool ProjectWindow::LoadFile(const QString& file) {
     UpdateTitle();
     if (model_->rowCount() > 0) {
         table_->setCurrentIndex(ViewIndex(0, ProjectModel::Oznaka));
+    }
+    if (!replaced.isEmpty()) {
+        ShowPlainMessage(this, replaced);
     }
     return true;
 }
@@ -130,6 +136,11 @@ bool ProjectWindow::SaveAs() {
 
 // The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
 bool ProjectWindow::WriteFile(const QString& file) {
+    // Letters read from the file and lost in an edit are written only when the user says so.
+    if (const QString question = LosingLettersQuestion(model_->Project());
+        !question.isEmpty() && !AskYesNo(this, question)) {
+        return false;
+    }
     try {
         text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
     } catch (const std::exception& e) {
