@@ -165,6 +165,16 @@ TEST_F(ProjectFrictionsTest, HeaderClickSortsOnlyTheView) {
     }
     window.UndoStack().undo();
     EXPECT_EQ(window.Model().Project(), before);
+
+    // A move is seen only in the file's order: the view goes back to it.
+    table.selectionModel()->clearSelection();
+    table.setCurrentIndex(window.ViewIndex(0, ProjectModel::Oznaka));
+    window.MoveMembers(1);
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    EXPECT_EQ(Member(1).oznaka, before.members[0].oznaka);
+    for (int row = 0; row < View().rowCount(); ++row) {
+        EXPECT_EQ(window.SourceRow(View().index(row, 0)), row);
+    }
 }
 
 TEST_F(ProjectFrictionsTest, RedoOnCtrlYAndCtrlShiftZSaveAsOnCtrlShiftS) {
