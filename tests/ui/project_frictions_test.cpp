@@ -20,8 +20,10 @@
 #include <QUndoStack>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -35,6 +37,7 @@
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
+#include "ui/shared/manual.h"
 #include "ui/shared/question_box.h"
 
 namespace {
@@ -306,6 +309,40 @@ TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUna
     EXPECT_TRUE(window.Save());
     EXPECT_EQ(yes.questions.size(), 1u);
     EXPECT_NE(text::ReadFileBytes(platform::ToPath(file)), bytes);
+}
+
+// F1 opens the manual at the chapter about this window where the desktop's viewer takes a page,
+// at its start elsewhere.
+TEST_F(ProjectFrictionsTest, F1OpensTheProjectWindowsChapterWhereTheViewerAllows) {
+    const QString manual = QStringLiteral(VS_BINARY_DIR "/bin/help.pdf");
+    const std::optional<int> chapter =
+        ui::OutlinePageOfFile(manual, QStringLiteral("Prozor projekta"));
+    ASSERT_TRUE(chapter.has_value());
+    EXPECT_GT(*chapter, 0);
+    EXPECT_EQ(ui::OutlinePageOfFile(manual, QStringLiteral("12.1 Stupci tablice")), chapter);
+    desktop.folders = {QStringLiteral(VS_BINARY_DIR "/bin/")};
+    desktop.viewerTakesPage = true;
+    window.Action("ActHelp").trigger();
+    EXPECT_EQ(desktop.openedAtPage, (std::vector<std::pair<QString, int>>{{manual, *chapter}}));
+    EXPECT_TRUE(desktop.opened.empty());
+    desktop.viewerTakesPage = false;
+    window.Action("ActHelp").trigger();
+    EXPECT_EQ(desktop.opened, std::vector<QString>{manual});
+}
+
+TEST(OutlinePage, FollowsABookmarkToItsPage) {
+    // Titles are UTF-16 with a byte-order mark: "A" is <feff0041>.
+    const QByteArray pages = "3 0 obj\n<<\n/Type /Pages\n/Kids \n[\n6 0 R\n13 0 R\n18 0 R\n]\n>>\n";
+    const QByteArray a = "/Title <feff0041>\n/Parent 90 0 R\n/Dest [13 0 R /XYZ 0 800 0]\n";
+    const QByteArray b =
+        "/Title <feff0042>\n/Parent 90 0 R\n/Count -2\n/Dest [18 0 R /XYZ 0 1 0]\n";
+    const QByteArray lost = "/Title <feff0043>\n/Dest [77 0 R /XYZ 0 1 0]\n";
+    EXPECT_EQ(ui::OutlinePage(pages + a + b, QStringLiteral("A")), 1);
+    EXPECT_EQ(ui::OutlinePage(pages + a + b, QStringLiteral("B")), 2);
+    EXPECT_EQ(ui::OutlinePage(pages + a + b, QStringLiteral("C")), std::nullopt);
+    EXPECT_EQ(ui::OutlinePage(pages + lost, QStringLiteral("C")), std::nullopt);
+    EXPECT_EQ(ui::OutlinePage(a + b, QStringLiteral("A")), std::nullopt);  // no page tree
+    EXPECT_EQ(ui::OutlinePage("%PDF-1.4\n", QStringLiteral("A")), std::nullopt);
 }
 
 TEST(BackgroundTask, CancelReachesTheWorkAndFailuresComeBack) {

@@ -420,11 +420,14 @@ void ProjectWindow::PasteMembers() {
     }
 }
 
-// The manual opens at its first page: a file URL handed to the desktop carries no page, so the
-// chapter about this window is found through the manual's contents.
+// The manual opens at the chapter about this window where the desktop's PDF viewer takes a page
+// on its command line; elsewhere at its first page, with the bookmark outline that leads there.
 void ProjectWindow::ShowHelp() {
     if (const auto manual = FindManual(this, desktop_.DataFolders())) {
-        OpenDocument(*manual);
+        const auto page = OutlinePageOfFile(*manual, Hr("Prozor projekta"_w));
+        if (!page || !desktop_.OpenPdfAtPage(*manual, *page)) {
+            OpenDocument(*manual);
+        }
     }
 }
 
