@@ -14,6 +14,7 @@
 
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
+#include "ui/shared/question_box.h"
 
 namespace {
 
@@ -99,9 +100,13 @@ void BM_SummaryRtf(benchmark::State& state) {
         d.FilterIndex = 1;
         return true;
     };
+    // Every run after the first replaces the file: the window's question is answered Yes.
+    const ui::QuestionHandler previous =
+        ui::SetQuestionHandler([](QWidget*, const QString&, const QString&) { return true; });
     for (auto _ : state) {
         w.window.SummaryReport();
     }
+    ui::SetQuestionHandler(previous);
 }
 
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
