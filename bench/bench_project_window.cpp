@@ -110,6 +110,9 @@ void BM_SummaryRtf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// One opening alone: what the window holding the table takes (bench/project_window.sh reads
+// the process's peak memory around it).
+BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CellEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellRecalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
