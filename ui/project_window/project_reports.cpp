@@ -149,11 +149,10 @@ void ProjectWindow::MemberReports() {
         std::error_code ec;
         conversion::WordExportResult done;
         try {
-            done = ExportDocument(
-                conversion::PlanExport(claimed, request->filterIndex),
-                [&](const fs::path& rtf) {
-                    report::WriteCalculationReport(cover, date, heading, rtf);
-                });
+            done = ExportDocument(conversion::PlanExport(claimed, request->filterIndex),
+                                  [&](const fs::path& rtf) {
+                                      report::WriteCalculationReport(cover, date, heading, rtf);
+                                  });
         } catch (...) {
             fs::remove(claimed, ec);  // the empty file that held the name
             throw;
