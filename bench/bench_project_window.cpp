@@ -14,6 +14,7 @@
 
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
+#include "ui/shared/question_box.h"
 
 namespace {
 
@@ -99,12 +100,19 @@ void BM_SummaryRtf(benchmark::State& state) {
         d.FilterIndex = 1;
         return true;
     };
+    // Every run after the first replaces the file: the window's question is answered Yes.
+    const ui::QuestionHandler previous =
+        ui::SetQuestionHandler([](QWidget*, const QString&, const QString&) { return true; });
     for (auto _ : state) {
         w.window.SummaryReport();
     }
+    ui::SetQuestionHandler(previous);
 }
 
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// One opening alone: what the window holding the table takes (bench/project_window.sh reads
+// the process's peak memory around it).
+BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CellEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellRecalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);

@@ -37,6 +37,11 @@ awk -v rows="$rows" 'BEGIN {
 echo "== window ($rows rows, offscreen)"
 VS_BENCH_TABLE=$table "$driver" --benchmark_counters_tabular=true 2>/dev/null
 
+# The memory a window holding the table takes: one opening alone, its peak resident size.
+echo "== window opening the table once ($(du -h "$table" | cut -f1)), peak memory"
+VS_BENCH_TABLE=$table /usr/bin/time -f "peak resident: %M KiB, wall: %e s" "$driver" \
+    --benchmark_filter='BM_OpenTable/iterations:1' 2>&1 >/dev/null | grep '^peak'
+
 time_ms() {  # the wall time of one run of the command, in milliseconds
     local start end
     start=$(now_ms)

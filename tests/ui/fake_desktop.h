@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/shared/desktop_services.h"
@@ -23,6 +24,12 @@ public:
             onOpen(file);
         }
     }
+    bool OpenPdfAtPage(const QString& file, int page) override {
+        if (viewerTakesPage) {
+            openedAtPage.emplace_back(file, page);
+        }
+        return viewerTakesPage;
+    }
     void WarmOffice() override { ++warmStarts; }
     QStringList DataFolders() const override { return folders; }
     QString ChooseFileToOpen(QWidget*, const QString&, const QString& folder,
@@ -34,10 +41,12 @@ public:
         return reportFolder ? reportFolder(folder) : std::nullopt;
     }
 
-    std::vector<QString> opened;                 // every document handed over, in order
-    std::function<void(const QString&)> onOpen;  // also called for each, when set
-    int warmStarts = 0;                          // calls of WarmOffice
-    QStringList folders;                         // the data folders (none unless set)
+    std::vector<QString> opened;                        // every document handed over, in order
+    std::function<void(const QString&)> onOpen;         // also called for each, when set
+    bool viewerTakesPage = false;                       // what OpenPdfAtPage answers
+    std::vector<std::pair<QString, int>> openedAtPage;  // its files and pages, when it took them
+    int warmStarts = 0;                                 // calls of WarmOffice
+    QStringList folders;                                // the data folders (none unless set)
     std::function<QString(const QString& folder)> fileToOpen;  // the open dialog's answer
     std::function<std::optional<ui::ReportFolderChoice>(const QString& folder)> reportFolder;
 };

@@ -53,6 +53,16 @@ protected:
     ProjectModel model;
 };
 
+// With the strength reduction the cover relies on the reduction's class (Table 4.3N), not on
+// the indicative class of Table E.1N.
+TEST_F(ProjectModelTest, MinimumClassIsTheOneTheCoverReliesOn) {
+    ASSERT_TRUE(Edit(0, ProjectModel::Razredi, QStringLiteral("XD3")));
+    EXPECT_EQ(Text(0, ProjectModel::MinRazredBetona), "C35/45");
+    ASSERT_TRUE(Edit(0, ProjectModel::Smanjenje, QStringLiteral("da")));
+    EXPECT_EQ(model.Result(0).record.MinRazredBetona, "C35/45");
+    EXPECT_EQ(Text(0, ProjectModel::MinRazredBetona), "C45/55");
+}
+
 TEST_F(ProjectModelTest, ResultsFollowEachCellAtOnce) {
     EXPECT_EQ(Text(0, ProjectModel::Cnom), "35");
     EXPECT_EQ(Text(0, ProjectModel::MinRazredBetona), "C30/37");

@@ -69,7 +69,10 @@ TEST_F(ProjectReportsTest, SummaryIsTheLibrarysDocument) {
                                 platform::ToPath(expected));
     EXPECT_EQ(text::ReadFileBytes(platform::ToPath(written)),
               text::ReadFileBytes(platform::ToPath(expected)));
-    EXPECT_TRUE(boxes.boxes.empty());
+    // The window warns that the summary holds a member that was not calculated.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QString::fromUtf8("s greškom nisu izračunati: 1")))
+        << boxes.boxes[0].message.toStdString();
 }
 
 TEST_F(ProjectReportsTest, MemberReportsOnePerCalculatedMemberNeverReplacing) {

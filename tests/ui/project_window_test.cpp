@@ -228,7 +228,7 @@ TEST_F(ProjectWindowTest, KeysOfTheTableCopyAndPasteWholeRows) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTableView& table = window.Table();
     table.setFocus();
-    table.setCurrentIndex(window.Model().index(1, ProjectModel::Promjer));
+    table.setCurrentIndex(table.model()->index(1, ProjectModel::Promjer));
     QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
     const std::vector<project::Member> copied =
         ui::MembersFromTsv(QApplication::clipboard()->text());

@@ -9,8 +9,10 @@
 #include <QTableView>
 #include <QUndoStack>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "platform/file_names.h"
@@ -18,11 +20,15 @@
 #include "project/workbook_reader.h"
 #include "text/file_io.h"
 #include "text/literal.h"
+#include "ui/project_window/background_task.h"
+#include "ui/project_window/letter_notes.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
+#include "ui/project_window/replace_question.h"
 #include "ui/project_window/save_changes_box.h"
 #include "ui/shared/hr_text.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/question_box.h"
 
 namespace ui {
 namespace {
@@ -66,20 +72,43 @@ void ProjectWindow::OpenProject() {
 }
 
 bool ProjectWindow::LoadFile(const QString& file) {
+    // A large table takes seconds to read and calculate: off the window's thread, with its
+    // progress; "Odustani" leaves the project in hand as it was.
     project::Project project;
-    try {
-        project = project::ReadTable(platform::ToPath(file));
-    } catch (const project::TableError& e) {
-        ShowPlainMessage(this, QString::fromUtf8(e.what()));
+    std::vector<project::MemberResult> results;
+    std::optional<std::string> refused;
+    const bool whole =
+        RunInBackground(this, Hr("Otvaranje tablice…"_w), [&](TaskProgress& progress) {
+            try {
+                project = project::ReadTable(platform::ToPath(file));
+            } catch (const project::TableError& e) {
+                refused = e.what();
+                return;
+            }
+            progress.total = static_cast<int>(project.members.size());
+            results = ProjectModel::CalculateAll(project, [&progress](int done) {
+                progress.done = done;
+                return !progress.cancelled;
+            });
+        });
+    if (refused) {
+        ShowPlainMessage(this, QString::fromUtf8(refused->c_str()));
         return false;
     }
-    model_->SetProject(std::move(project));
+    if (!whole || results.size() != project.members.size()) {
+        return false;
+    }
+    const QString replaced = ReplacedLettersMessage(project);
+    model_->SetProject(std::move(project), std::move(results));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
     RememberFile(file_);
     UpdateTitle();
     if (model_->rowCount() > 0) {
-        table_->setCurrentIndex(model_->index(0, ProjectModel::Oznaka));
+        table_->setCurrentIndex(ViewIndex(0, ProjectModel::Oznaka));
+    }
+    if (!replaced.isEmpty()) {
+        ShowPlainMessage(this, replaced);
     }
     return true;
 }
@@ -101,8 +130,9 @@ bool ProjectWindow::SaveAs() {
         file_.isEmpty()
             ? QDir(LastFolder()).filePath(Hr("projekt.csv"_w))
             : current.dir().filePath(current.completeBaseName() + QStringLiteral(".csv"));
-    SaveDialog.Options |= TSaveDialog::ofOverwritePrompt;
-    if (!SaveDialog.Execute()) {
+    // The window's own replace question below, in place of the file dialog's.
+    SaveDialog.Options &= ~TSaveDialog::ofOverwritePrompt;
+    if (!SaveDialog.Execute() || !MayReplaceFile(this, platform::ToPath(SaveDialog.FileName))) {
         return false;
     }
     return WriteFile(SaveDialog.FileName);
@@ -110,6 +140,11 @@ bool ProjectWindow::SaveAs() {
 
 // The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
 bool ProjectWindow::WriteFile(const QString& file) {
+    // Letters read from the file and lost in an edit are written only when the user says so.
+    if (const QString question = LosingLettersQuestion(model_->Project());
+        !question.isEmpty() && !AskYesNo(this, question)) {
+        return false;
+    }
     try {
         text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "platform/encoding.h"
 #include "project/flag_cell.h"
 #include "project/table_io.h"
+#include "report/clause_lines.h"
 #include "text/literal.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/shared/hr_text.h"
@@ -47,7 +48,7 @@ const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
     "Minimalni zaštitni sloj s obzirom na prionjivost",
     "Minimalni zaštitni sloj",
     "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
-    "Indikativni minimalni razred čvrstoće betona"};
+    "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
 
 const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
@@ -88,15 +89,30 @@ bool IsPlainFlagText(std::string_view text) {
 ProjectModel::ProjectModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ProjectModel::SetProject(project::Project project) {
+    std::vector<project::MemberResult> results = CalculateAll(project);
+    SetProject(std::move(project), std::move(results));
+}
+
+std::vector<project::MemberResult> ProjectModel::CalculateAll(
+    const project::Project& project, const std::function<bool(int done)>& step) {
+    std::vector<project::MemberResult> results;
+    results.reserve(project.members.size());
+    for (const project::Member& member : project.members) {
+        results.push_back(project::CalculateMember(member));
+        if (step && !step(static_cast<int>(results.size()))) {
+            break;
+        }
+    }
+    return results;
+}
+
+void ProjectModel::SetProject(project::Project project,
+                              std::vector<project::MemberResult> results) {
     beginResetModel();
     project_ = std::move(project);
-    results_.clear();
-    results_.reserve(project_.members.size());
-    errors_ = 0;
-    for (const project::Member& member : project_.members) {
-        results_.push_back(project::CalculateMember(member));
-        errors_ += results_.back().ok ? 0 : 1;
-    }
+    results_ = std::move(results);
+    errors_ = static_cast<int>(
+        std::count_if(results_.begin(), results_.end(), [](const auto& r) { return !r.ok; }));
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
@@ -266,7 +282,7 @@ QVariant ProjectModel::ResultText(int row, int column) const {
         case Cnom:
             return QString::number(r.Cnom);
         default:
-            return Hr(r.MinRazredBetona);
+            return Hr(report::RequiredStrengthClass(r));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,13 @@ public:
 
     // Replaces the whole project (a file opened, a new project) and calculates every member.
     void SetProject(project::Project project);
+    // The same with the results already calculated by CalculateAll (one per member).
+    void SetProject(project::Project project, std::vector<project::MemberResult> results);
+    // Every member's result, in order, as SetProject calculates them (any thread). step, when
+    // given, is called with the count done after each member; false from it stops the work,
+    // and the results then stop short.
+    static std::vector<project::MemberResult> CalculateAll(
+        const project::Project& project, const std::function<bool(int done)>& step = {});
     const project::Project& Project() const { return project_; }
 
     // The result of the member in row (0-based, in range).

@@ -14,13 +14,16 @@
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
+#include "project/cell_notes.h"
 #include "project/report_names.h"
 #include "project/summary_report.h"
 #include "report/calculation_report.h"
 #include "text/free_file.h"
 #include "text/literal.h"
+#include "ui/project_window/background_task.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
+#include "ui/project_window/replace_question.h"
 #include "ui/shared/document_export.h"
 #include "ui/shared/export_dialogs.h"
 #include "ui/shared/hr_text.h"
@@ -32,6 +35,21 @@ namespace {
 using namespace text::literals;
 namespace fs = std::filesystem;
 
+// Makes the member reports' folder when it does not exist yet, as the command line does.
+// Empty when the folder stands; otherwise the message that stops the reports before any
+// file is written.
+QString MakeReportFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        return Hr("Mapa za izvještaje nije mapa: "_w) + platform::FromPath(folder);
+    }
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        return Hr("Mapa za izvještaje ne može se napraviti: "_w) + platform::FromPath(folder);
+    }
+    return {};
+}
+
 }  // namespace
 
 void ProjectWindow::SummaryReport() {
@@ -40,6 +58,8 @@ void ProjectWindow::SummaryReport() {
         return;
     }
     SetUpReportDialog(SaveDialog);
+    // The window's own replace question below, in place of the file dialog's.
+    SaveDialog.Options &= ~TSaveDialog::ofOverwritePrompt;
     const QString folder = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
     SaveDialog.FileName = QDir(folder).filePath(QStringLiteral("Zbirni_izvjestaj"));
     desktop_.WarmOffice();
@@ -48,13 +68,33 @@ void ProjectWindow::SummaryReport() {
     }
     const conversion::ExportPlan plan =
         conversion::PlanExport(platform::ToPath(SaveDialog.FileName), SaveDialog.FilterIndex);
-    if (!MayWriteReport(this, plan)) {
+    if (!MayReplaceFile(this, plan.reportFile)) {
         return;
     }
+    if (model_->ErrorCount() > 0) {
+        ShowPlainMessage(this, Hr("Elementi s greškom nisu izračunati: "_w) +
+                                   QString::number(model_->ErrorCount()) +
+                                   Hr("\nU zbirnom izvještaju označeni su s GREŠKA."_w));
+    }
     const std::string date = platform::ShortDateText();
-    ExportAndOpen(this, desktop_, plan, [&](const fs::path& rtf) {
-        project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf);
-    });
+    // The office may take half a minute for a large building: the window stays painted, and
+    // "Odustani" leaves the finished document unopened (the office cannot be stopped midway).
+    conversion::WordExportResult done;
+    const bool opened =
+        RunInBackground(this, Hr("Pisanje zbirnog izvještaja…"_w), [&](TaskProgress&) {
+            done = conversion::WriteDocument(plan, [&](const fs::path& rtf) {
+                project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf);
+            });
+        });
+    if (!done.converted) {
+        ShowPlainMessage(this, WordFallbackMessage(done));
+    }
+    if (!opened) {
+        ShowPlainMessage(this, Hr("Pisanje je prekinuto; zbirni izvještaj ipak je zapisan: "_w) +
+                                   platform::FromPath(done.file));
+        return;
+    }
+    desktop_.OpenDocument(platform::FromPath(done.file));
 }
 
 void ProjectWindow::MemberReports() {
@@ -62,13 +102,19 @@ void ProjectWindow::MemberReports() {
         ShowPlainMessage(this, Hr("Projekt nema nijednog elementa."_w));
         return;
     }
-    const QString start = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
+    // The reports' own folder beside the table rather than the table's folder itself.
+    const QString base = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
+    const QString start = QDir(base).filePath(QStringLiteral("izvjestaji"));
     desktop_.WarmOffice();
     const std::optional<ReportFolderChoice> request = desktop_.ChooseReportFolder(this, start);
     if (!request) {
         return;
     }
     const fs::path folder = platform::ToPath(request->folder);
+    if (const QString refused = MakeReportFolder(folder); !refused.isEmpty()) {
+        ShowErrorMessage(this, refused);
+        return;
+    }
     // The file type's extension, as the save dialog's type would complete a bare name.
     const std::string extension =
         conversion::PlanExport(folder / "x", request->filterIndex).reportFile.extension().string();

@@ -29,10 +29,12 @@
 #include "platform/data_files.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
+#include "ui/project_window/about_box.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_delegates.h"
 #include "ui/project_window/project_model.h"
+#include "ui/project_window/project_table.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -62,13 +64,19 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
                     : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
       model_(new ProjectModel(this)),
       undo_(new QUndoStack(this)),
-      table_(new QTableView(this)),
+      sorted_(new ProjectSortProxy(this)),
+      table_(new ProjectTable(this)),
       projekt_(new QLineEdit(this)),
       autor_(new QLineEdit(this)),
       counts_(new QLabel(this)) {
     setFont(NarrowFont(12));
     model_->SetUndoStack(undo_);
-    table_->setModel(model_);
+    sorted_->setSourceModel(model_);
+    table_->setModel(sorted_);
+    // A header click orders the view; a third click brings back the file's order.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->horizontalHeader()->setSortIndicatorClearable(true);
+    table_->setSortingEnabled(true);
     table_->setItemDelegateForColumn(ProjectModel::Razredi, new ClassesDelegate(table_));
     table_->setItemDelegateForColumn(ProjectModel::Temelj, new TemeljDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -95,6 +103,7 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
         table_->setColumnWidth(c, widths[c]);
     }
     resize(1400, 720);
+    FitIntoScreen();
     table_->setFocus();
     UpdateTitle();
     UpdateStatus();
@@ -161,7 +170,8 @@ void ProjectWindow::BuildActions() {
         {"ActNew", "&Novi projekt"_w, QKeySequence::New, [this] { NewProject(); }},
         {"ActOpen", "&Otvori…"_w, QKeySequence::Open, [this] { OpenProject(); }},
         {"ActSave", "&Spremi"_w, QKeySequence::Save, [this] { Save(); }},
-        {"ActSaveAs", "Spremi &kao…"_w, QKeySequence::SaveAs, [this] { SaveAs(); }},
+        {"ActSaveAs", "Spremi &kao…"_w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [this] { SaveAs(); }},
         {"ActSummary", "&Zbirni izvještaj…"_w, QKeySequence(Qt::CTRL | Qt::Key_R),
          [this] { SummaryReport(); }},
         {"ActMemberReports", "&Izvještaji elemenata…"_w,
@@ -180,6 +190,7 @@ void ProjectWindow::BuildActions() {
         {"ActCopy", "&Kopiraj retke"_w, QKeySequence::Copy, [this] { CopyMembers(); }},
         {"ActPaste", "&Zalijepi retke"_w, QKeySequence::Paste, [this] { PasteMembers(); }},
         {"ActHelp", "&Upute"_w, QKeySequence::HelpContents, [this] { ShowHelp(); }},
+        {"ActAbout", "&O programu…"_w, QKeySequence(), [this] { ShowAbout(this); }},
     };
     for (const Entry& entry : entries) {
         auto* action = new QAction(Hr(entry.caption), this);
@@ -194,8 +205,26 @@ void ProjectWindow::BuildActions() {
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = undo_->createRedoAction(this, Hr("&Ponovi"_w));
     redo->setObjectName(QStringLiteral("ActRedo"));
-    redo->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y as well: the platform's own redo key here is Ctrl+Shift+Z.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(keys)) {
+            redoKeys.append(keys);
+        }
+    }
+    redo->setShortcuts(redoKeys);
     addActions({undo, redo});
+    // Delete and Backspace empty the selected cells, only while the table itself has the focus
+    // (an open cell editor keeps both keys).
+    auto* clear = new QAction(Hr("&Očisti ćelije"_w), this);
+    clear->setObjectName(QStringLiteral("ActClear"));
+    clear->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    clear->setShortcutContext(Qt::WidgetShortcut);
+    connect(clear, &QAction::triggered, this,
+            [this] { RunGuarded(this, [this] { ClearCells(); }); });
+    addAction(clear);
+    table_->addAction(clear);
 }
 
 QAction& ProjectWindow::Action(const char* objectName) const {
@@ -217,9 +246,9 @@ void ProjectWindow::BuildMenus() {
     edit->addActions({&Action("ActAdd"), &Action("ActDuplicate"), &Action("ActRemove"),
                       &Action("ActUp"), &Action("ActDown")});
     edit->addSeparator();
-    edit->addActions({&Action("ActCopy"), &Action("ActPaste")});
+    edit->addActions({&Action("ActCopy"), &Action("ActPaste"), &Action("ActClear")});
     QMenu* help = menuBar()->addMenu(Hr("&Pomoć"_w));
-    help->addAction(&Action("ActHelp"));
+    help->addActions({&Action("ActHelp"), &Action("ActAbout")});
 
     QToolBar* tools = addToolBar(Hr("Alati"_w));
     tools->setObjectName(QStringLiteral("Tools"));
@@ -271,9 +300,8 @@ void ProjectWindow::UpdateStatus() {
         counts += Hr(", s greškom: "_w) + QString::number(model_->ErrorCount());
     }
     counts_->setText(counts);
-    const QModelIndex current = table_->currentIndex();
-    const QString error =
-        current.isValid() && current.row() < rows ? model_->ErrorText(current.row()) : QString();
+    const int current = SourceRow(table_->currentIndex());
+    const QString error = current >= 0 && current < rows ? model_->ErrorText(current) : QString();
     if (error.isEmpty()) {
         statusBar()->clearMessage();
     } else {
@@ -284,10 +312,10 @@ void ProjectWindow::UpdateStatus() {
 std::vector<int> ProjectWindow::SelectedRows() const {
     std::vector<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        rows.push_back(index.row());
+        rows.push_back(SourceRow(index));
     }
     if (rows.empty() && table_->currentIndex().isValid()) {
-        rows.push_back(table_->currentIndex().row());
+        rows.push_back(SourceRow(table_->currentIndex()));
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -303,7 +331,7 @@ void ProjectWindow::AddMember() {
     member.promjer = "12";
     member.odstupanje = "10";
     undo_->push(new InsertMembersCommand(*model_, at, {member}, Hr("novi element"_w)));
-    table_->setCurrentIndex(model_->index(at, ProjectModel::Oznaka));
+    table_->setCurrentIndex(ViewIndex(at, ProjectModel::Oznaka));
     table_->edit(table_->currentIndex());
 }
 
@@ -318,7 +346,7 @@ void ProjectWindow::DuplicateMembers() {
     }
     const int at = rows.back() + 1;
     undo_->push(new InsertMembersCommand(*model_, at, std::move(copies), Hr("udvostručenje"_w)));
-    table_->setCurrentIndex(model_->index(at, ProjectModel::Oznaka));
+    table_->setCurrentIndex(ViewIndex(at, ProjectModel::Oznaka));
 }
 
 void ProjectWindow::RemoveMembers() {
@@ -329,7 +357,7 @@ void ProjectWindow::RemoveMembers() {
     const int next = rows.front();
     undo_->push(new RemoveMembersCommand(*model_, std::move(rows)));
     if (model_->rowCount() > 0) {
-        table_->setCurrentIndex(model_->index(std::min(next, model_->rowCount() - 1), 0));
+        table_->setCurrentIndex(ViewIndex(std::min(next, model_->rowCount() - 1), 0));
     }
 }
 
@@ -345,18 +373,25 @@ void ProjectWindow::MoveMembers(int delta) {
         return;
     }
     const int column = std::max(table_->currentIndex().column(), 0);
+    // A move is seen only in the file's order: the view goes back to it.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     undo_->push(new MoveMembersCommand(*model_, first, count, delta));
     table_->selectionModel()->clearSelection();
-    table_->setCurrentIndex(model_->index(first + delta, column));
+    table_->setCurrentIndex(ViewIndex(first + delta, column));
     table_->selectionModel()->select(
-        QItemSelection(model_->index(first + delta, 0),
-                       model_->index(first + delta + count - 1, ProjectModel::kColumnCount - 1)),
+        QItemSelection(ViewIndex(first + delta, 0),
+                       ViewIndex(first + delta + count - 1, ProjectModel::kColumnCount - 1)),
         QItemSelectionModel::Select);
 }
 
 void ProjectWindow::CopyMembers() {
+    // In the order the rows are shown, which a sorted view may change.
+    std::vector<int> rows = SelectedRows();
+    std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) {
+        return ViewIndex(a, 0).row() < ViewIndex(b, 0).row();
+    });
     std::vector<project::Member> members;
-    for (const int row : SelectedRows()) {
+    for (const int row : rows) {
         members.push_back(model_->Project().members[static_cast<std::size_t>(row)]);
     }
     if (!members.empty()) {
@@ -374,22 +409,25 @@ void ProjectWindow::PasteMembers() {
     const int count = static_cast<int>(members.size());
     undo_->push(
         new InsertMembersCommand(*model_, at, std::move(members), Hr("lijepljenje redaka"_w)));
-    table_->setCurrentIndex(model_->index(at, ProjectModel::Oznaka));
+    table_->setCurrentIndex(ViewIndex(at, ProjectModel::Oznaka));
     if (model_->ErrorCount() > 0) {
         for (int row = at; row < at + count; ++row) {
             if (!model_->Result(row).ok) {
-                table_->setCurrentIndex(model_->index(row, ProjectModel::Oznaka));
+                table_->setCurrentIndex(ViewIndex(row, ProjectModel::Oznaka));
                 break;
             }
         }
     }
 }
 
-// The manual opens at its first page: a file URL handed to the desktop carries no page, so the
-// chapter about this window is found through the manual's contents.
+// The manual opens at the chapter about this window where the desktop's PDF viewer takes a page
+// on its command line; elsewhere at its first page, with the bookmark outline that leads there.
 void ProjectWindow::ShowHelp() {
     if (const auto manual = FindManual(this, desktop_.DataFolders())) {
-        OpenDocument(*manual);
+        const auto page = OutlinePageOfFile(*manual, Hr("Prozor projekta"_w));
+        if (!page || !desktop_.OpenPdfAtPage(*manual, *page)) {
+            OpenDocument(*manual);
+        }
     }
 }
 

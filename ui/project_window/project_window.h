@@ -27,6 +27,7 @@ class QUndoStack;
 namespace ui {
 
 class ProjectModel;
+class ProjectSortProxy;
 
 class ProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,14 @@ public:
     void MoveMembers(int delta);
     void CopyMembers();
     void PasteMembers();
+    // Delete/Backspace: empties the selected input cells (result cells stay), one undo step;
+    // nothing happens when they are empty already.
+    void ClearCells();
+
+    // The model's row of a cell of the table as shown (the view may be sorted); -1 for none.
+    int SourceRow(const QModelIndex& viewIndex) const;
+    // The cell of the table as shown that holds the model's row and column (both in range).
+    QModelIndex ViewIndex(int row, int column) const;
 
     // The summary report through the report save dialog; the member reports into a folder.
     void SummaryReport();
@@ -90,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Fits the window into the screen once more when the window manager's frame is known.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildActions();
@@ -103,17 +114,20 @@ private:
     QString LastFolder() const;
     bool WriteFile(const QString& file);
     void FieldEdited(int field, const QString& text);
+    void FitIntoScreen();
 
     DesktopServices& desktop_;
     std::unique_ptr<QSettings> settings_;
     ProjectModel* model_;
     QUndoStack* undo_;
+    ProjectSortProxy* sorted_;
     QTableView* table_;
     QLineEdit* projekt_;
     QLineEdit* autor_;
     QLabel* counts_;
     QMenu* recentMenu_ = nullptr;
     QString file_;
+    bool fittedWithFrame_ = false;
 };
 
 }  // namespace ui

@@ -45,11 +45,12 @@ int main(int argc, char* argv[]) {
     office::RegisterOfficeServer();
     try {
         ui::ProjectWindow window;
+        // Shown first: a large table's progress then stands over its own window.
+        window.show();
         const QStringList arguments = QApplication::arguments();
         if (arguments.size() > 1) {
             window.LoadFile(arguments.at(1));
         }
-        window.show();
         return QApplication::exec();
     } catch (const std::exception& e) {
         ui::ShowErrorMessage(nullptr, QString::fromUtf8(e.what()));

@@ -23,10 +23,11 @@ SaveChangesHandler& CurrentHandler() {
 SaveChoice AskReally(QWidget* owner, const QString& caption, const QString& question) {
     QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(platform::ToQString("Spremi"_w), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(platform::ToQString("&Spremi"_w), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(platform::ToQString("Ne spremaj"_w), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(platform::ToQString("Odustani"_w), QMessageBox::RejectRole);
+        box.addButton(platform::ToQString("&Ne spremaj"_w), QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(platform::ToQString("&Odustani"_w), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

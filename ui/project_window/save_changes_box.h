@@ -19,8 +19,8 @@ using SaveChangesHandler =
 SaveChangesHandler SetSaveChangesHandler(SaveChangesHandler handler);
 
 // Asks whether unsaved changes are to be saved first: "Spremi", "Ne spremaj" or "Odustani"
-// (Spremi the default; Escape or closing the box counts as Odustani). Titled like the plain message
-// box.
+// (Alt+S, Alt+N, Alt+O; Spremi the default; Escape or closing the box counts as Odustani).
+// Titled like the plain message box.
 SaveChoice AskSaveChanges(QWidget* owner, const QString& question);
 
 }  // namespace ui

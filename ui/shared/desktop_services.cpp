@@ -8,7 +8,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "office/warm_office.h"
@@ -25,6 +27,33 @@ using namespace text::literals;
 void DesktopServices::OpenDocument(const QString& file) {
     // A file URL keeps the name out of any command line: the launcher gets it percent-encoded.
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+bool DesktopServices::OpenPdfAtPage(const QString& file, int page) {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("application/pdf")});
+    if (!query.waitForFinished(3000) || query.exitCode() != 0) {
+        return false;
+    }
+    const QString viewer = QString::fromUtf8(query.readAllStandardOutput()).trimmed().toLower();
+    const QString number = QString::number(page + 1);
+    QString program;
+    QStringList arguments;
+    if (viewer.contains(QStringLiteral("evince")) || viewer.contains(QStringLiteral("atril"))) {
+        program = viewer.contains(QStringLiteral("evince")) ? QStringLiteral("evince")
+                                                            : QStringLiteral("atril");
+        arguments = {QStringLiteral("--page-label=") + number, file};
+    } else if (viewer.contains(QStringLiteral("okular"))) {
+        program = QStringLiteral("okular");
+        arguments = {QStringLiteral("--page"), number, file};
+    } else if (viewer.contains(QStringLiteral("zathura"))) {
+        program = QStringLiteral("zathura");
+        arguments = {QStringLiteral("--page=") + number, file};
+    }
+    const QString executable =
+        program.isEmpty() ? QString() : QStandardPaths::findExecutable(program);
+    return !executable.isEmpty() && QProcess::startDetached(executable, arguments);
 }
 
 void DesktopServices::WarmOffice() {

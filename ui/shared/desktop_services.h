@@ -32,6 +32,12 @@ public:
     // Nothing is reported: a missing file or no associated application shows nothing.
     virtual void OpenDocument(const QString& file);
 
+    // Opens the PDF file at its page (from 0) with the desktop's PDF viewer, when that viewer
+    // takes a page on its command line (Evince, Atril, Okular, zathura): xdg-open and the
+    // desktops' launchers drop or refuse a "#page=" in a file URL. False, with nothing started,
+    // for any other viewer or none; the caller then opens the file as usual.
+    virtual bool OpenPdfAtPage(const QString& file, int page);
+
     // Starts the office suite in the background, so that a conversion chosen in a dialog
     // opening now finds it warm; returns at once.
     virtual void WarmOffice();

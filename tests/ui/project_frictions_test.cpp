@@ -1,0 +1,372 @@
+// The project window as an engineer types in it: Enter moves down after an edit, Delete
+// empties the selected cells in one undo step, a header click sorts only the view (undo,
+// copying and row messages keep the members), the usual keys, the About box, the reports'
+// folder, the window's own replace question, and long work off the window's thread.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/file_names.h"
+#include "project/table_io.h"
+#include "tests/ui/fake_desktop.h"
+#include "tests/ui/message_recorder.h"
+#include "tests/ui/modal_answer.h"
+#include "text/file_io.h"
+#include "ui/project_window/about_box.h"
+#include "ui/project_window/background_task.h"
+#include "ui/project_window/project_clipboard.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
+#include "ui/shared/manual.h"
+#include "ui/shared/question_box.h"
+
+namespace {
+
+using ui::ProjectModel;
+
+const QString kSample = QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.csv");
+
+// Answers the yes/no questions and keeps them.
+class QuestionAnswer {
+public:
+    explicit QuestionAnswer(bool yes)
+        : previous_(ui::SetQuestionHandler([this, yes](QWidget*, const QString&, const QString& q) {
+              questions.push_back(q);
+              return yes;
+          })) {}
+    ~QuestionAnswer() { ui::SetQuestionHandler(previous_); }
+    QuestionAnswer(const QuestionAnswer&) = delete;
+    QuestionAnswer& operator=(const QuestionAnswer&) = delete;
+    std::vector<QString> questions;
+
+private:
+    ui::QuestionHandler previous_;
+};
+
+class ProjectFrictionsTest : public ::testing::Test {
+protected:
+    ProjectFrictionsTest() : window(desktop, dir.filePath(QStringLiteral("settings.ini"))) {
+        window.SaveDialog.Answer = [](TSaveDialog&) { return false; };
+        EXPECT_TRUE(window.LoadFile(kSample));
+    }
+    void ShowActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.Table().setFocus();
+    }
+    QAbstractItemModel& View() { return *window.Table().model(); }
+    const project::Member& Member(int row) {
+        return window.Model().Project().members[static_cast<std::size_t>(row)];
+    }
+
+    QTemporaryDir dir;
+    uitest::MessageRecorder boxes;
+    uitest::FakeDesktop desktop;
+    ui::ProjectWindow window;
+};
+
+TEST_F(ProjectFrictionsTest, EnterAfterAnEditMovesDownTheColumn) {
+    ShowActive();
+    QTableView& table = window.Table();
+    table.setCurrentIndex(View().index(0, ProjectModel::Promjer));
+    table.edit(table.currentIndex());
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("25"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate ends the edit on the next turn of the loop
+    EXPECT_EQ(Member(0).promjer, "25");
+    EXPECT_EQ(table.currentIndex().row(), 1);
+    EXPECT_EQ(table.currentIndex().column(), ProjectModel::Promjer);
+}
+
+TEST_F(ProjectFrictionsTest, DeleteAndBackspaceEmptyTheSelectedCellsInOneUndoStep) {
+    ShowActive();
+    QTableView& table = window.Table();
+    const project::Project before = window.Model().Project();
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        table.selectionModel()->clearSelection();
+        for (const auto& [row, column] :
+             {std::pair{0, int{ProjectModel::Promjer}}, std::pair{1, int{ProjectModel::Razredi}},
+              std::pair{1, int{ProjectModel::Cnom}}}) {
+            table.selectionModel()->select(View().index(row, column), QItemSelectionModel::Select);
+        }
+        QTest::keyClick(&table, key);
+        EXPECT_EQ(Member(0).promjer, "") << key;
+        EXPECT_EQ(Member(1).razredi, "") << key;
+        EXPECT_EQ(Member(1).oznaka, before.members[1].oznaka) << key;
+        EXPECT_EQ(window.Model().ErrorCount(), 2) << key;
+        window.UndoStack().undo();
+        EXPECT_EQ(window.Model().Project(), before) << key;
+    }
+    // Nothing to empty: no undo step.
+    table.selectionModel()->clearSelection();
+    table.selectionModel()->select(View().index(0, ProjectModel::Cnom),
+                                   QItemSelectionModel::Select);
+    const int steps = window.UndoStack().count();
+    QTest::keyClick(&table, Qt::Key_Delete);
+    EXPECT_EQ(window.UndoStack().count(), steps);
+    EXPECT_EQ(window.Model().Project(), before);
+}
+
+TEST_F(ProjectFrictionsTest, HeaderClickSortsOnlyTheView) {
+    ShowActive();
+    QTableView& table = window.Table();
+    const project::Project before = window.Model().Project();
+    QHeaderView* header = table.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(ProjectModel::Cnom) + 5, 5));
+    ASSERT_EQ(header->sortIndicatorSection(), int{ProjectModel::Cnom});
+    // The view runs by c_nom as numbers (22 before 85); the project keeps the file's order.
+    std::vector<int> shown;
+    for (int row = 0; row < View().rowCount(); ++row) {
+        shown.push_back(View().index(row, ProjectModel::Cnom).data().toInt());
+    }
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.front(), 22);
+    EXPECT_EQ(window.Model().Project(), before);
+
+    // The first row shown is a member further down the file: every command reaches that one.
+    const int member = window.SourceRow(View().index(0, 0));
+    ASSERT_GT(member, 0);
+    table.setCurrentIndex(View().index(0, ProjectModel::Promjer));
+    EXPECT_EQ(window.SelectedRows(), std::vector<int>{member});
+    window.CopyMembers();
+    EXPECT_EQ(ui::MembersFromTsv(QApplication::clipboard()->text()),
+              std::vector<project::Member>{before.members[static_cast<std::size_t>(member)]});
+    ASSERT_TRUE(View().setData(View().index(0, ProjectModel::Promjer), QStringLiteral("abc")));
+    EXPECT_EQ(Member(member).promjer, "abc");
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.Model().ErrorText(member));
+    window.UndoStack().undo();
+    EXPECT_EQ(window.Model().Project(), before);
+    window.RemoveMembers();
+    ASSERT_EQ(window.Model().rowCount(), static_cast<int>(before.members.size()) - 1);
+    for (const project::Member& m : window.Model().Project().members) {
+        EXPECT_NE(m.oznaka, before.members[static_cast<std::size_t>(member)].oznaka);
+    }
+    window.UndoStack().undo();
+    EXPECT_EQ(window.Model().Project(), before);
+
+    // A move is seen only in the file's order: the view goes back to it.
+    table.selectionModel()->clearSelection();
+    table.setCurrentIndex(window.ViewIndex(0, ProjectModel::Oznaka));
+    window.MoveMembers(1);
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    EXPECT_EQ(Member(1).oznaka, before.members[0].oznaka);
+    for (int row = 0; row < View().rowCount(); ++row) {
+        EXPECT_EQ(window.SourceRow(View().index(row, 0)), row);
+    }
+}
+
+TEST_F(ProjectFrictionsTest, RedoOnCtrlYAndCtrlShiftZSaveAsOnCtrlShiftS) {
+    const QList<QKeySequence> redo = window.Action("ActRedo").shortcuts();
+    EXPECT_TRUE(redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(redo.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    EXPECT_EQ(window.Action("ActSaveAs").shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+    ShowActive();
+    QTableView& table = window.Table();
+    ProjectModel& model = window.Model();
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Promjer), QStringLiteral("25")));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Y, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}}) {
+        QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Member(0).promjer, "20");
+        QTest::keyClick(&table, key, modifiers);
+        EXPECT_EQ(Member(0).promjer, "25");
+    }
+}
+
+TEST_F(ProjectFrictionsTest, AboutNamesVersionLicenceAndClause) {
+    window.Action("ActAbout").trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const QString text = boxes.boxes[0].message;
+    EXPECT_EQ(text, ui::AboutText());
+    EXPECT_TRUE(text.contains(QStringLiteral("1.0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MIT")));
+    EXPECT_TRUE(text.contains(QStringLiteral("EN 1992-1-1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4.4.1")));
+}
+
+TEST_F(ProjectFrictionsTest, MemberReportsGoToANewReportsFolderOrAreRefusedFirst) {
+    const QString table = dir.filePath(QStringLiteral("zgrada.csv"));
+    ASSERT_TRUE(QFile::copy(kSample, table));
+    ASSERT_TRUE(window.LoadFile(table));
+    QString offered;
+    desktop.reportFolder = [&](const QString& folder) {
+        offered = folder;
+        return ui::ReportFolderChoice{folder, 1};
+    };
+    window.MemberReports();
+    EXPECT_EQ(offered, dir.filePath(QStringLiteral("izvjestaji")));
+    EXPECT_EQ(QDir(offered).entryList(QDir::Files).size(), window.Model().rowCount());
+
+    // A file where the folder should be: refused before any report is written.
+    const QString notFolder = dir.filePath(QStringLiteral("datoteka"));
+    text::WriteFileSafely(platform::ToPath(notFolder), "x");
+    desktop.reportFolder = [&](const QString&) {
+        return ui::ReportFolderChoice{notFolder + QStringLiteral("/izvjestaji"), 1};
+    };
+    boxes.boxes.clear();
+    window.MemberReports();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::BoxKind::Error);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(notFolder));
+}
+
+TEST_F(ProjectFrictionsTest, ReplacingAFileIsAskedInTheWindowsOwnWords) {
+    const QString taken = dir.filePath(QStringLiteral("postoji.csv"));
+    text::WriteFileSafely(platform::ToPath(taken), "staro");
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        // The file dialog's own (informal) question is off.
+        EXPECT_EQ(d.Options & TSaveDialog::ofOverwritePrompt, 0u);
+        d.FileName = taken;
+        return true;
+    };
+    {
+        QuestionAnswer no(false);
+        EXPECT_FALSE(window.SaveAs());
+        ASSERT_EQ(no.questions.size(), 1u);
+        EXPECT_TRUE(no.questions[0].contains(QString::fromUtf8("Želite li je zamijeniti?")));
+        EXPECT_TRUE(no.questions[0].contains(taken));
+        EXPECT_EQ(text::ReadFileBytes(platform::ToPath(taken)), "staro");
+    }
+    {
+        QuestionAnswer yes(true);
+        EXPECT_TRUE(window.SaveAs());
+        EXPECT_EQ(project::ReadTable(platform::ToPath(taken)), window.Model().Project());
+    }
+    // The summary the same way.
+    const QString summary = dir.filePath(QStringLiteral("zbirni.rtf"));
+    text::WriteFileSafely(platform::ToPath(summary), "staro");
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        EXPECT_EQ(d.Options & TSaveDialog::ofOverwritePrompt, 0u);
+        d.FileName = summary;
+        d.FilterIndex = 1;
+        return true;
+    };
+    QuestionAnswer no(false);
+    window.SummaryReport();
+    EXPECT_EQ(no.questions.size(), 1u);
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(summary)), "staro");
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; an
+// edit that drops them is saved only when the user says so.
+TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUnasked) {
+    const std::string bytes =
+        "oznaka;razredi;promjer\r\n"
+        "Zid;XC1;12\r\n"
+        "SP-4 Stupovi \xC3\x98"
+        "40;XC4/XF1;16\r\n";
+    const QString file = dir.filePath(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file), bytes);
+    boxes.boxes.clear();
+    ASSERT_TRUE(window.LoadFile(file));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QString::fromUtf8("Redak 3: SP-4 Stupovi Ø40")))
+        << boxes.boxes[0].message.toStdString();
+    EXPECT_FALSE(boxes.boxes[0].message.contains(QStringLiteral("Redak 2")));
+
+    ProjectModel& model = window.Model();
+    ASSERT_TRUE(model.setData(
+        model.index(1, ProjectModel::Oznaka),
+        model.index(1, ProjectModel::Oznaka).data().toString() + QStringLiteral(" novi")));
+    {
+        QuestionAnswer no(false);
+        EXPECT_FALSE(window.Save());
+        ASSERT_EQ(no.questions.size(), 1u);
+        EXPECT_TRUE(no.questions[0].contains(QStringLiteral("Redak 3")));
+        EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)), bytes);
+        EXPECT_TRUE(window.IsModified());
+    }
+    QuestionAnswer yes(true);
+    EXPECT_TRUE(window.Save());
+    EXPECT_EQ(yes.questions.size(), 1u);
+    EXPECT_NE(text::ReadFileBytes(platform::ToPath(file)), bytes);
+}
+
+// F1 opens the manual at the chapter about this window where the desktop's viewer takes a page,
+// at its start elsewhere.
+TEST_F(ProjectFrictionsTest, F1OpensTheProjectWindowsChapterWhereTheViewerAllows) {
+    const QString manual = QStringLiteral(VS_BINARY_DIR "/bin/help.pdf");
+    const std::optional<int> chapter =
+        ui::OutlinePageOfFile(manual, QStringLiteral("Prozor projekta"));
+    ASSERT_TRUE(chapter.has_value());
+    EXPECT_GT(*chapter, 0);
+    EXPECT_EQ(ui::OutlinePageOfFile(manual, QStringLiteral("12.1 Stupci tablice")), chapter);
+    desktop.folders = {QStringLiteral(VS_BINARY_DIR "/bin/")};
+    desktop.viewerTakesPage = true;
+    window.Action("ActHelp").trigger();
+    EXPECT_EQ(desktop.openedAtPage, (std::vector<std::pair<QString, int>>{{manual, *chapter}}));
+    EXPECT_TRUE(desktop.opened.empty());
+    desktop.viewerTakesPage = false;
+    window.Action("ActHelp").trigger();
+    EXPECT_EQ(desktop.opened, std::vector<QString>{manual});
+}
+
+TEST(OutlinePage, FollowsABookmarkToItsPage) {
+    // Titles are UTF-16 with a byte-order mark: "A" is <feff0041>.
+    const QByteArray pages = "3 0 obj\n<<\n/Type /Pages\n/Kids \n[\n6 0 R\n13 0 R\n18 0 R\n]\n>>\n";
+    const QByteArray a = "/Title <feff0041>\n/Parent 90 0 R\n/Dest [13 0 R /XYZ 0 800 0]\n";
+    const QByteArray b =
+        "/Title <feff0042>\n/Parent 90 0 R\n/Count -2\n/Dest [18 0 R /XYZ 0 1 0]\n";
+    const QByteArray lost = "/Title <feff0043>\n/Dest [77 0 R /XYZ 0 1 0]\n";
+    EXPECT_EQ(ui::OutlinePage(pages + a + b, QStringLiteral("A")), 1);
+    EXPECT_EQ(ui::OutlinePage(pages + a + b, QStringLiteral("B")), 2);
+    EXPECT_EQ(ui::OutlinePage(pages + a + b, QStringLiteral("C")), std::nullopt);
+    EXPECT_EQ(ui::OutlinePage(pages + lost, QStringLiteral("C")), std::nullopt);
+    EXPECT_EQ(ui::OutlinePage(a + b, QStringLiteral("A")), std::nullopt);  // no page tree
+    EXPECT_EQ(ui::OutlinePage("%PDF-1.4\n", QStringLiteral("A")), std::nullopt);
+}
+
+TEST(BackgroundTask, CancelReachesTheWorkAndFailuresComeBack) {
+    uitest::AnswerNextModal([](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+    });
+    bool sawCancel = false;
+    const bool whole = ui::RunInBackground(nullptr, QStringLiteral("…"), [&](ui::TaskProgress& p) {
+        p.total = 10;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!p.cancelled && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        sawCancel = p.cancelled;
+    });
+    EXPECT_FALSE(whole);
+    EXPECT_TRUE(sawCancel);
+
+    EXPECT_THROW(ui::RunInBackground(nullptr, QStringLiteral("…"),
+                                     [](ui::TaskProgress&) { throw std::runtime_error("x"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(ui::RunInBackground(nullptr, QStringLiteral("…"), [](ui::TaskProgress&) {}));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "ui/project_window/background_task.h"
+
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+#include "text/literal.h"
+#include "ui/shared/hr_text.h"
+
+namespace ui {
+
+using namespace text::literals;
+
+bool RunInBackground(QWidget* owner, const QString& label,
+                     const std::function<void(TaskProgress& progress)>& work) {
+    TaskProgress progress;
+    std::atomic<bool> finished{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+    });
+
+    QProgressDialog dialog(label, Hr("Odustani"_w), 0, 0, owner);
+    if (owner != nullptr) {
+        dialog.setWindowTitle(owner->window()->windowTitle());
+    }
+    // Shown at once: the window takes no input while the worker reads its members.
+    dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished) {
+            loop.quit();
+            return;
+        }
+        // The dialog stays up (no auto close) until the work has ended: it still reads the
+        // window's data.
+        if (dialog.wasCanceled()) {
+            if (!progress.cancelled) {
+                progress.cancelled = true;
+                dialog.setLabelText(Hr("Prekidanje…"_w));
+            }
+            return;
+        }
+        const int total = progress.total;
+        if (dialog.maximum() != total) {
+            dialog.setRange(0, total);
+        }
+        dialog.setValue(total > 0 ? std::min(progress.done.load(), total - 1) : 0);
+    });
+    dialog.show();
+    poll.start(50);
+    loop.exec();
+    poll.stop();
+    worker.join();
+    dialog.reset();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return !progress.cancelled;
+}
+
+}  // namespace ui
