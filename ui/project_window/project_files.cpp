@@ -69,7 +69,8 @@ bool ProjectWindow::LoadFile(const QString& file) {
         ShowPlainMessage(this, QString::fromUtf8(e.what()));
         return false;
     }
-    model_->SetProject(std::move(project));
+    auto parameters = LoadNamedParameters(project, file);
+    model_->SetProject(std::move(project), std::move(parameters));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
     RememberFile(file_);
@@ -106,6 +107,7 @@ bool ProjectWindow::SaveAs() {
 
 // The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
 bool ProjectWindow::WriteFile(const QString& file) {
+    KeepParametersNameFor(file);
     try {
         text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
     } catch (const std::exception& e) {

@@ -29,6 +29,7 @@
 #include "platform/data_files.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
+#include "ui/project_window/column_chooser.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_delegates.h"
@@ -69,8 +70,7 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     setFont(NarrowFont(12));
     model_->SetUndoStack(undo_);
     table_->setModel(model_);
-    table_->setItemDelegateForColumn(ProjectModel::Razredi, new ClassesDelegate(table_));
-    table_->setItemDelegateForColumn(ProjectModel::Temelj, new TemeljDelegate(table_));
+    InstallProjectDelegates(*table_);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -90,7 +90,8 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     BuildMenus();
     BindModel();
     model_->SetProject({});
-    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75, 85, 100, 90, 80, 85, 125};
+    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75, 60, 70, 70, 55, 90, 85,
+                               90, 95, 95, 100, 90, 85, 90, 100, 90, 80, 85, 110, 125};
     for (int c = 0; c < widths.size(); ++c) {
         table_->setColumnWidth(c, widths[c]);
     }
@@ -218,6 +219,9 @@ void ProjectWindow::BuildMenus() {
                       &Action("ActUp"), &Action("ActDown")});
     edit->addSeparator();
     edit->addActions({&Action("ActCopy"), &Action("ActPaste")});
+    columns_ = new ColumnChooser(*table_, *model_, this);
+    menuBar()->addMenu(columns_->Menu());
+    menuBar()->addMenu(BuildParametersMenu());
     QMenu* help = menuBar()->addMenu(Hr("&Pomoć"_w));
     help->addAction(&Action("ActHelp"));
 

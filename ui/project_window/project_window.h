@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "calc/parameters.h"
+#include "project/member.h"
 #include "ui/shared/TSaveDialog.h"
 #include "ui/shared/desktop_services.h"
 
@@ -26,6 +28,7 @@ class QUndoStack;
 
 namespace ui {
 
+class ColumnChooser;
 class ProjectModel;
 
 class ProjectWindow : public QMainWindow {
@@ -83,6 +86,18 @@ public:
     // current row when nothing is selected.
     std::vector<int> SelectedRows() const;
 
+    // The project's design parameter set: a file asked for, a given file (read and checked; a
+    // file that cannot be used is told and changes nothing; false then), or the built-in set.
+    // Each change is one undo step that calculates every member again.
+    void ChooseParameters();
+    bool UseParametersFile(const QString& file);
+    void UseBuiltInParameters();
+    QLabel& ParametersLabel() { return *parametersLabel_; }
+    ColumnChooser& Columns() { return *columns_; }
+    // The results table (input and result columns) as an .xlsx workbook or CSV, by the filter
+    // chosen in the save dialog; an existing file is replaced only when the user agrees.
+    void ExportResults();
+
     // The save dialog of the project file and of the summary report (tests answer it).
     TSaveDialog SaveDialog;
     // Opens file with the application the desktop associates with it; reports nothing.
@@ -103,6 +118,11 @@ private:
     QString LastFolder() const;
     bool WriteFile(const QString& file);
     void FieldEdited(int field, const QString& text);
+    QMenu* BuildParametersMenu();
+    std::shared_ptr<const calc::DesignParameters> LoadNamedParameters(
+        const project::Project& project, const QString& tableFile);
+    void UpdateParametersLabel();
+    void KeepParametersNameFor(const QString& file);
 
     DesktopServices& desktop_;
     std::unique_ptr<QSettings> settings_;
@@ -113,6 +133,8 @@ private:
     QLineEdit* autor_;
     QLabel* counts_;
     QMenu* recentMenu_ = nullptr;
+    QLabel* parametersLabel_ = nullptr;
+    ColumnChooser* columns_ = nullptr;
     QString file_;
 };
 
