@@ -20,7 +20,7 @@ ColumnChooser::ColumnChooser(QTableView& view, ProjectModel& model, QWidget* men
     : QObject(menuParent),
       view_(view),
       model_(model),
-      menu_(new QMenu(Hr("&Prikaz"_w), menuParent)) {
+      menu_(new QMenu(Hr("Pri&kaz"_w), menuParent)) {
     static_assert(ProjectModel::kColumnCount <= 64);
     menu_->setObjectName(QStringLiteral("MenuPrikaz"));
     QMenu* columns = menu_->addMenu(Hr("&Stupci"_w));
