@@ -5,17 +5,21 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QUndoStack>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "calc/parameters.h"
 #include "platform/encoding.h"
 #include "ui/project_window/column_chooser.h"
 #include "ui/project_window/project_commands.h"
+#include "ui/project_window/project_delegates.h"
 #include "ui/project_window/project_model.h"
 
 namespace {
@@ -138,6 +142,47 @@ TEST_F(ProjectColumnsTest, RefusedCellsAreMarkedWithTheirMessage) {
         }
         EXPECT_FALSE(model.index(0, ProjectModel::Oznaka).data(Qt::BackgroundRole).isValid());
     }
+}
+
+// The lists of the tendon and the bundle put the picked text into the cell as the calculation
+// reads it; the millimetre cells refuse letters as they are typed.
+TEST_F(ProjectColumnsTest, EditorsOfTheNewColumns) {
+    model.SetProject({{}, {}, {Base("16", "da")}});
+    QTableView view;
+    view.setModel(&model);
+    ui::InstallProjectDelegates(view);
+    // A tendon is taken; a bundle beside it is refused.
+    const std::tuple<int, const char*, int> picks[] = {{ProjectModel::Natega, "žica", 0},
+                                                       {ProjectModel::Snop, "3", 1}};
+    for (const auto& [column, text, errors] : picks) {
+        const QModelIndex cell = model.index(0, column);
+        QAbstractItemDelegate* delegate = view.itemDelegateForColumn(column);
+        ASSERT_NE(delegate, nullptr) << column;
+        std::unique_ptr<QWidget> editor(delegate->createEditor(&view, {}, cell));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(box, nullptr) << column;
+        EXPECT_EQ(box->itemText(0), QString());  // an empty cell: the input not used
+        box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+        delegate->setModelData(box, &model, cell);
+        EXPECT_EQ(platform::ToQString(ProjectModel::Cell(model.Project().members[0], column)),
+                  QString::fromUtf8(text));
+        EXPECT_EQ(model.ErrorCount(), errors) << column;
+    }
+    EXPECT_EQ(model.Project().members[0].natega,
+              "\x9E"
+              "ica");
+
+    const QModelIndex links = model.index(0, ProjectModel::Spone);
+    std::unique_ptr<QWidget> editor(
+        view.itemDelegateForColumn(ProjectModel::Spone)->createEditor(&view, {}, links));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->validator(), nullptr);
+    QString typed = QStringLiteral("8a");
+    int at = 0;
+    EXPECT_EQ(line->validator()->validate(typed, at), QValidator::Invalid);
+    typed = QStringLiteral("10");
+    EXPECT_EQ(line->validator()->validate(typed, at), QValidator::Acceptable);
 }
 
 TEST_F(ProjectColumnsTest, ChooserShowsTheColumnsTheProjectUses) {
