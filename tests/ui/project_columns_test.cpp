@@ -225,6 +225,17 @@ TEST_F(ProjectColumnsTest, ChooserShowsTheColumnsTheProjectUses) {
     EXPECT_FALSE(chooser.IsShown(ProjectModel::Spone));
     EXPECT_FALSE(chooser.IsShown(ProjectModel::Snop));
     EXPECT_FALSE(check->isChecked());
+
+    // An edit never shows a hidden column for its text, but a cell in error is brought in.
+    model.SetProject({{}, {}, {Base("16", "da")}});
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Natega), QString::fromUtf8("uže")));
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Snop), QStringLiteral("2")));
+    ASSERT_EQ(model.ErrorCount(), 1);
+    const int marked = ProjectModel::ColumnOfName(model.Result(0).column);
+    EXPECT_TRUE(chooser.IsShown(marked)) << marked;
+    for (const int c : {ProjectModel::Natega, ProjectModel::Snop}) {
+        EXPECT_EQ(chooser.IsShown(c), c == marked) << c;
+    }
 }
 
 TEST_F(ProjectColumnsTest, ParameterSetChangeCalculatesEveryMemberInOneStep) {

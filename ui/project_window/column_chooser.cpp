@@ -46,7 +46,12 @@ ColumnChooser::ColumnChooser(QTableView& view, ProjectModel& model, QWidget* men
     // The view's own model (a proxy keeps the columns) resets the header's sections first.
     QAbstractItemModel* shown = view_.model();
     connect(shown, &QAbstractItemModel::modelReset, this, &ColumnChooser::ShowUsed);
-    connect(shown, &QAbstractItemModel::rowsInserted, this, &ColumnChooser::ShowNewlyUsed);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { ShowRows(first, last, true); });
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                ShowRows(from.row(), to.row(), false);
+            });
     ShowUsed();
 }
 
@@ -76,20 +81,31 @@ void ColumnChooser::ShowUsed() {
     UpdateChecks();
 }
 
-// Only the new rows count: a column the user hid stays hidden when rows without it arrive.
-void ColumnChooser::ShowNewlyUsed(const QModelIndex& parent, int first, int last) {
-    const QAbstractItemModel* shown = view_.model();
-    for (int c = ProjectModel::Ploca; c < ProjectModel::kInputColumns; ++c) {
-        for (int row = first; row <= last && view_.isColumnHidden(c); ++row) {
-            if (!shown->index(row, c, parent).data(Qt::EditRole).toString().isEmpty()) {
+// Only these rows count: a column the user hid stays hidden when other rows change. A cell in
+// error is always brought into view, so that the red mark is never out of sight.
+void ColumnChooser::ShowRows(int first, int last, bool cells) {
+    bool shownAny = false;
+    for (int row = first; row <= last; ++row) {
+        const project::MemberResult& result = model_.Result(row);
+        const int error = result.ok ? -1 : ProjectModel::ColumnOfName(result.column);
+        for (int c = ProjectModel::Ploca; c < ProjectModel::kInputColumns; ++c) {
+            const bool used =
+                c == error ||
+                (cells &&
+                 !ProjectModel::Cell(model_.Project().members[static_cast<std::size_t>(row)], c)
+                      .empty());
+            if (used && view_.isColumnHidden(c)) {
                 view_.setColumnHidden(c, false);
                 if (c == ProjectModel::Spone) {
                     view_.setColumnHidden(ProjectModel::CnomSpone, false);
                 }
+                shownAny = true;
             }
         }
     }
-    UpdateChecks();
+    if (shownAny) {
+        UpdateChecks();
+    }
 }
 
 void ColumnChooser::UpdateChecks() {

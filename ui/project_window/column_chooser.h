@@ -3,7 +3,8 @@
 // Which columns of the project table are shown: a "Prikaz" menu (also the header's context
 // menu) with one check per column, the member's name always shown. When a project is opened
 // or a new one begun, the optional columns of the rest of clause 4.4.1 are shown only if the
-// project uses them; rows pasted or inserted with such cells bring their columns into view.
+// project uses them; rows pasted or inserted with such cells bring their columns into view,
+// and so does a cell in error.
 
 #include <QObject>
 
@@ -11,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QModelIndex;
 class QTableView;
 class QWidget;
 
@@ -38,7 +38,7 @@ public:
 
 private:
     void UpdateChecks();
-    void ShowNewlyUsed(const QModelIndex& parent, int first, int last);
+    void ShowRows(int first, int last, bool cells);
 
     QTableView& view_;
     ProjectModel& model_;

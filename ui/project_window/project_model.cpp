@@ -249,8 +249,12 @@ bool ProjectModel::IsColumnInUse(int column) const {
     if (!IsOptionalColumn(column)) {
         return true;
     }
+    const auto marked = [column](const project::MemberResult& r) {
+        return !r.ok && ColumnOfName(r.column) == column;
+    };
     return std::any_of(project_.members.begin(), project_.members.end(),
-                       [column](const project::Member& m) { return !Cell(m, column).empty(); });
+                       [column](const project::Member& m) { return !Cell(m, column).empty(); }) ||
+           (errors_ > 0 && std::any_of(results_.begin(), results_.end(), marked));
 }
 
 bool ProjectModel::IsTickedText(std::string_view text) {

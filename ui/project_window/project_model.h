@@ -98,7 +98,8 @@ public:
     // Whether an input column is one of the optional columns (ploca … spone), and whether a
     // column (input or result) is shown by default for this project: the eight columns of
     // every table and the results always, an optional column when some member's cell in it
-    // is not empty, the cover to links when the spone column is in use.
+    // is not empty or a member's error is marked in it, the cover to links when the spone
+    // column is in use.
     static bool IsOptionalColumn(int column);
     bool IsColumnInUse(int column) const;
     // A flag cell's text read as ticked as the calculation reads it (project::ReadFlagCell).
