@@ -90,8 +90,8 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     BuildMenus();
     BindModel();
     model_->SetProject({});
-    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75, 50, 65, 65, 45, 80, 75,
-                               80, 90, 90, 95, 90, 85, 95, 100, 90, 80, 85, 115, 125};
+    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75,  50, 65, 65, 45,  80, 75,
+                               80,  90,  90, 95, 90, 85, 95, 100, 90, 80, 85, 115, 125};
     for (int c = 0; c < widths.size(); ++c) {
         table_->setColumnWidth(c, widths[c]);
     }
