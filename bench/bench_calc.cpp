@@ -1,8 +1,13 @@
-// Time of one cover calculation, for the window's default inputs and for a case that takes
-// every optional step of the trace.
+// Time of one cover calculation, for the window's default inputs, for a case that takes
+// every optional step of the trace, and for a member with every input of clause 4.4.1.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 #include "calc/cover_calculation.h"
+#include "calc/governing.h"
+#include "calc/parameters.h"
 
 namespace {
 
@@ -33,6 +38,45 @@ void BM_CalculateEveryStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateEveryStep);
+
+// A member with every input of clause 4.4.1 at once, several classes with XA and XM, links and
+// a parameter set other than the built-in one: the cost against BM_CalculateEveryStep.
+void BM_CalculateEveryInput(benchmark::State& state) {
+    calc::CoverInputs in;
+    in.classText = "XC4, XD1, XF2, XA2, XM2";
+    in.diameterText = "25";
+    in.life100 = true;
+    in.strengthReduction = true;
+    in.castOnBlinding = true;
+    in.slab = true;
+    in.qualityControl = true;
+    in.unevenSurface = true;
+    in.bundle = 2;
+    in.aggregate = 40;
+    in.dcDurGamma = 5;
+    in.dcDurSt = 0;
+    in.dcDurAdd = 5;
+    in.link = 10;
+    auto reading = calc::ParseParameters(R"({"naziv": "Probni", "k_primjena": "c_nom"})", "p");
+    in.parameters = std::make_shared<const calc::DesignParameters>(*reading.parameters);
+    calc::GoverningCover cover;
+    for (auto _ : state) {
+        auto failure = calc::CalculateGoverningCover(in, cover);
+        benchmark::DoNotOptimize(failure);
+        benchmark::DoNotOptimize(cover);
+    }
+}
+BENCHMARK(BM_CalculateEveryInput);
+
+// Reading a parameter file that changes a table, as the member table does once per run.
+void BM_ParseParameterFile(benchmark::State& state) {
+    const std::string file = calc::PrintParameters(calc::BuiltInParameters());
+    for (auto _ : state) {
+        auto reading = calc::ParseParameters(file, "p");
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(BM_ParseParameterFile);
 
 void BM_CalculateRejected(benchmark::State& state) {
     calc::CoverInputs in;

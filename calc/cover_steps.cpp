@@ -79,12 +79,15 @@ void TraceStepsInClasses(const TRezultatProracuna& r, const DesignParameters& p,
                         "-1 razred konstrukcije"_w));
         sum += " -1";
     }
-    std::string line = "Razred konstrukcije (tablica 4.3N): " + sum + " = S" +
-                       std::to_string(r.RazredKonstrukcije);
-    if (unlimited != r.RazredKonstrukcije) {
-        line += " (S" + std::to_string(unlimited) + std::string(" ograničeno na S1…S6)"_w);
+    // Without a modification the class is the basic one, which the first line names.
+    if (sum.size() > 2) {
+        std::string line = "Razred konstrukcije (tablica 4.3N): " + sum + " = S" +
+                           std::to_string(r.RazredKonstrukcije);
+        if (unlimited != r.RazredKonstrukcije) {
+            line += " (S" + std::to_string(unlimited) + std::string(" ograničeno na S1…S6)"_w);
+        }
+        trace.Add(line);
     }
-    trace.Add(line);
     const bool prestressing = UsesPrestressingSteel(r);
     trace.Add(std::string("c_min,dur (tablica ") + (prestressing ? "4.5N" : "4.4N") +
               (prestressing ? std::string(", čelik za prednapinjanje"_w) : std::string()) + ", " +
@@ -234,14 +237,15 @@ std::int32_t FloorOnCnom(const TRezultatProracuna& r, const DesignParameters& p,
 // than the main steel's c_nom less the link diameter.
 void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, text::LineList& trace) {
     const std::int32_t cminB = r.PromjerSpone + AggregateStep(r, p);
-    const std::int32_t cminDur =
-        CminDurAt(p.tablica44N.at(r.Razred), r.RazredKonstrukcije) + DurabilityTerms(r);
+    const std::int32_t tableValue = CminDurAt(p.tablica44N.at(r.Razred), r.RazredKonstrukcije);
+    const std::int32_t cminDur = tableValue + DurabilityTerms(r);
     std::int32_t cmin = std::max(std::max(cminB, cminDur), kAbsoluteMinimum);
     cmin = FloorOnCmin(r, p, AfterAdditions(r, p, cmin, nullptr), nullptr);
     const std::int32_t cnom = FloorOnCnom(r, p, cmin + r.DeltaCdev, nullptr);
     trace.Add("Spone promjera " + Millimetres(r.PromjerSpone) +
               ": c_min,b = " + Millimetres(cminB) + ", c_min,dur (tablica 4.4N, " + r.Razred +
-              ", S" + std::to_string(r.RazredKonstrukcije) + ") = " + Millimetres(cminDur) +
+              ", S" + std::to_string(r.RazredKonstrukcije) + ") = " + Millimetres(tableValue) +
+              (r.ImaDcDur ? ", s Delta c_dur " + Millimetres(cminDur) : std::string()) +
               std::string(" -> c_min = "_w) + Millimetres(cmin) + ", c_nom = " + Millimetres(cnom));
     r.CnomSpone = std::max(cnom, r.Cnom - r.PromjerSpone);
     trace.Add("c_nom spona = max(" + std::to_string(cnom) +

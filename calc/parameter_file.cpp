@@ -200,14 +200,20 @@ std::string FileMessage(std::string_view name, std::string_view rest) {
 }
 
 std::string RefusalMessage(std::string_view name, const Refusal& r) {
-    std::string where = std::string("ključ „"_w) + r.key + std::string("“"_w);
+    // Built from named views: clang 14 crashes on a converted literal that initialises a
+    // string variable in place.
+    constexpr std::string_view open = "ključ „"_w;
+    constexpr std::string_view close = "“"_w;
+    std::string where;
+    where.append(open).append(r.key).append(close);
     if (!r.code.empty()) {
         where += ", razred " + r.code;
     }
     return FileMessage(name, where + ": " + r.what + ".");
 }
 
-// Line and column (both from 1) of the byte before offset (nlohmann counts the bytes read).
+// Line and column (both from 1) of the last byte the parser read before it stopped (nlohmann
+// counts the bytes read, so offset is that byte's position from 1).
 std::string Position(std::string_view bytes, std::size_t offset) {
     std::size_t line = 1;
     std::size_t column = 1;
@@ -384,6 +390,10 @@ ParameterReading ParseParameters(std::string_view bytes, std::string_view name) 
     } catch (const Json::parse_error& e) {
         reading.error = FileMessage(
             name, std::string("nije ispravan JSON (UTF-8), "_w) + Position(bytes, e.byte) + ".");
+        return reading;
+    } catch (const Json::out_of_range&) {
+        // A number such as 1e999 that no double holds; the parser gives no position for it.
+        reading.error = FileMessage(name, "sadrži broj izvan opsega brojeva JSON-a."_w);
         return reading;
     }
     if (!root.is_object()) {

@@ -1,6 +1,7 @@
 #include "calc/parameters.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "text/literal.h"
 
@@ -88,9 +89,18 @@ const DesignParameters& BuiltInParameters() {
 }
 
 bool HasBuiltInValues(const DesignParameters& p) {
-    DesignParameters named = p;
-    named.naziv = BuiltInParameters().naziv;
-    return named == BuiltInParameters();
+    const DesignParameters& b = BuiltInParameters();
+    if (&p == &b) {
+        return true;
+    }
+    // Every member but the name; keep in step with DesignParameters.
+    const auto values = [](const DesignParameters& x) {
+        return std::tie(x.osnovniRazred, x.vijek100, x.tablica44N, x.tablica45N,
+                        x.smanjenjeCvrstoca, x.minRazredBetona, x.dcDurGama, x.dcDurSt, x.dcDurAdd,
+                        x.dcDev, x.kPodloga, x.kTlo, x.kPrimjena, x.kHabanje, x.agregatGranica,
+                        x.agregatDodatak, x.neravnaPovrsina, x.kabelGranica);
+    };
+    return values(p) == values(b);
 }
 
 const DesignParameters& ParametersOf(const std::shared_ptr<const DesignParameters>& p) {

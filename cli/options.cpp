@@ -71,7 +71,8 @@ std::string UsageLine() {
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
            "[--help]\n"
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
-           "[--format F] [--overwrite]] [--project TEKST] [--author TEKST] [--parameters DATOTEKA] "
+           "[--format F]] [--results DATOTEKA] [--overwrite] [--project TEKST] [--author TEKST] "
+           "[--parameters DATOTEKA] "
            "[--json] [--date TEKST]";
 }
 

@@ -9,8 +9,8 @@
 namespace cli {
 namespace {
 
-constexpr const char* kTableOnly[] = {"--summary", "--reports", "--format",
-                                      "--project", "--author",  "--overwrite"};
+constexpr const char* kTableOnly[] = {"--summary", "--reports",   "--format", "--project",
+                                      "--author",  "--overwrite", "--results"};
 constexpr const char* kSingleOnly[] = {"--class",     "--diameter",    "--dcdev",    "--life100",
                                        "--reduction", "--prestressed", "--blinding", "--soil",
                                        "--report",    "--template",    "--out"};
@@ -33,6 +33,7 @@ void AddTableOptions(CLI::App& app, TableOptionTexts& texts) {
     app.add_option("--project", texts.project);
     app.add_option("--author", texts.author);
     app.add_flag("--overwrite", texts.overwrite);
+    app.add_option("--results", texts.results);
 }
 
 TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts) {
@@ -67,8 +68,14 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
     if (Given(app, "--format") > 0 && texts.reports.empty()) {
         return {std::nullopt, "Opcija --format ide uz --reports."};
     }
-    if (Given(app, "--overwrite") > 0 && texts.reports.empty()) {
-        return {std::nullopt, "Opcija --overwrite ide uz --reports."};
+    if (Given(app, "--overwrite") > 0 && texts.reports.empty() && texts.results.empty()) {
+        return {std::nullopt, "Opcija --overwrite ide uz --reports ili --results."};
+    }
+    const std::string resultsType =
+        text::LowerAscii(std::filesystem::path(texts.results).extension().string());
+    if (Given(app, "--results") > 0 && resultsType != ".xlsx" && resultsType != ".csv") {
+        return {std::nullopt,
+                "Opcija --results traži datoteku .xlsx ili .csv, a ne „" + texts.results + "“."};
     }
     TableOptions o;
     o.tableFile = texts.table;
@@ -76,6 +83,7 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
     o.reportsFolder = texts.reports;
     o.format = format;
     o.overwrite = texts.overwrite;
+    o.resultsFile = texts.results;
     if (Given(app, "--project") > 0) {
         o.project = text::Utf8ToCp1250(texts.project);
     }
@@ -87,8 +95,9 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
 
 std::string TableHelpText() {
     return "Tablica elemenata (cijela zgrada):\n"
-           "  --table DATOTEKA  tablica elemenata, CSV (; ili ,, Windows-1250 ili UTF-8)\n"
-           "                    ili JSON; stupci oznaka, razredi, promjer, odstupanje,\n"
+           "  --table DATOTEKA  tablica elemenata, CSV (; ili ,, Windows-1250 ili UTF-8),\n"
+           "                    JSON ili prvi list radne knjige .xlsx ili .ods; stupci\n"
+           "                    oznaka, razredi, promjer, odstupanje,\n"
            "                    vijek_100, smanjenje, prednapeto, temelj, a po potrebi\n"
            "                    i ploca, kontrola, neravno, snop, agregat, kabel, natega,\n"
            "                    dc_dur_gama, dc_dur_st, dc_dur_add, spone; redak\n"
@@ -101,7 +110,10 @@ std::string TableHelpText() {
            "                    (zadano: rtf)\n"
            "  --project TEKST   naziv projekta u zbirnom izvještaju\n"
            "  --author TEKST    autor u zbirnom izvještaju\n"
-           "  --overwrite       zamijeni izvještaje elemenata koji već postoje\n"
+           "  --results DATOTEKA\n"
+           "                    tablica s rezultatima: radna knjiga .xlsx ili .csv\n"
+           "  --overwrite       zamijeni izvještaje elemenata i tablicu rezultata koji\n"
+           "                    već postoje\n"
            "  Razredi izloženosti (--class i stupac razredi) mogu biti popis, npr. \"XC4, XF1\"\n"
            "  ili XC2+XD3: mjerodavne su najnepovoljnije vrijednosti. Izlazni status 1 kad\n"
            "  neki element nije izračunat ili zapisan.\n";

@@ -21,6 +21,7 @@ struct TableOptions {
     std::optional<std::string> project;   // --project, over the table's own
     std::optional<std::string> author;    // --author, over the table's own
     bool overwrite = false;               // --overwrite: replace reports already there
+    std::filesystem::path resultsFile;    // --results: .xlsx workbook or CSV of the results
 };
 
 // The option texts as CLI11 fills them (UTF-8).
@@ -32,9 +33,11 @@ struct TableOptionTexts {
     std::string project;
     std::string author;
     bool overwrite = false;
+    std::string results;
 };
 
-// Declares --table, --summary, --reports, --format, --project, --author and --overwrite.
+// Declares --table, --summary, --reports, --format, --project, --author, --overwrite and
+// --results.
 void AddTableOptions(CLI::App& app, TableOptionTexts& texts);
 
 // Checks the parsed table options against each other and against the single-member options

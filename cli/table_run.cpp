@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "project/member.h"
 #include "project/report_names.h"
+#include "project/results_table.h"
 #include "project/summary_report.h"
 #include "project/table_io.h"
 #include "report/calculation_report.h"
@@ -196,6 +197,32 @@ bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& 
     return ok;
 }
 
+// Whether something already stands under the results file's name (told on stderr): the run
+// then stops before anything is written, as for member reports.
+bool ResultsFileStands(const fs::path& file) {
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) {
+        return false;
+    }
+    std::cerr << "Tablica rezultata već postoji: " << file.string()
+              << "\nNijedna datoteka nije zapisana; za zamjenu dodajte --overwrite.\n";
+    return true;
+}
+
+// Writes the results table (workbook or CSV); a failure is told on stderr and sets status.
+void WriteResults(const project::Project& project,
+                  const std::vector<project::MemberResult>& results, const fs::path& file,
+                  ProgressBar& progress, std::vector<fs::path>& written, int& status) {
+    try {
+        project::WriteResultsTable(project, results, file);
+        written.push_back(file);
+    } catch (const std::exception& e) {
+        progress.Interrupt();
+        std::cerr << e.what() << "\n";
+        status = 1;
+    }
+}
+
 }  // namespace
 
 int RunTable(const Options& o) {
@@ -233,6 +260,9 @@ int RunTable(const Options& o) {
         if (results.back().ok) {
             calculatedNames.push_back(m.oznaka);
         }
+    }
+    if (!t.resultsFile.empty() && !t.overwrite && ResultsFileStands(t.resultsFile)) {
+        return 1;
     }
     std::vector<fs::path> reportNames;
     if (!t.reportsFolder.empty()) {
@@ -281,6 +311,9 @@ int RunTable(const Options& o) {
             project::WriteSummaryReport(table.project, results, date, file,
                                         parameters.load.set.get());
         });
+    }
+    if (!t.resultsFile.empty()) {
+        WriteResults(table.project, results, t.resultsFile, progress, written, status);
     }
     std::vector<const project::MemberResult*> calculated;
     for (const auto& r : results) {

@@ -1,5 +1,6 @@
-// Member tables from any bytes: CSV and JSON either give a project or a TableError, never
-// anything else; a CSV table written back and read again has the same members.
+// Member tables from any bytes: CSV, JSON and workbooks (bytes that begin as a zip archive;
+// seeds tablica.xlsx and tablica.ods) either give a project or a TableError, never anything
+// else; a table written back as CSV and read again has the same members.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "project/csv.h"
+#include "project/workbook_reader.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
@@ -159,6 +160,8 @@ int KnownHeaderCells(const std::vector<std::vector<std::string>>& records) {
                                           [](const std::string& f) { return ColumnOf(f) >= 0; }));
 }
 
+TableRows ParseRecords(const std::vector<std::vector<std::string>>& records);
+
 TableRows ParseCsv(std::string_view bytes) {
     const std::string textCp1250 = AsCp1250(bytes);
     // The separator is the one under which the header row names the most known columns;
@@ -168,6 +171,10 @@ TableRows ParseCsv(std::string_view bytes) {
     if (KnownHeaderCells(commaRecords) > KnownHeaderCells(records)) {
         records = std::move(commaRecords);
     }
+    return ParseRecords(records);
+}
+
+TableRows ParseRecords(const std::vector<std::vector<std::string>>& records) {
     const std::size_t h = HeaderIndex(records);
     if (h >= records.size()) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
@@ -223,6 +230,22 @@ TableRows ParseCsv(std::string_view bytes) {
         Fail("Tablica nema nijednog elementa (ispod zaglavlja nema redaka).");
     }
     return table;
+}
+
+// The first sheet of a workbook, its UTF-8 cells turned into the program's text as a UTF-8 CSV's.
+TableRows ParseWorkbook(std::string_view bytes) {
+    std::vector<std::vector<std::string>> records;
+    try {
+        records = ReadWorkbookGrid(bytes);
+    } catch (const WorkbookError& e) {
+        Fail(e.what());
+    }
+    for (auto& record : records) {
+        for (auto& cell : record) {
+            cell = text::Utf8ToCp1250(cell);
+        }
+    }
+    return ParseRecords(records);
 }
 
 // A JSON cell as text: strings as they are, numbers in their JSON form, true/false as da/ne,
@@ -319,6 +342,9 @@ TableRows ParseTableRows(std::string_view bytes, bool json) {
     if (text::TrimControl(bytes).empty() || bytes == "\xEF\xBB\xBF") {
         Fail("Tablica je prazna.");
     }
+    if (LooksLikeWorkbook(bytes) || LooksLikeOldExcel(bytes)) {
+        return ParseWorkbook(bytes);
+    }
     return json ? ParseJson(bytes) : ParseCsv(bytes);
 }
 
@@ -335,6 +361,9 @@ TableRows ReadTableRows(const std::filesystem::path& file) {
     }
     const std::string ext = text::LowerAscii(file.extension().string());
     try {
+        if (IsWorkbookName(file)) {
+            return ParseWorkbook(bytes);
+        }
         return ParseTableRows(bytes, ext == ".json");
     } catch (const TableError& e) {
         Fail(file.string() + ": " + e.what());
@@ -391,6 +420,18 @@ std::filesystem::path ParametersFile(const Project& project,
     // Cells are Windows-1250; file names on this system are UTF-8.
     const std::filesystem::path file(text::Cp1250ToUtf8(name));
     return file.is_absolute() ? file : tableFile.parent_path() / file;
+}
+
+std::vector<std::string_view> ColumnNames() {
+    return {kColumns.begin(), kColumns.end()};
+}
+
+std::vector<std::string_view> MemberCells(const Member& member) {
+    std::vector<std::string_view> cells;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        cells.push_back(Cell(member, c));
+    }
+    return cells;
 }
 
 }  // namespace project

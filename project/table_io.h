@@ -2,8 +2,10 @@
 
 // Reading and writing member tables: CSV (";" or "," separated, Windows-1250 or UTF-8 with or
 // without a byte-order mark, recognised from the bytes) and JSON (an array of objects, or an
-// object with "projekt", "autor", "parametri" and "elementi"). Columns are found by header name
-// in any order; every column but "oznaka", "razredi" and "promjer" may be left out.
+// object with "projekt", "autor", "parametri" and "elementi"), and the first sheet of a
+// spreadsheet workbook (.xlsx, .ods: recognised by the file's name or by the zip archive its
+// bytes begin with) under the same header and row rules as the CSV. Columns are found by header
+// name in any order; every column but "oznaka", "razredi" and "promjer" may be left out.
 
 #include <filesystem>
 #include <stdexcept>
@@ -37,11 +39,13 @@ TableRows ParseTableRows(std::string_view bytes, bool json);
 // Reads a table file as ReadTable does, with the members' row numbers.
 TableRows ReadTableRows(const std::filesystem::path& file);
 
-// Reads a table from its bytes; `json` chooses the JSON reader, else CSV. Cell texts come back
+// Reads a table from its bytes; bytes that begin as a zip archive (or an old binary workbook)
+// are read as a workbook, else `json` chooses the JSON reader, else CSV. Cell texts come back
 // as Windows-1250. Throws TableError.
 Project ParseTable(std::string_view bytes, bool json);
 
-// Reads the file (JSON when its name ends with ".json", in any case; else CSV). Throws
+// Reads the file (a workbook when its name ends with ".xlsx", ".ods" or ".xls" or its bytes
+// are a zip archive; JSON when its name ends with ".json", in any case; else CSV). Throws
 // TableError, also for a file that cannot be read (the message names the file).
 Project ReadTable(const std::filesystem::path& file);
 
@@ -59,5 +63,11 @@ std::string FormatCsv(const Project& project);
 // folder of tableFile; empty when the table names none.
 std::filesystem::path ParametersFile(const Project& project,
                                      const std::filesystem::path& tableFile);
+
+// The table's column names in their written order: the header FormatCsv writes.
+std::vector<std::string_view> ColumnNames();
+
+// The member's cell texts (Windows-1250) in the order of ColumnNames().
+std::vector<std::string_view> MemberCells(const Member& member);
 
 }  // namespace project

@@ -125,8 +125,8 @@ std::optional<std::string> BondNote(const TRezultatProracuna& r) {
                              : r.Natega > 0 ? std::string("prethodno napetu nategu")
                                             : std::string("pojedinačnu šipku"_w);
     const std::string aggregate =
-        r.Agregat > 0 ? "najveće zrno agregata " + calc::Millimetres(r.Agregat)
-                      : "najveće zrno agregata do " +
+        r.Agregat > 0 ? std::string("najveće zrno agregata "_w) + calc::Millimetres(r.Agregat)
+                      : std::string("najveće zrno agregata do "_w) +
                             calc::Millimetres(calc::ParametersOf(r.Parametri).agregatGranica);
     return "- c_min,b uzet je za " + what + " i " + aggregate + ".";
 }

@@ -1,1 +1,237 @@
+// Design parameter sets: the built-in set, files over it, refusals of bad files, the printed
+// set read back, and the calculation with a set.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/cover_calculation.h"
+#include "calc/governing.h"
+#include "calc/parameters.h"
+#include "text/literal.h"
+
+namespace {
+
+using namespace text::literals;
+
+std::shared_ptr<const calc::DesignParameters> Parse(std::string_view json) {
+    auto reading = calc::ParseParameters(json, "nacionalni.json");
+    EXPECT_EQ(reading.error, "") << json;
+    EXPECT_TRUE(reading.parameters.has_value());
+    return std::make_shared<const calc::DesignParameters>(
+        reading.parameters.value_or(calc::BuiltInParameters()));
+}
+
+TRezultatProracuna Cover(const std::string& classes, int combo,
+                         std::shared_ptr<const calc::DesignParameters> set) {
+    calc::CoverInputs in;
+    in.classText = classes;
+    in.life100 = (combo & 1) != 0;
+    in.strengthReduction = (combo & 2) != 0;
+    in.prestressed = (combo & 4) != 0;
+    in.castOnBlinding = (combo & 8) != 0;
+    in.parameters = std::move(set);
+    calc::GoverningCover g;
+    EXPECT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt) << classes;
+    return g.record;
+}
+
+TEST(Parameters, PrintedBuiltInSetReadsBackAsItselfAndGivesTodaysResults) {
+    const std::string printed = calc::PrintParameters(calc::BuiltInParameters());
+    const auto set = Parse(printed);
+    EXPECT_EQ(*set, calc::BuiltInParameters());
+    EXPECT_TRUE(calc::ParameterDifferences(*set).empty());
+    for (const auto code : calc::kExposureClasses) {
+        for (int combo = 0; combo < 16; ++combo) {
+            const auto withSet = Cover(std::string(code), combo, set);
+            const auto builtIn = Cover(std::string(code), combo, nullptr);
+            EXPECT_EQ(withSet.Cnom, builtIn.Cnom) << code << " " << combo;
+            EXPECT_EQ(withSet.Postupak, builtIn.Postupak) << code << " " << combo;
+            EXPECT_EQ(withSet.Parametri, nullptr);
+        }
+    }
+}
+
+TEST(Parameters, AnyChangedSetPrintsAndReadsBackAsItself) {
+    const auto set = Parse(R"({"naziv": "Probni skup č", "osnovni_razred": 3, "k_primjena": "c_nom",
+        "smanjenje_cvrstoca": {"XC1": null}, "min_razred_betona": {"XA1": "C100/115"},
+        "k_habanje": {"XM2": 12}, "tablica_4_5N": {"XD1": [0, 0, 0, 0, 0, 200]}})");
+    EXPECT_EQ(*Parse(calc::PrintParameters(*set)), *set);
+    EXPECT_EQ(set->naziv, "Probni skup č"_w);
+}
+
+// One cell, tablica 4.4N XC3 S6, changes exactly the covers that read it.
+TEST(Parameters, OneCellChangesExactlyTheCoversThatUseIt) {
+    const auto set = Parse(R"({"tablica_4_4N": {"XC3": [10, 15, 20, 25, 30, 40]}})");
+    for (const auto code : calc::kExposureClasses) {
+        for (int combo = 0; combo < 16; ++combo) {
+            const auto withSet = Cover(std::string(code), combo, set);
+            const auto builtIn = Cover(std::string(code), combo, nullptr);
+            const bool usesCell = code == "XC3" && (combo & 1) && !(combo & 2) && !(combo & 4);
+            // On blinding concrete the 40 mm floor hides the 5 mm.
+            const bool showsInCover = usesCell && !(combo & 8);
+            EXPECT_EQ(withSet.CminDur, builtIn.CminDur + (usesCell ? 5 : 0))
+                << code << " " << combo;
+            EXPECT_EQ(withSet.Cnom, builtIn.Cnom + (showsInCover ? 5 : 0)) << code << " " << combo;
+        }
+    }
+    EXPECT_EQ(calc::ParameterDifferences(*set),
+              std::vector<std::string>{
+                  std::string("tablica 4.4N, XC3: S1…S6 = 10, 15, 20, 25, 30, 40 mm"_w)});
+}
+
+TEST(Parameters, FoundationValueOnCminOrOnCnom) {
+    calc::CoverInputs in;
+    in.classText = "XC1";
+    in.castOnBlinding = true;
+    TRezultatProracuna r;
+    ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
+    EXPECT_EQ(r.Cmin, 40);
+    EXPECT_EQ(r.Cnom, 50);
+
+    in.parameters = Parse(R"({"k_primjena": "c_nom"})");
+    ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
+    EXPECT_EQ(r.Cmin, 16);
+    EXPECT_EQ(r.Cnom, 40);  // 16 + 10 = 26, raised to k1
+    EXPECT_NE(r.Postupak.find("c_nom >= 40 mm -> c_nom = 40 mm"), std::string::npos);
+
+    in.castOnBlinding = false;
+    in.castOnSoil = true;
+    in.parameters = Parse(R"({"k_primjena": "c_nom", "k_tlo": 65})");
+    ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
+    EXPECT_EQ(r.Cnom, 65);
+}
+
+TEST(Parameters, PartialFileKeepsEveryOtherValue) {
+    const auto set = Parse(R"({"dc_dev": 5, "dc_dur_add": 5})");
+    calc::DesignParameters expected = calc::BuiltInParameters();
+    expected.dcDev = 5;
+    expected.dcDurAdd = 5;
+    EXPECT_EQ(*set, expected);
+    EXPECT_EQ(calc::ParameterDifferences(*set),
+              (std::vector<std::string>{"Delta c_dur,add = 5 mm", "Delta c,dev = 5 mm"}));
+    // The set's default term is used where the member gives none.
+    const auto r = Cover("XD1", 0, set);
+    EXPECT_TRUE(r.ImaDcDur);
+    EXPECT_EQ(r.Cmin, 30);
+    EXPECT_EQ(*Parse("{}"), calc::BuiltInParameters());
+}
+
+TEST(Parameters, StrengthClassesComparedByNumber) {
+    const auto set = Parse(R"({"smanjenje_cvrstoca": {"XC3": "C100/115", "XC4": "C8/10"},
+        "min_razred_betona": {"XC3": "C8/10", "XC4": "C100/115"}})");
+    calc::CoverInputs in;
+    in.classText = "XC4, XC3";
+    in.strengthReduction = true;
+    in.parameters = set;
+    calc::GoverningCover g;
+    ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt);
+    EXPECT_EQ(g.record.RazredCvrstoce, "C100/115");
+    EXPECT_EQ(g.record.MinRazredBetona, "C100/115");
+    EXPECT_EQ(g.record.PotrebniRazredBetona, "C100/115");
+}
+
+TEST(Parameters, ClassWithoutReductionClassTakesNoReductionAlsoInAList) {
+    const auto set = Parse(R"({"smanjenje_cvrstoca": {"XC4": null}})");
+    for (const char* classes : {"XC4", "XC3, XC4", "XC4, XA1"}) {
+        calc::CoverInputs in;
+        in.classText = classes;
+        in.strengthReduction = true;
+        in.parameters = set;
+        calc::GoverningCover g;
+        ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt);
+        EXPECT_FALSE(g.record.SmanjenjeRazreda) << classes;
+        EXPECT_EQ(g.record.RazredCvrstoce, "") << classes;
+        EXPECT_EQ(g.record.CminDur, 30) << classes;
+    }
+}
+
+struct BadFile {
+    const char* name;
+    const char* json;
+    std::string message;
+};
+
+std::string Msg(std::string_view rest) {
+    return std::string("Datoteka parametara „loš.json“: "_w) + std::string(rest);
+}
+
+TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
+    const BadFile cases[] = {
+        {"unknown key", R"({"dc_devv": 5})", Msg("ključ „dc_devv“: nepoznat ključ."_w)},
+        {"short table", R"({"tablica_4_4N": {"XC3": [10, 15, 20, 25, 30]}})",
+         Msg("ključ „tablica_4_4N“, razred XC3: potrebno je točno šest vrijednosti, S1 do S6."_w)},
+        {"decreasing table", R"({"tablica_4_5N": {"XD1": [30, 35, 40, 45, 50, 45]}})",
+         Msg("ključ „tablica_4_5N“, razred XD1: vrijednosti od S1 do S6 ne smiju padati."_w)},
+        {"negative value", R"({"dc_dur_st": -5})",
+         Msg("ključ „dc_dur_st“: vrijednost mora biti između 0 i 50."_w)},
+        {"negative cell", R"({"tablica_4_4N": {"X0": [-1, 10, 10, 10, 15, 20]}})",
+         Msg("ključ „tablica_4_4N“, razred X0: vrijednost mora biti između 0 i 200."_w)},
+        {"wrong type", R"({"dc_dev": "5"})",
+         Msg("ključ „dc_dev“: vrijednost mora biti cijeli broj."_w)},
+        {"fraction", R"({"k_tlo": 75.5})",
+         Msg("ključ „k_tlo“: vrijednost mora biti cijeli broj."_w)},
+        {"boolean", R"({"vijek_100": true})",
+         Msg("ključ „vijek_100“: vrijednost mora biti cijeli broj."_w)},
+        {"huge number", R"({"osnovni_razred": 18446744073709551615})",
+         Msg("ključ „osnovni_razred“: vrijednost mora biti između 1 i 6."_w)},
+        {"bad strength class", R"({"min_razred_betona": {"XA2": "C30-37"}})",
+         Msg("ključ „min_razred_betona“, razred XA2: vrijednost mora biti razred čvrstoće oblika \"C30/37\"."_w)},
+        {"unknown class code", R"({"tablica_4_4N": {"XC5": [10, 15, 20, 25, 30, 35]}})",
+         Msg("ključ „tablica_4_4N“, razred XC5: nepoznat razred izloženosti."_w)},
+        {"XA in a cover table", R"({"tablica_4_4N": {"XA1": [10, 15, 20, 25, 30, 35]}})",
+         Msg("ključ „tablica_4_4N“, razred XA1: nepoznat razred izloženosti."_w)},
+        {"foundation rule", R"({"k_primjena": "cnom"})",
+         Msg("ključ „k_primjena“: vrijednost mora biti \"c_min\" ili \"c_nom\"."_w)},
+        {"abrasion class", R"({"k_habanje": {"XM4": 20}})",
+         Msg("ključ „k_habanje“, razred XM4: nepoznat razred habanja (dopušteni XM1, XM2, XM3)."_w)},
+        {"not an object", R"([1, 2])",
+         Msg("sadržaj mora biti JSON objekt s ključevima parametara."_w)},
+        {"broken JSON", "{\n  \"dc_dev\": 5,\n  \"k_tlo\" 75\n}",
+         Msg("nije ispravan JSON (UTF-8), redak 3, stupac 12."_w)},
+        {"number beyond any double", R"({"dc_dev": 1e999})",
+         Msg("sadrži broj izvan opsega brojeva JSON-a."_w)},
+        {"empty file", "", Msg("nije ispravan JSON (UTF-8), redak 1, stupac 1."_w)},
+        {"bad UTF-8", "{\"naziv\": \"\xE8\"}",
+         Msg("nije ispravan JSON (UTF-8), redak 1, stupac 13."_w)},
+    };
+    for (const BadFile& c : cases) {
+        const auto reading = calc::ParseParameters(c.json, "loš.json"_w);
+        EXPECT_FALSE(reading.parameters.has_value()) << c.name;
+        EXPECT_EQ(reading.error, c.message) << c.name;
+    }
+}
+
+TEST(Parameters, MissingFileNamesTheFile) {
+    const auto reading = calc::ReadParameters("/nema/takve/datoteke.json");
+    EXPECT_FALSE(reading.parameters.has_value());
+    EXPECT_NE(reading.error.find("/nema/takve/datoteke.json"), std::string::npos) << reading.error;
+}
+
+TEST(Parameters, RecordNamesOnlyASetOtherThanTheBuiltInOne) {
+    calc::CoverInputs in;
+    in.parameters = std::make_shared<const calc::DesignParameters>(calc::BuiltInParameters());
+    TRezultatProracuna r;
+    ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
+    EXPECT_EQ(r.Parametri, nullptr);
+    in.parameters = Parse(R"({"naziv": "Tvornički skup"})");
+    ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
+    ASSERT_NE(r.Parametri, nullptr);
+    EXPECT_EQ(r.Parametri->naziv, "Tvornički skup"_w);
+}
+
+// The example file shipped in resources/ reads, and changes only what it says it changes.
+TEST(Parameters, ShippedExampleFileReads) {
+    const auto reading =
+        calc::ReadParameters(std::string(VS_SOURCE_DIR) + "/resources/parametri-primjer.json");
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(calc::ParameterDifferences(*reading.parameters),
+              (std::vector<std::string>{"Delta c,dev = 5 mm", "k1/k2 se primjenjuju na c_nom"}));
+    EXPECT_EQ(
+        reading.parameters->naziv,
+        "Primjer: predgotovljeni elementi s osiguranom kvalitetom (Delta c,dev 5 mm), k1/k2 na "
+        "c_nom");
+}
+
+}  // namespace

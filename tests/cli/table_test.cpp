@@ -200,7 +200,7 @@ TEST(TableOptions, UsageErrorsNameTheOption) {
         {{"--table", "t.csv", "--class", "XC1"}, "Opcija --class ne ide uz --table"},
         {{"--table", "t.csv", "--reports", "d", "--format", "odt"},
          "Opcija --format prima rtf, docx, doc ili pdf, a ne „odt“."},
-        {{"--table", "t.csv", "--overwrite"}, "Opcija --overwrite ide uz --reports."},
+        {{"--table", "t.csv", "--overwrite"}, "Opcija --overwrite ide uz --reports ili --results."},
     };
     for (const Case& c : cases) {
         const auto run = RunProgram(kCli, c.args);

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Records, ReportFileTest,
                                                      "report_every_line.rtf"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The lines that the strength-class reduction, the further inputs of clause 4.4.1 and a
+// parameter set bring; a record without them is covered by the fixtures above.
+INSTANTIATE_TEST_SUITE_P(
+    ClauseRecords, ReportFileTest,
+    testing::Values(
+        FixtureCase{"Reduction", &report_test::ReductionRecord, "report_reduction.rtf"},
+        FixtureCase{"ClauseInputs", &report_test::ClauseInputsRecord, "report_clause_inputs.rtf"},
+        FixtureCase{"Tendon", &report_test::TendonRecord, "report_tendon.rtf"},
+        FixtureCase{"ParameterSet", &report_test::ParameterSetRecord, "report_parameter_set.rtf"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct CountCase {
     const char* name;
     std::string razredCvrstoce;

@@ -39,4 +39,25 @@ TEST(ClassListReport, SeveralClassesShowTheListAndTheGoverningOne) {
     EXPECT_EQ(lines.size(), single.size() + 2);
 }
 
+// XA counts for the strength class, XM for the abrasion step; both stay in the list row.
+TEST(ClassListReport, ChemicalAndAbrasionClassesShowInListStrengthAndTrace) {
+    const calc::GoverningCover cover = Cover("XC4, XA3, XM3");
+    const auto lines = report::BuildCalculationReport(cover, "1.2.2025.").Lines();
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(
+        has("\\pard\\intbl\\sa60 Razredi izlo\\'9eenosti\\cell\\pard\\intbl\\sa60 XC4, XA3, "
+            "XM3\\cell\\row"));
+    EXPECT_TRUE(
+        has("\\pard\\intbl\\sa60 Habanje (mjerodavni razred)\\cell\\pard\\intbl\\sa60 "
+            "XM3\\cell\\row"));
+    EXPECT_TRUE(
+        has("\\pard\\fi-284\\li284\\sa60 - Habanje XM3 (\\'e8l. 4.4.1.2(13)): c_min +15 mm "
+            "= 45 mm\\par"));
+    EXPECT_TRUE(
+        has("\\pard\\intbl\\sa60 Minimalni razred \\'e8vrsto\\'e6e "
+            "betona\\cell\\pard\\intbl\\sa60 {\\b C35/45}\\cell\\row"));
+}
+
 }  // namespace

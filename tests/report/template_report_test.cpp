@@ -61,6 +61,14 @@ TEST(FillTemplateTextTest, InsertedValuesAreNotSearchedAgainByTheirPass) {
     EXPECT_EQ(report::FillTemplateText("[RAZRED]", r, kDate), "[RAZRED]\r\n");
 }
 
+// With the reduction the concrete must reach the reduction class, above Table E.1N's C35/45.
+TEST(FillTemplateTextTest, ConcreteMarkerGivesTheClassTheCoverReliesOn) {
+    EXPECT_EQ(report::FillTemplateText("[BETON]", report_test::ReductionRecord(), kDate),
+              "C45/55\r\n");
+    EXPECT_EQ(report::FillTemplateText("[BETON]", report_test::DefaultRecord(), kDate),
+              "C30/37\r\n");
+}
+
 TEST(FillTemplateTextTest, DateTextIsEscaped) {
     EXPECT_EQ(report::FillTemplateText("[DATUM]", report_test::EveryLineRecord(), "{1.\xE8.}\r\n"),
               "\\{1.\\'e8.\\}\\par \r\n");

@@ -1,6 +1,12 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
 
 #include "calc/cover_calculation.h"
 
@@ -32,6 +38,56 @@ TRezultatProracuna EveryLineRecord() {
     in.life100 = true;
     in.prestressed = true;
     in.castOnSoil = true;
+    return Calculate(in);
+}
+
+TRezultatProracuna ReductionRecord() {
+    calc::CoverInputs in;
+    in.classText = "XD3";
+    in.strengthReduction = true;
+    return Calculate(in);
+}
+
+TRezultatProracuna ClauseInputsRecord() {
+    calc::CoverInputs in;
+    in.classText = "XD1";
+    in.diameterText = "25";
+    in.slab = true;
+    in.qualityControl = true;
+    in.bundle = 2;
+    in.aggregate = 40;
+    in.dcDurGamma = 10;
+    in.dcDurSt = 5;
+    in.dcDurAdd = 0;
+    in.unevenSurface = true;
+    in.link = 10;
+    in.castOnBlinding = true;
+    return Calculate(in);
+}
+
+TRezultatProracuna TendonRecord() {
+    calc::CoverInputs in;
+    in.classText = "XC4";
+    in.tendon = calc::Tendon::Strand;
+    in.diameterText = "15,7";
+    in.strengthReduction = true;
+    in.link = 8;
+    return Calculate(in);
+}
+
+TRezultatProracuna ParameterSetRecord() {
+    const auto reading = calc::ParseParameters(
+        R"({"naziv": "Probni skup", "tablica_4_4N": {"XC3": [10, 15, 20, 30, 35, 40]},
+            "dc_dev": 5, "k_primjena": "c_nom"})",
+        "probni.json");
+    if (!reading.parameters) {
+        throw std::runtime_error(reading.error);
+    }
+    calc::CoverInputs in;
+    in.classText = "XC3";
+    in.deltaCdevText = "5";
+    in.castOnBlinding = true;
+    in.parameters = std::make_shared<const calc::DesignParameters>(*reading.parameters);
     return Calculate(in);
 }
 

@@ -31,6 +31,20 @@ TRezultatProracuna DefaultRecord();
 // 100 years, prestressed, cast against soil (eight trace lines, strength-class row).
 TRezultatProracuna EveryLineRecord();
 
+// XD3 with the strength-class reduction: the report's note on the strength class it relies on.
+TRezultatProracuna ReductionRecord();
+
+// XD1 with most further inputs of clause 4.4.1: slab, quality control, a bundle of 2 x 25 mm,
+// aggregate 40 mm, the three Delta c_dur terms, uneven surface, links of 10 mm, on blinding.
+TRezultatProracuna ClauseInputsRecord();
+
+// XC4, a pretensioned strand of 15,7 mm with links of 8 mm and the reduction ticked.
+TRezultatProracuna TendonRecord();
+
+// XC3 on blinding concrete with a parameter set "Probni skup" that changes one cell of
+// Table 4.4N, Delta c,dev and applies k1 to c_nom.
+TRezultatProracuna ParameterSetRecord();
+
 // The date text the fixtures were written with.
 inline constexpr const char* kDate = "15.03.2024.";
 

@@ -258,4 +258,25 @@ TEST_F(ProjectWindowTest, F1OpensTheManualOrSaysWhereItWasLookedFor) {
     EXPECT_EQ(opened, std::vector<QString>{manual.fileName()});
 }
 
+// A table opened from a workbook is saved as CSV under a name asked for anew: the CSV never
+// takes the workbook's place.
+TEST_F(ProjectWindowTest, WorkbookOpensAndIsNeverSavedOver) {
+    const QString book = Path(QStringLiteral("zgrada.xlsx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.xlsx"), book));
+    const std::string bytes = text::ReadFileBytes(platform::ToPath(book));
+    ASSERT_TRUE(window.LoadFile(book));
+    EXPECT_EQ(window.Model().Project(), project::ReadTable(platform::ToPath(kSample)));
+    ASSERT_TRUE(Edit(0, ProjectModel::Promjer, QStringLiteral("25")));
+    int asked = 0;
+    window.SaveDialog.Answer = [&asked](TSaveDialog& d) {
+        ++asked;
+        EXPECT_TRUE(d.FileName.endsWith(QStringLiteral("zgrada.csv")));
+        return false;
+    };
+    EXPECT_FALSE(window.Save());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.IsModified());
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(book)), bytes);
+}
+
 }  // namespace

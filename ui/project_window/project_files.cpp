@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/file_names.h"
 #include "project/table_io.h"
+#include "project/workbook_reader.h"
 #include "text/file_io.h"
 #include "text/literal.h"
 #include "ui/project_window/project_model.h"
@@ -32,8 +33,11 @@ const QString kLastFolderKey = QStringLiteral("projekt/zadnjaMapa");
 const QString kRecentKey = QStringLiteral("projekt/nedavneDatoteke");
 constexpr int kRecentCount = 8;
 
+// A table read but never written in its own form: JSON, or a workbook, which a CSV must not
+// take the place of.
 bool IsJsonName(const QString& file) {
-    return file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    return file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ||
+           project::IsWorkbookName(platform::ToPath(file));
 }
 
 }  // namespace
@@ -54,8 +58,8 @@ void ProjectWindow::OpenProject() {
     }
     const QString file = desktop_.ChooseFileToOpen(
         this, Hr("Otvori projekt"_w), LastFolder(),
-        Hr("Tablice elemenata (*.csv *.json);;CSV tablica (*.csv);;JSON (*.json);;"
-           "Sve datoteke (*)"_w));
+        Hr("Tablice elemenata (*.csv *.json *.xlsx *.ods);;CSV tablica (*.csv);;"
+           "JSON (*.json);;Radna knjiga (*.xlsx *.ods);;Sve datoteke (*)"_w));
     if (!file.isEmpty()) {
         LoadFile(file);
     }
@@ -82,7 +86,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
 }
 
 bool ProjectWindow::Save() {
-    // A JSON table is read but written only as CSV: its name is asked for anew.
+    // A JSON table or a workbook is read but written only as CSV: its name is asked for anew.
     if (file_.isEmpty() || IsJsonName(file_)) {
         return SaveAs();
     }

@@ -1,0 +1,179 @@
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+
+#include "project/results_table.h"
+#include "project/table_io.h"
+#include "text/encoding.h"
+#include "text/file_error.h"
+#include "text/file_io.h"
+#include "text/free_file.h"
+
+namespace project {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Column widths in characters: room for the longest text, within what a screen shows.
+constexpr double kMinWidth = 6;
+constexpr double kMaxWidth = 60;
+
+// The temporary file the library writes into; removed whatever happens.
+class TemporaryFile {
+public:
+    TemporaryFile()
+        : path_(text::CreateFreeFile(fs::temp_directory_path() / "valdorin-rezultati", ".xlsx")) {}
+    ~TemporaryFile() {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// A member cell that is a plain decimal number ("16", "10.5", "-3") goes in as a number.
+std::optional<double> PlainNumber(std::string_view cell) {
+    const std::size_t digits = static_cast<std::size_t>(
+        std::count_if(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (digits == 0 || digits > 15 ||
+        cell.find_first_not_of("-.0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (ec != std::errc() || end != cell.data() + cell.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Writes the sheet cell by cell and keeps the widest text of each column.
+class SheetWriter {
+public:
+    SheetWriter(lxw_worksheet* sheet, lxw_format* bold) : sheet_(sheet), bold_(bold) {}
+
+    void Text(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong = false) {
+        Widen(col, Write(row, col, cp1250, strong));
+    }
+    // A text that may run on over the empty cells to its right: it widens no column.
+    void Spill(lxw_row_t row, lxw_col_t col, const std::string& cp1250) {
+        Write(row, col, cp1250, false);
+    }
+    void Number(lxw_row_t row, lxw_col_t col, double value, std::size_t shown, bool strong) {
+        worksheet_write_number(sheet_, row, col, value, strong ? bold_ : nullptr);
+        Widen(col, shown);
+    }
+    void SetWidths() {
+        for (std::size_t c = 0; c < widths_.size(); ++c) {
+            const double width =
+                std::clamp(static_cast<double>(widths_[c]) + 2, kMinWidth, kMaxWidth);
+            worksheet_set_column(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                 width, nullptr);
+        }
+    }
+
+private:
+    // Gives the characters written.
+    std::size_t Write(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong) {
+        if (cp1250.empty()) {
+            return 0;
+        }
+        const std::string utf8 = text::Cp1250ToUtf8(cp1250);
+        worksheet_write_string(sheet_, row, col, utf8.c_str(), strong ? bold_ : nullptr);
+        return Characters(utf8);
+    }
+    void Widen(lxw_col_t col, std::size_t characters) {
+        if (col >= widths_.size()) {
+            widths_.resize(col + 1u);
+        }
+        widths_[col] = std::max(widths_[col], characters);
+    }
+
+    lxw_worksheet* sheet_;
+    lxw_format* bold_;
+    std::vector<std::size_t> widths_;
+};
+
+void FillSheet(SheetWriter& out, const Project& project, const std::vector<MemberResult>& results,
+               lxw_worksheet* sheet) {
+    lxw_row_t row = 0;
+    // The project rows stand above the table as the member table's CSV has them; a long name
+    // runs on to the right rather than widening a column of the table.
+    if (!project.projekt.empty()) {
+        out.Spill(row, 0, "projekt");
+        out.Spill(row++, 1, project.projekt);
+    }
+    if (!project.autor.empty()) {
+        out.Spill(row, 0, "autor");
+        out.Spill(row++, 1, project.autor);
+    }
+    if (row > 0) {
+        ++row;
+    }
+    lxw_col_t col = 0;
+    for (const auto name : ColumnNames()) {
+        out.Text(row, col++, std::string(name), true);
+    }
+    for (const auto& name : ResultHeaders()) {
+        out.Text(row, col++, name, true);
+    }
+    worksheet_freeze_panes(sheet, row + 1, 0);
+    for (std::size_t i = 0; i < project.members.size(); ++i) {
+        ++row;
+        col = 0;
+        for (const auto cell : MemberCells(project.members[i])) {
+            if (const auto number = PlainNumber(cell)) {
+                out.Number(row, col++, *number, cell.size(), false);
+            } else {
+                out.Text(row, col++, std::string(cell));
+            }
+        }
+        if (i >= results.size()) {
+            continue;
+        }
+        for (const auto& cell : ResultCells(results[i])) {
+            if (cell.number) {
+                out.Number(row, col++, *cell.number, std::to_string(*cell.number).size(),
+                           cell.strong);
+            } else {
+                out.Text(row, col++, cell.text, cell.strong);
+            }
+        }
+    }
+    out.SetWidths();
+}
+
+}  // namespace
+
+void WriteResultsWorkbook(const Project& project, const std::vector<MemberResult>& results,
+                          const std::filesystem::path& file) {
+    const TemporaryFile temporary;
+    lxw_workbook* book = workbook_new(temporary.Path().c_str());
+    if (book == nullptr) {
+        throw text::FileError(text::FileError::Operation::Write, file, ENOMEM);
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Rezultati");
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    SheetWriter out(sheet, bold);
+    FillSheet(out, project, results, sheet);
+    if (workbook_close(book) != LXW_NO_ERROR) {
+        throw text::FileError(text::FileError::Operation::Write, file, errno != 0 ? errno : EIO);
+    }
+    text::WriteFileSafely(file, text::ReadFileBytes(temporary.Path()));
+}
+
+}  // namespace project

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "project/csv.h"
+#include "project/table_io.h"
+#include "project/workbook_reader.h"
+#include "text/file_io.h"
+#include "text/literal.h"
+
+namespace {
+
+using namespace text::literals;
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(VS_SOURCE_DIR) / "tests/project/data/workbooks";
+
+// The fixtures were saved by LibreOffice from the same table (make-workbooks.sh): a formula
+// cell, number and text cells, empty cells and rows, a header with diacritics, project rows.
+class SavedWorkbook : public testing::TestWithParam<const char*> {};
+
+TEST_P(SavedWorkbook, GivesTheMembersOfTheSameTableAsCsv) {
+    const auto csv = project::ReadTableRows(kData / "tablica.csv");
+    const auto book = project::ReadTableRows(kData / GetParam());
+    EXPECT_EQ(book.project, csv.project);
+    EXPECT_EQ(book.rows, csv.rows);
+    // What the cells hold, spelled out: the formula =8*2 by its kept 16, the number 10.5 as
+    // a person sees it, the text cell "14", the number 1, Croatian letters.
+    const auto& m = book.project.members;
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(book.project.projekt, "Stambena zgrada Trešnjevka"_w);
+    EXPECT_EQ(book.project.autor, "Ivana Đurić"_w);
+    EXPECT_EQ(m[0].oznaka, "Temeljna ploča"_w);
+    EXPECT_EQ(m[0].promjer, "16");
+    EXPECT_EQ(m[0].temelj, "tlo");
+    EXPECT_EQ(m[1].oznaka, "Greda „G-1“"_w);
+    EXPECT_EQ(m[1].odstupanje, "10.5");
+    EXPECT_EQ(m[1].vijek100, "da");
+    EXPECT_EQ(m[2].promjer, "14");
+    EXPECT_EQ(m[2].smanjenje, "1");
+    EXPECT_EQ(m[3].oznaka, "Žardinijera"_w);
+    EXPECT_EQ(m[3].prednapeto, "ne");
+    EXPECT_EQ(book.rows, (std::vector<int>{5, 6, 7, 9}));
+}
+
+TEST_P(SavedWorkbook, IsRecognisedByItsBytesUnderAnyName) {
+    const std::string bytes = text::ReadFileBytes(kData / GetParam());
+    const auto csv = project::ReadTableRows(kData / "tablica.csv");
+    EXPECT_EQ(project::ParseTable(bytes, false), csv.project);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SavedWorkbook, testing::Values("tablica.xlsx", "tablica.ods"));
+
+TEST(SampleWorkbook, HoldsTheSampleTable) {
+    const fs::path resources = fs::path(VS_SOURCE_DIR) / "resources";
+    const auto csv = project::ReadTableRows(resources / "primjer-zgrada.csv");
+    const auto book = project::ReadTableRows(resources / "primjer-zgrada.xlsx");
+    EXPECT_EQ(book.project, csv.project);
+    EXPECT_EQ(book.rows, csv.rows);
+}
+
+struct Refused {
+    const char* file;
+    const char* message;
+};
+
+class RefusedWorkbook : public testing::TestWithParam<Refused> {};
+
+// Refused with a Croatian sentence naming the file, and none of the file's bytes in it.
+TEST_P(RefusedWorkbook, NamesTheFaultInCroatian) {
+    try {
+        project::ReadTableRows(kData / GetParam().file);
+        FAIL() << "read";
+    } catch (const project::TableError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(GetParam().file), std::string::npos) << what;
+        EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+        EXPECT_TRUE(project::csv::IsValidUtf8(what));
+        EXPECT_EQ(what.find("PK"), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedWorkbook,
+    testing::Values(Refused{"odrezana.xlsx", "nije radna knjiga"},
+                    Refused{"prevelika.xlsx", "oštećena ili prevelika"},
+                    Refused{"nepoznati-stil.ods", "nije radna knjiga"},
+                    Refused{"prazna.xlsx", "Tablica je prazna"},
+                    Refused{"prazna.ods", "Tablica je prazna"},
+                    Refused{"bez-zaglavlja.xlsx", "Nepoznat stupac „Popis elemenata"},
+                    Refused{"bez-zaglavlja.ods", "Nepoznat stupac „Popis elemenata"}));
+
+TEST(WorkbookBytes, AnythingElseIsNotAWorkbook) {
+    for (const std::string& bytes :
+         {std::string("PK\x03\x04 not a zip at all", 22), std::string("oznaka;razredi;promjer\n"),
+          std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 old binary", 19)}) {
+        EXPECT_THROW(project::ReadWorkbookGrid(bytes), project::WorkbookError);
+    }
+}
+
+TEST(WorkbookBytes, AnOldBinaryWorkbookIsToldToBeSavedAnew) {
+    try {
+        project::ParseTable(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), false);
+        FAIL() << "read";
+    } catch (const project::TableError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Radna knjiga u starom obliku .xls ne može se pročitati; spremite "
+                     "je kao .xlsx ili .ods.");
+    }
+}
+
+TEST(WorkbookBytes, WorkbookNameWithOtherBytesIsRefused) {
+    const fs::path file = fs::path(testing::TempDir()) / "tekst.xlsx";
+    text::WriteFileSafely(file, "oznaka;razredi;promjer\nA;XC1;12\n");
+    EXPECT_THROW(project::ReadTableRows(file), project::TableError);
+    fs::remove(file);
+}
+
+}  // namespace
