@@ -167,6 +167,8 @@ void ProjectWindow::BuildActions() {
          [this] { SummaryReport(); }},
         {"ActMemberReports", "&Izvještaji elemenata…"_w,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [this] { MemberReports(); }},
+        {"ActExportResults", "Izvezi &rezultate…"_w, QKeySequence(Qt::CTRL | Qt::Key_E),
+         [this] { ExportResults(); }},
         {"ActClose", "&Zatvori"_w, QKeySequence::Quit, [this] { close(); }},
         {"ActAdd", "&Dodaj element"_w, QKeySequence(Qt::CTRL | Qt::Key_Insert),
          [this] { AddMember(); }},
@@ -209,7 +211,8 @@ void ProjectWindow::BuildMenus() {
     recentMenu_ = file->addMenu(Hr("&Nedavne datoteke"_w));
     file->addActions({&Action("ActSave"), &Action("ActSaveAs")});
     file->addSeparator();
-    file->addActions({&Action("ActSummary"), &Action("ActMemberReports")});
+    file->addActions(
+        {&Action("ActSummary"), &Action("ActMemberReports"), &Action("ActExportResults")});
     file->addSeparator();
     file->addAction(&Action("ActClose"));
     QMenu* edit = menuBar()->addMenu(Hr("&Uređivanje"_w));
