@@ -91,8 +91,9 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     if (!project.autor.empty()) {
         out += CsvRow({"autor", project.autor});
     }
+    const std::vector<std::string_view> columns = ColumnNames(project.members);
     std::vector<std::string> header;
-    for (const auto name : ColumnNames()) {
+    for (const auto name : columns) {
         header.emplace_back(name);
     }
     for (auto& name : ResultHeaders()) {
@@ -101,7 +102,7 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     out += CsvRow(header);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         std::vector<std::string> row;
-        for (const auto cell : MemberCells(project.members[i])) {
+        for (const auto cell : MemberCells(project.members[i], columns)) {
             row.emplace_back(cell);
         }
         const auto cells = i < results.size() ? ResultCells(results[i])

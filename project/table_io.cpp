@@ -422,14 +422,22 @@ std::filesystem::path ParametersFile(const Project& project,
     return file.is_absolute() ? file : tableFile.parent_path() / file;
 }
 
-std::vector<std::string_view> ColumnNames() {
-    return {kColumns.begin(), kColumns.end()};
+std::vector<std::string_view> ColumnNames(const std::vector<Member>& members) {
+    std::vector<std::string_view> names;
+    for (const std::size_t c : WrittenColumns(members)) {
+        names.emplace_back(kColumns[c]);
+    }
+    return names;
 }
 
-std::vector<std::string_view> MemberCells(const Member& member) {
+std::vector<std::string_view> MemberCells(const Member& member,
+                                          const std::vector<std::string_view>& names) {
     std::vector<std::string_view> cells;
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        cells.push_back(Cell(member, c));
+    for (const std::string_view name : names) {
+        const auto at = std::find(kColumns.begin(), kColumns.end(), name);
+        cells.push_back(at == kColumns.end()
+                            ? std::string_view()
+                            : Cell(member, static_cast<std::size_t>(at - kColumns.begin())));
     }
     return cells;
 }

@@ -64,10 +64,13 @@ std::string FormatCsv(const Project& project);
 std::filesystem::path ParametersFile(const Project& project,
                                      const std::filesystem::path& tableFile);
 
-// The table's column names in their written order: the header FormatCsv writes.
-std::vector<std::string_view> ColumnNames();
+// The column names FormatCsv writes for these members, in their written order: the eight of
+// every table, an optional column only when some member's cell in it is not empty.
+std::vector<std::string_view> ColumnNames(const std::vector<Member>& members);
 
-// The member's cell texts (Windows-1250) in the order of ColumnNames().
-std::vector<std::string_view> MemberCells(const Member& member);
+// The member's cell texts (Windows-1250) under the given column names (as ColumnNames gives
+// them); a name that is no column gives an empty text.
+std::vector<std::string_view> MemberCells(const Member& member,
+                                          const std::vector<std::string_view>& names);
 
 }  // namespace project
