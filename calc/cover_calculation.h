@@ -17,12 +17,13 @@ enum class Tendon { None, Strand, Wire, Indented };
 // The nine input values of a cover calculation, as the window's controls hold them.
 // Texts are Windows-1250 and are passed unchanged (trimming is part of the calculation).
 struct CoverInputs {
-    std::string diameterText = "16";   // bar diameter, mm
-    std::string deltaCdevText = "10";  // allowance for deviation, mm
-    bool classChosen = true;           // false when no exposure class is selected
-    std::string classText = "XC3";     // the selected class entry
-    bool life100 = false;              // design working life of 100 years
-    bool strengthReduction = false;    // the user asks for one structural class less
+    std::string diameterText = "16";  // bar diameter, mm
+    // Allowance for deviation, mm: the built-in set's Delta c,dev.
+    std::string deltaCdevText = std::to_string(BuiltInParameters().dcDev);
+    bool classChosen = true;         // false when no exposure class is selected
+    std::string classText = "XC3";   // the selected class entry
+    bool life100 = false;            // design working life of 100 years
+    bool strengthReduction = false;  // the user asks for one structural class less
     bool prestressed = false;
     bool castOnBlinding = false;  // foundation cast on blinding concrete
     bool castOnSoil = false;      // foundation cast directly against soil

@@ -54,13 +54,17 @@ void AddMemberOptions(CLI::App& app, MemberOptionTexts& texts) {
     app.add_flag("--print-parameters", texts.printParameters);
 }
 
-std::string MemberOptionConflict(const CLI::App& app) {
+std::string MemberOptionUsageError(const CLI::App& app, const MemberOptionTexts& texts) {
     const std::pair<const char*, const char*> pairs[] = {
         {"--duct", "--tendon"}, {"--duct", "--bundle"}, {"--tendon", "--bundle"}};
     for (const auto& [first, second] : pairs) {
         if (Given(app, first) > 0 && Given(app, second) > 0) {
             return std::string("Opcije ") + first + " i " + second + " ne zadaju se zajedno.";
         }
+    }
+    // An empty name would quietly mean the built-in set.
+    if (Given(app, "--parameters") > 0 && texts.parameters.empty()) {
+        return "Opcija --parameters traži naziv datoteke skupa parametara.";
     }
     return {};
 }

@@ -42,8 +42,8 @@ inline constexpr std::array<const char*, 11> kMemberOnlyOptions = {
 void AddMemberOptions(CLI::App& app, MemberOptionTexts& texts);
 
 // The usage error (Croatian, UTF-8) of options that contradict each other (--duct, --tendon
-// and --bundle are three different kinds of steel), or empty.
-std::string MemberOptionConflict(const CLI::App& app);
+// and --bundle are three different kinds of steel) or of an empty --parameters, or empty.
+std::string MemberOptionUsageError(const CLI::App& app, const MemberOptionTexts& texts);
 
 // Reads the given options into `in`; the whole numbers are read here, their ranges and the
 // duct's form are the calculation's to check. Gives the Croatian (UTF-8) message naming the

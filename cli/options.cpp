@@ -162,7 +162,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (o.inputs.castOnBlinding && o.inputs.castOnSoil) {
         return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
     }
-    if (auto conflict = MemberOptionConflict(app); !conflict.empty()) {
+    if (auto conflict = MemberOptionUsageError(app, memberTexts); !conflict.empty()) {
         return {std::nullopt, conflict};
     }
     for (const auto& [option, value] : {std::pair{"--report", &reportFile},

@@ -14,7 +14,8 @@ std::string FormatPlain(const TRezultatProracuna& r) {
         out +=
             "Zaštitni sloj do spona (za nacrt): c_nom = " + std::to_string(r.CnomSpone) + " mm\n";
     }
-    out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.MinRazredBetona) + "\n";
+    // The class the cover relies on: with the strength reduction, the class it requires.
+    out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.PotrebniRazredBetona) + "\n";
     out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
     text::LineList trace;
     trace.SetText(r.Postupak);

@@ -52,7 +52,7 @@ std::string PlainLine(const project::Member& m, const project::MemberResult& r) 
     if (r.classes.size() > 1) {
         line += " (mjerodavan " + Cp1250ToUtf8(r.governing) + ")";
     }
-    return line + ", minimalni razred betona " + Cp1250ToUtf8(r.record.MinRazredBetona) + "\n";
+    return line + ", minimalni razred betona " + Cp1250ToUtf8(r.record.PotrebniRazredBetona) + "\n";
 }
 
 std::string JsonLine(int row, const project::Member& m, const project::MemberResult& r) {

@@ -6,6 +6,7 @@
 
 #include "calc/parameters.h"
 
+#include "calc/lengths.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
 #include "text/literal.h"
@@ -19,7 +20,8 @@ using report::RtfCell;
 
 // Right edges of the eleven columns, twips from the left margin; the last ends where the
 // calculation report's tables end.
-constexpr int kEdges[] = {1500, 2550, 3350, 3950, 4550, 5200, 5800, 6450, 7250, 8350, 9300};
+// Each is as narrow as its bold 8 pt header allows without breaking a word.
+constexpr int kEdges[] = {1250, 2110, 2880, 3660, 4520, 5560, 6260, 7060, 7820, 8520, 9300};
 constexpr std::size_t kLast = std::size(kEdges) - 1;
 
 // The short marks of the conditions column, in their written order, with what they stand for.
@@ -100,17 +102,10 @@ void AddTitleBlock(text::LineList& lines, const Project& project, std::string_vi
 }
 
 void AddHeaderRow(text::LineList& lines) {
-    const std::string_view titles[] = {"Oznaka",
-                                       "Razredi izloženosti"_w,
-                                       "Mjerodavni razred",
-                                       "Razred konstr.",
-                                       "c_min,b",
-                                       "c_min,dur",
-                                       "c_min",
-                                       "Delta c_dev",
-                                       "c_nom",
-                                       "Uvjeti",
-                                       "Min. razred betona"};
+    const std::string_view titles[] = {"Oznaka",         "Razredi",           "Mjerod. razred",
+                                       "Razred konstr.", "c_min,b",           "c_min,dur",
+                                       "c_min",          "Delta c_dev",       "c_nom",
+                                       "Uvjeti",         "Min. razred betona"};
     std::vector<RtfCell> cells;
     for (std::size_t i = 0; i < std::size(titles); ++i) {
         cells.push_back({std::string(titles[i]), kEdges[i], true});
@@ -166,6 +161,11 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
                            false);
 }
 
+// A plain paragraph of text (escaped here) with a small space after it.
+void AddParagraph(text::LineList& lines, std::string_view paragraph) {
+    lines.Add("\\pard\\sa60 " + report::RtfEscape(paragraph) + "\\par");
+}
+
 // Under the table: what the marks of the conditions column used here stand for, what
 // "c_nom a / b" means, and, where a member takes the strength reduction, which strength class
 // the last column gives.
@@ -179,31 +179,82 @@ void AddLegend(text::LineList& lines, const std::vector<MemberResult>& results) 
         }
     }
     if (!legend.empty()) {
-        report::AddRtfListItem(lines, "Uvjeti: " + legend + ".");
+        AddParagraph(lines, "Uvjeti: " + legend + ".");
     }
     if (std::any_of(results.begin(), results.end(),
                     [](const MemberResult& r) { return r.ok && r.record.PromjerSpone > 0; })) {
-        report::AddRtfListItem(
-            lines,
-            "c_nom a / b: a je zaštitni sloj glavne armature, b zaštitni sloj do spona "
-            "(vrijednost za nacrt)."_w);
+        AddParagraph(lines,
+                     "c_nom a / b: a je zaštitni sloj glavne armature, b zaštitni sloj do spona "
+                     "(vrijednost za nacrt)."_w);
     }
     if (std::none_of(results.begin(), results.end(),
                      [](const MemberResult& r) { return r.ok && r.record.SmanjenjeRazreda; })) {
         return;
     }
-    report::AddRtfListItem(
+    AddParagraph(
         lines,
         "Min. razred betona: razred čvrstoće na koji se proračun oslanja (uz smanjenje za "
         "razred čvrstoće razred od kojeg smanjenje vrijedi, inače indikativni minimalni razred "
         "prema tablici E.1N)."_w);
 }
 
-void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
+// The note on the values used: the recommended ones, or the set named under the title.
+std::string ValuesNote(const calc::DesignParameters* parameters) {
+    if (parameters == nullptr) {
+        return std::string(report::kNoteRecommendedValues);
+    }
+    return std::string("- Korištene su vrijednosti skupa parametara „"_w) + parameters->naziv +
+           std::string(
+               "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su "
+               "ispod naslova."_w);
+}
+
+// The note on c_min,b: a single bar and small aggregate, naming the marks of the members
+// whose bond cover follows another rule of Table 4.2.
+std::string BondNote(const std::vector<MemberResult>& results, const calc::DesignParameters& set) {
+    const bool other = std::any_of(results.begin(), results.end(), [](const MemberResult& r) {
+        return r.ok && (r.record.Snop > 0 || r.record.KabelA > 0 || r.record.Natega != 0 ||
+                        r.record.Agregat > calc::ParametersOf(r.record.Parametri).agregatGranica);
+    });
+    if (!other && set.agregatGranica == calc::BuiltInParameters().agregatGranica) {
+        return std::string(report::kNoteSingleBar);
+    }
+    constexpr std::string_view start =
+        "- c_min,b uzet je za pojedinačnu šipku i najveće zrno agregata do "_w;
+    std::string note;
+    note.append(start).append(calc::Millimetres(set.agregatGranica));
+    if (other) {
+        note += std::string(
+            ", osim za elemente s oznakama SN, KB, NT i A u stupcu uvjeta "
+            "(snop, zaštitna cijev, natega, veće zrno; tablica 4.2)"_w);
+    }
+    return note + ".";
+}
+
+// The note on foundations with the set's values and rule (4.4.1.3(4)).
+std::string FoundationNote(const calc::DesignParameters& set) {
+    const calc::DesignParameters& builtIn = calc::BuiltInParameters();
+    if (set.kPodloga == builtIn.kPodloga && set.kTlo == builtIn.kTlo &&
+        set.kPrimjena == builtIn.kPrimjena) {
+        return std::string(
+            "- Temelji betonirani na podložni beton imaju c_min najmanje 40 mm, a betonirani "
+            "izravno na tlo najmanje 75 mm (čl. 4.4.1.3(4))."_w);
+    }
+    const char* cover = set.kPrimjena == calc::FoundationRule::OnCnom ? "c_nom" : "c_min";
+    return std::string("- Temelji betonirani na podložni beton imaju "_w) + cover + " najmanje " +
+           calc::Millimetres(set.kPodloga) +
+           std::string(", a betonirani izravno na tlo najmanje "_w) + calc::Millimetres(set.kTlo) +
+           std::string(" (čl. 4.4.1.3(4))."_w);
+}
+
+void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
+              const calc::DesignParameters* parameters) {
     const auto any = [&](auto test) { return std::any_of(results.begin(), results.end(), test); };
+    const calc::DesignParameters& set =
+        parameters != nullptr ? *parameters : calc::BuiltInParameters();
     report::AddRtfHeading(lines, "2. Napomene");
-    report::AddRtfListItem(lines, report::kNoteRecommendedValues);
-    report::AddRtfListItem(lines, report::kNoteSingleBar);
+    report::AddRtfListItem(lines, ValuesNote(parameters));
+    report::AddRtfListItem(lines, BondNote(results, set));
     if (any([](const MemberResult& r) { return r.ok && r.classes.size() > 1; })) {
         report::AddRtfListItem(
             lines,
@@ -212,10 +263,7 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results) {
             "čvrstoće primijenjeno je samo kad ga dopuštaju svi razredi."_w);
     }
     if (any([](const MemberResult& r) { return r.ok && r.record.NacinTemelja != 0; })) {
-        report::AddRtfListItem(
-            lines,
-            "- Temelji betonirani na podložni beton imaju c_min najmanje 40 mm, a betonirani "
-            "izravno na tlo najmanje 75 mm (čl. 4.4.1.3(4))."_w);
+        report::AddRtfListItem(lines, FoundationNote(set));
     }
     if (any([](const MemberResult& r) { return r.ok && r.record.JePrednapeti; })) {
         report::AddRtfListItem(lines, report::kNoteTendons);
@@ -245,7 +293,7 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
     }
     lines.Add("\\pard\\sa120\\par");
     AddLegend(lines, results);
-    AddNotes(lines, results);
+    AddNotes(lines, results, parameters);
     lines.Add("\\pard\\sb600\\sa60 " + report::RtfEscape("Izradio: ______________________") +
               "\\par");
     lines.Add("}");

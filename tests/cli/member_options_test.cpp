@@ -76,6 +76,7 @@ TEST(MemberOptions, ValueErrorsAndContradictionsNameTheOption) {
          2,
          "Opcije --tendon i --bundle ne zadaju se zajedno.\n"},
         {{"--slab=da"}, 2, "Opcija --slab ne prima vrijednost.\n"},
+        {{"--parameters", ""}, 2, "Opcija --parameters traži naziv datoteke skupa parametara.\n"},
         {{"--link"}, 2, "Opcija --link traži vrijednost.\n"},
         {{"--table", "t.csv", "--link", "8"}, 2, "Opcija --link ne ide uz --table"},
         {{"--table", "t.csv", "--quality-control"},
@@ -133,6 +134,16 @@ TEST(MemberOptions, PlainOutputGivesTheCoverToTheLinksForTheDrawing) {
     EXPECT_EQ(run.out.substr(0, run.out.find("Minimalni")),
               "Zaštitni sloj betona: c_nom = 42 mm\n"
               "Zaštitni sloj do spona (za nacrt): c_nom = 34 mm\n");
+}
+
+TEST_F(MemberOptionsTest, PlainOutputsGiveTheStrengthClassTheReductionReliesOn) {
+    auto run = RunProgram(kCli, {"--class", "XD3", "--reduction"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\nMinimalni razred betona: C45/55\n"));
+    const std::string table = Write("t.csv", "oznaka;razredi;promjer;smanjenje\r\nG;XD3;16;da\r\n");
+    run = RunProgram(kCli, {"--table", table});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(", minimalni razred betona C45/55\n"));
 }
 
 TEST_F(MemberOptionsTest, PrintedSetReadBackGivesTheSameResults) {
