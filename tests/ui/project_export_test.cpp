@@ -61,7 +61,7 @@ private:
 TEST_F(ProjectExportTest, TheTypePickedIsTheTypeWritten) {
     ASSERT_TRUE(window.LoadFile(kSample));
     ASSERT_TRUE(window.UseParametersFile(
-        QStringLiteral(VS_SOURCE_DIR "/resources/primjer-parametri.json")));
+        QStringLiteral(VS_SOURCE_DIR "/resources/parametri-primjer.json")));
     const bool modified = window.IsModified();
     Export(Path(QStringLiteral("rezultati")), 2);
     const std::string csv =
