@@ -3,7 +3,8 @@
 # 4.4.1 and names a design parameter set on its "parametri" row: the window opens it without a
 # message, a Δc_dur,γ typed into the first member's cell changes its c_nom, Ctrl+S keeps the
 # parametri row and the optional columns, and the command line then gives the covers of that
-# set. A table naming a set that is missing opens after a message box.
+# set; Ctrl+E writes the results workbook. A table naming a set that is missing opens after a
+# message box.
 # Usage: project_columns.sh PROGRAM CLI X11-CLOSE OUTPUT-FOLDER   (screenshots in OUTPUT-FOLDER)
 set -euo pipefail
 program=$(realpath "$1")
@@ -78,6 +79,27 @@ grep -q '^Ploča garaže;XC3;12;10;;;;;da;;5;8' "$work/saved.txt" ||
 after=$(cnom_of "$work/garaza.csv")
 [[ "${after%% *}" == $((${before%% *} + 5)) ]] || fail "c_nom went $before -> $after"
 echo "e2e: covers with the set $before -> $after, parametri row kept"
+
+# The results as a workbook through Qt's save dialog (Ctrl+E); the name decides nothing, the
+# dialog's first type is the workbook.
+xdotool key ctrl+e
+dialog=""
+for _ in $(seq 100); do
+    dialog=$(other_windows | head -n 1)
+    [[ -n "$dialog" ]] && break
+    sleep 0.1
+done
+[[ -n "$dialog" ]] || fail "no save dialog after Ctrl+E"
+sleep 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 "$work/rezultati"
+xdotool key Return
+for _ in $(seq 100); do
+    [[ -s "$work/rezultati.xlsx" ]] && break
+    sleep 0.1
+done
+[[ $(head -c 2 "$work/rezultati.xlsx" 2>/dev/null) == PK ]] || fail "no results workbook written"
+echo "e2e: results workbook written ($(stat -c %s "$work/rezultati.xlsx") bytes)"
 close_program "$closer"
 
 # The same table naming a set that is not there: a message box first, then the table.
