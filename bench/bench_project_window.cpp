@@ -1,6 +1,8 @@
 // The project window with a large building: opening the table, one cell edit with its
 // recalculation and repaint, scrolling a page, and the summary report as RTF. The table is
-// the file named by VS_BENCH_TABLE (bench/project_window.sh makes one of 10,000 rows).
+// the file named by VS_BENCH_TABLE (bench/project_window.sh makes one of 10,000 rows). With
+// VS_BENCH_FULL_TABLE (every column, a parametri row) and VS_BENCH_PARAMETERS (a set file),
+// also opening that table and a change of the parameter set recalculating every member.
 // Offscreen; the window is shown so that painting is part of every figure.
 #include <benchmark/benchmark.h>
 
@@ -18,9 +20,13 @@
 
 namespace {
 
+QString EnvPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? QString::fromLocal8Bit(value) : QString();
+}
+
 QString TablePath() {
-    const char* table = std::getenv("VS_BENCH_TABLE");
-    return table != nullptr ? QString::fromLocal8Bit(table) : QString();
+    return EnvPath("VS_BENCH_TABLE");
 }
 
 // Nothing handed to the desktop, no office started.
@@ -109,6 +115,43 @@ void BM_SummaryRtf(benchmark::State& state) {
     ui::SetQuestionHandler(previous);
 }
 
+void BM_OpenFullTable(benchmark::State& state) {
+    Window w;
+    const QString table = EnvPath("VS_BENCH_FULL_TABLE");
+    for (auto _ : state) {
+        if (table.isEmpty() || !w.window.LoadFile(table)) {
+            state.SkipWithError("VS_BENCH_FULL_TABLE names no readable table");
+            return;
+        }
+        w.window.Table().viewport()->repaint();
+    }
+    state.counters["rows"] = w.window.Model().rowCount();
+    state.counters["errors"] = w.window.Model().ErrorCount();
+}
+
+// The set changed and changed back in turn: each is one undo step calculating every member
+// again, with the repaint of the page in view (the file is read each time, as the menu does).
+void BM_ParameterChange(benchmark::State& state) {
+    Window w;
+    const QString table = EnvPath("VS_BENCH_FULL_TABLE");
+    const QString set = EnvPath("VS_BENCH_PARAMETERS");
+    if (table.isEmpty() || set.isEmpty() || !w.window.LoadFile(table)) {
+        state.SkipWithError("VS_BENCH_FULL_TABLE and VS_BENCH_PARAMETERS are needed");
+        return;
+    }
+    bool builtIn = false;
+    for (auto _ : state) {
+        builtIn = !builtIn;
+        if (builtIn) {
+            w.window.UseBuiltInParameters();
+        } else {
+            w.window.UseParametersFile(set);
+        }
+        w.window.Table().viewport()->repaint();
+    }
+    state.counters["rows"] = w.window.Model().rowCount();
+}
+
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // One opening alone: what the window holding the table takes (bench/project_window.sh reads
 // the process's peak memory around it).
@@ -117,6 +160,8 @@ BENCHMARK(BM_CellEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellRecalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SummaryRtf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenFullTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ParameterChange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

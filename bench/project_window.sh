@@ -3,7 +3,9 @@
 # command-line program doing the same work. Makes the table, runs bench_project_window
 # (opening, one cell edit with its recalculation and repaint, scrolling a page, the summary
 # RTF; offscreen) and times the command line reading and calculating the table (summary to
-# stdout) and writing the summary RTF, medians of RUNS runs. Not a test: it prints figures.
+# stdout) and writing the summary RTF, medians of RUNS runs. A second table of as many
+# members fills every column and names a parameter set: the window opens it and recalculates
+# every member when the set changes. Not a test: it prints figures.
 # Usage: bench/project_window.sh [ROWS] [RUNS] [BUILD-DIR]
 set -euo pipefail
 rows=${1:-10000}
@@ -34,8 +36,31 @@ awk -v rows="$rows" 'BEGIN {
     }
 }' >"$table"
 
+# The same kinds with every optional column filled in turn, and a national set beside it.
+full=$work/zgrada-svi.csv
+"$cli" --print-parameters |
+    sed 's/"dc_dev": 10/"dc_dev": 5/; s/"naziv": "[^"]*"/"naziv": "Nacionalni dodatak"/' >"$work/na.json"
+awk -v rows="$rows" 'BEGIN {
+    n = split("XC2|XC4, XF1|XC1|XC4+XF3|XC3|XC4, XD3, XF4|XC2+XD3|XS1|X0", cls, "|")
+    split("12 16 20 25 10 14", dia, " ")
+    printf "projekt;Mjerilo %d elemenata, svi stupci\r\nparametri;na.json\r\n", rows
+    printf "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;"
+    printf "kontrola;neravno;snop;agregat;kabel;natega;dc_dur_gama;dc_dur_st;dc_dur_add;spone\r\n"
+    for (i = 1; i <= rows; i++) {
+        pre = i % 9 == 0 || i % 9 == 1
+        printf "Element %d;%s;%s;;%s;;%s;%s;", i, cls[(i % n) + 1], dia[(i % 6) + 1],
+            (i % 7 ? "" : "da"), (pre ? "da" : ""), (i % 13 ? "" : "podloga")
+        printf "%s;%s;%s;%s;%s;%s;%s;", (i % 3 ? "" : "da"), (i % 4 ? "" : "da"),
+            (i % 5 ? "" : "da"), (i % 6 || pre ? "" : "2"), (i % 2 ? "" : "40"),
+            (i % 9 == 0 ? "60x40" : ""), (i % 9 == 1 ? "uze" : "")
+        printf "%s;%s;%s;%s\r\n", (i % 8 ? "" : "5"), (i % 10 ? "" : "0"), (i % 12 ? "" : "0"),
+            (i % 3 ? "8" : "")
+    }
+}' >"$full"
+
 echo "== window ($rows rows, offscreen)"
-VS_BENCH_TABLE=$table "$driver" --benchmark_counters_tabular=true 2>/dev/null
+VS_BENCH_TABLE=$table VS_BENCH_FULL_TABLE=$full VS_BENCH_PARAMETERS=$work/na.json \
+    "$driver" --benchmark_counters_tabular=true 2>/dev/null
 
 # The memory a window holding the table takes: one opening alone, its peak resident size.
 echo "== window opening the table once ($(du -h "$table" | cut -f1)), peak memory"

@@ -8,8 +8,10 @@
 // that the source stays ordinary Markdown.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,6 +23,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTextTableFormat>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -159,6 +162,43 @@ bool AppendOutline(const QString& fileName, const std::vector<help::OutlineEntry
     return true;
 }
 
+// Pictures (`![…](file.png)`, found beside the manual) stand at most as wide as the text: their
+// pixels are screen pixels that Qt scales to the PDF's resolution, so a screenshot would run
+// off the page. False (told on stderr) when a picture cannot be read.
+bool FitImages(QTextDocument& doc) {
+    constexpr qreal kTextWidth = 160.0 / 25.4 * 96.0;  // 160 mm in screen pixels
+    bool allRead = true;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            if (!image.isValid()) {
+                continue;
+            }
+            const QImage picture =
+                doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            if (picture.isNull()) {
+                std::fprintf(stderr, "make_help_pdf: cannot read the picture %s\n",
+                             qPrintable(image.name()));
+                allRead = false;
+                continue;
+            }
+            // Printing works on a copy of the document that keeps its resources, not its base.
+            doc.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
+            if (picture.width() <= kTextWidth) {
+                continue;
+            }
+            image.setWidth(kTextWidth);
+            image.setHeight(kTextWidth * picture.height() / picture.width());
+            QTextCursor cursor(&doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
+    return allRead;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -188,9 +228,13 @@ int main(int argc, char* argv[]) {
 
     QTextDocument doc;
     doc.setDefaultFont(body);
+    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(sourceName).absoluteFilePath()));
     doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
     StyleHeadingsAndQuotes(doc);
     StyleTables(doc);
+    if (!FitImages(doc)) {
+        return 1;
+    }
 
     QFile target(targetName);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -64,3 +64,18 @@ TEST(ResultsTable, OnlyTheNominalCoverIsStrong) {
 }
 
 }  // namespace
+
+namespace {
+
+// The member columns are those the table itself is saved with: an optional column only when a
+// member uses it, its cells under its own header.
+TEST(ResultsTable, OptionalColumnsOnlyWhenUsed) {
+    project::Project p = SmallProject();
+    p.members[0].spone = "8";
+    const std::string csv = project::FormatResultsCsv(p, ResultsOf(p));
+    EXPECT_NE(csv.find("temelj;spone;mjerodavni razred;"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("ploca"), std::string::npos);
+    EXPECT_NE(csv.find(";da;;;;8;XF1;S6;45;12;45;55;55;C30/37;\r\n"), std::string::npos) << csv;
+}
+
+}  // namespace

@@ -319,7 +319,10 @@ TEST_F(ProjectFrictionsTest, F1OpensTheProjectWindowsChapterWhereTheViewerAllows
         ui::OutlinePageOfFile(manual, QStringLiteral("Prozor projekta"));
     ASSERT_TRUE(chapter.has_value());
     EXPECT_GT(*chapter, 0);
-    EXPECT_EQ(ui::OutlinePageOfFile(manual, QStringLiteral("12.1 Stupci tablice")), chapter);
+    const std::optional<int> firstSection =
+        ui::OutlinePageOfFile(manual, QStringLiteral("12.1 Stupci tablice"));
+    ASSERT_TRUE(firstSection.has_value());
+    EXPECT_GE(*firstSection, *chapter);
     desktop.folders = {QStringLiteral(VS_BINARY_DIR "/bin/")};
     desktop.viewerTakesPage = true;
     window.Action("ActHelp").trigger();

@@ -126,4 +126,22 @@ bool SetFieldCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
+SetParametersCommand::SetParametersCommand(ProjectModel& model, std::string name,
+                                           std::shared_ptr<const calc::DesignParameters> set)
+    : model_(model),
+      beforeName_(model.Project().parametri),
+      beforeSet_(model.Parameters()),
+      afterName_(std::move(name)),
+      afterSet_(std::move(set)) {
+    setText(Hr("promjena parametara"_w));
+}
+
+void SetParametersCommand::redo() {
+    model_.WriteParameters(afterName_, afterSet_);
+}
+
+void SetParametersCommand::undo() {
+    model_.WriteParameters(beforeName_, beforeSet_);
+}
+
 }  // namespace ui

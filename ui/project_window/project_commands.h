@@ -5,6 +5,7 @@
 
 #include <QUndoCommand>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,23 @@ private:
     ProjectModel::Field field_;
     std::string before_;
     std::string after_;
+};
+
+// The project's design parameter set changed (a file chosen, back to the built-in set): the
+// parametri text and the set in force together, every member calculated again in one step.
+class SetParametersCommand : public QUndoCommand {
+public:
+    SetParametersCommand(ProjectModel& model, std::string name,
+                         std::shared_ptr<const calc::DesignParameters> set);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectModel& model_;
+    std::string beforeName_;
+    std::shared_ptr<const calc::DesignParameters> beforeSet_;
+    std::string afterName_;
+    std::shared_ptr<const calc::DesignParameters> afterSet_;
 };
 
 }  // namespace ui

@@ -1,12 +1,15 @@
 #include "ui/project_window/project_delegates.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include <string_view>
 
 #include "calc/governing.h"
+#include "ui/project_window/project_model.h"
 
 namespace ui {
 namespace {
@@ -91,6 +94,69 @@ void TemeljDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 void TemeljDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                   const QModelIndex& index) const {
     model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+}
+
+ChoiceDelegate::ChoiceDelegate(QStringList choices, QObject* parent)
+    : QStyledItemDelegate(parent), choices_(std::move(choices)) {}
+
+QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                      const QModelIndex& /*index*/) const {
+    auto* box = new QComboBox(parent);
+    box->addItems(choices_);
+    return box;
+}
+
+void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = static_cast<QComboBox*>(editor);
+    const QString text = index.data(Qt::EditRole).toString().trimmed();
+    const int at = box->findText(text, Qt::MatchFixedString);
+    if (at >= 0) {
+        box->setCurrentIndex(at);
+    } else {
+        box->addItem(text);
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+}
+
+MillimetreDelegate::MillimetreDelegate(bool duct, QObject* parent)
+    : QStyledItemDelegate(parent), duct_(duct) {}
+
+QWidget* MillimetreDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // Letters never make a length; a decimal comma still reaches the calculation, which
+        // names the whole millimetres it needs in the cell.
+        static const QRegularExpression number(QStringLiteral("[0-9 ,.]{0,12}"));
+        static const QRegularExpression duct(QStringLiteral("[0-9 ,.xX\u00D7]{0,12}"));
+        line->setValidator(new QRegularExpressionValidator(duct_ ? duct : number, line));
+    }
+    return editor;
+}
+
+QStringList TendonChoices() {
+    return {QString(), QString::fromUtf8("uže"), QString::fromUtf8("žica"),
+            QStringLiteral("profilirana")};
+}
+
+void InstallProjectDelegates(QAbstractItemView& view) {
+    view.setItemDelegateForColumn(ProjectModel::Razredi, new ClassesDelegate(&view));
+    view.setItemDelegateForColumn(ProjectModel::Temelj, new TemeljDelegate(&view));
+    view.setItemDelegateForColumn(ProjectModel::Natega, new ChoiceDelegate(TendonChoices(), &view));
+    view.setItemDelegateForColumn(
+        ProjectModel::Snop,
+        new ChoiceDelegate(
+            {QString(), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, &view));
+    for (const int column : {ProjectModel::Agregat, ProjectModel::DcDurGama, ProjectModel::DcDurSt,
+                             ProjectModel::DcDurAdd, ProjectModel::Spone}) {
+        view.setItemDelegateForColumn(column, new MillimetreDelegate(false, &view));
+    }
+    view.setItemDelegateForColumn(ProjectModel::Kabel, new MillimetreDelegate(true, &view));
 }
 
 }  // namespace ui

@@ -1,10 +1,14 @@
 #pragma once
 
 // Editors of the project table's cells: the exposure classes typed or picked from the fifteen
-// codes, and the foundation picked from its three choices. Flag cells are check boxes of the
-// model itself; the other cells take the plain line editor.
+// codes, the foundation, the tendon and the bundle picked from their choices, the millimetre
+// cells as whole numbers. Flag cells are check boxes of the model itself; the member's name
+// takes the plain line editor.
 
+#include <QStringList>
 #include <QStyledItemDelegate>
+
+class QAbstractItemView;
 
 namespace ui {
 
@@ -37,6 +41,44 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 };
+
+// A fixed list of choices (the first usually an empty cell). A cell text that is none of them,
+// as read from a file, stays in the list until a choice replaces it.
+class ChoiceDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    ChoiceDelegate(QStringList choices, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+private:
+    QStringList choices_;
+};
+
+// A cell of millimetres among the optional columns: the line editor takes digits, spaces and
+// a decimal separator, with `duct` also the "x" between the sides of a rectangular duct
+// ("60x40"). The calculation still checks the value and tells a fault in the cell.
+class MillimetreDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    MillimetreDelegate(bool duct, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+private:
+    bool duct_;
+};
+
+// The tendon choices of the natega column: an empty cell, "uže", "žica", "profilirana".
+QStringList TendonChoices();
+
+// Sets the editor of every column of a project table view that has one of its own.
+void InstallProjectDelegates(QAbstractItemView& view);
 
 // Adds code to a class list text: "" + "XF1" gives "XF1", "XC4" + "XF1" gives "XC4, XF1";
 // a code already in the list leaves it as it is.

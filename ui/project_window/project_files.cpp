@@ -77,6 +77,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
     project::Project project;
     std::vector<project::MemberResult> results;
     std::optional<std::string> refused;
+    NamedParameters named;
     const bool whole =
         RunInBackground(this, Hr("Otvaranje tablice…"_w), [&](TaskProgress& progress) {
             try {
@@ -85,8 +86,9 @@ bool ProjectWindow::LoadFile(const QString& file) {
                 refused = e.what();
                 return;
             }
+            named = ReadNamedParameters(project, file);
             progress.total = static_cast<int>(project.members.size());
-            results = ProjectModel::CalculateAll(project, [&progress](int done) {
+            results = ProjectModel::CalculateMembers(project, named.parameters, [&progress](int done) {
                 progress.done = done;
                 return !progress.cancelled;
             });
@@ -98,8 +100,11 @@ bool ProjectWindow::LoadFile(const QString& file) {
     if (!whole || results.size() != project.members.size()) {
         return false;
     }
+    if (named.error) {
+        TellUnreadableParameters(*named.error);
+    }
     const QString replaced = ReplacedLettersMessage(project);
-    model_->SetProject(std::move(project), std::move(results));
+    model_->SetProject(std::move(project), std::move(named.parameters), std::move(results));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
     RememberFile(file_);
@@ -145,6 +150,7 @@ bool ProjectWindow::WriteFile(const QString& file) {
         !question.isEmpty() && !AskYesNo(this, question)) {
         return false;
     }
+    KeepParametersNameFor(file);
     try {
         text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
     } catch (const std::exception& e) {

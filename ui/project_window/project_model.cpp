@@ -25,14 +25,41 @@ using namespace text::literals;
 constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
     project::kColumnOznaka,     project::kColumnRazredi,  project::kColumnPromjer,
     project::kColumnOdstupanje, project::kColumnVijek100, project::kColumnSmanjenje,
-    project::kColumnPrednapeto, project::kColumnTemelj};
+    project::kColumnPrednapeto, project::kColumnTemelj,   project::kColumnPloca,
+    project::kColumnKontrola,   project::kColumnNeravno,  project::kColumnSnop,
+    project::kColumnAgregat,    project::kColumnKabel,    project::kColumnNatega,
+    project::kColumnDcDurGama,  project::kColumnDcDurSt,  project::kColumnDcDurAdd,
+    project::kColumnSpone};
 
 // The headers shown above the columns and what they explain when pointed at, in column order.
 // Screen texts only (the Greek delta is no Windows-1250 character), so kept as UTF-8.
-const std::array<const char*, ProjectModel::kColumnCount> kHeaders = {
-    "Oznaka",       "Razredi izloženosti", "Promjer (mm)", "Δc,dev (mm)",       "Vijek 100 g.",
-    "Smanjenje",    "Prednapeto",          "Temelj",       "Mjerodavni",        "c_min,dur (mm)",
-    "c_min,b (mm)", "c_min (mm)",          "c_nom (mm)",   "Min. razred betona"};
+const std::array<const char*, ProjectModel::kColumnCount> kHeaders = {"Oznaka",
+                                                                      "Razredi izloženosti",
+                                                                      "Promjer (mm)",
+                                                                      "Δc,dev (mm)",
+                                                                      "Vijek 100 g.",
+                                                                      "Smanjenje",
+                                                                      "Prednapeto",
+                                                                      "Temelj",
+                                                                      "Ploča",
+                                                                      "Kontrola",
+                                                                      "Neravno",
+                                                                      "Snop",
+                                                                      "Agregat (mm)",
+                                                                      "Kabel (mm)",
+                                                                      "Natega",
+                                                                      "Δc,dur,γ (mm)",
+                                                                      "Δc,dur,st (mm)",
+                                                                      "Δc,dur,add (mm)",
+                                                                      "Spone φ (mm)",
+                                                                      "Mjerodavni",
+                                                                      "Razred konstr.",
+                                                                      "c_min,dur (mm)",
+                                                                      "c_min,b (mm)",
+                                                                      "c_min (mm)",
+                                                                      "c_nom (mm)",
+                                                                      "c_nom spone (mm)",
+                                                                      "Min. razred betona"};
 
 const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
     "Oznaka elementa (npr. „Temeljna ploča“)",
@@ -43,11 +70,24 @@ const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
     "Razred čvrstoće betona dopušta smanjenje za jedan razred konstrukcije (-5 mm)",
     "Prednapeti element",
     "Prazno, „podloga“ (beton na podložnom betonu) ili „tlo“ (izravno na tlo)",
+    "Geometrija ploče (položaj armature ne ovisi o izvođenju): razred konstrukcije manji za 1",
+    "Posebna kontrola kvalitete proizvodnje betona: razred konstrukcije manji za 1",
+    "Neravna površina (npr. izloženi agregat): c_min veći za dodatak skupa parametara",
+    "Broj šipki u snopu, 2 do 4 (prazno = pojedinačne šipke)",
+    "Nazivna najveća veličina zrna agregata u milimetrima (prazno = nije zadana)",
+    "Cijev kabela naknadno prednapetog elementa: promjer, npr. „60“, ili stranice, npr. „60x40“",
+    "Natega prethodno prednapetog elementa: uže, žica ili profilirana žica",
+    "Dodatni sigurnosni sloj Δc_dur,γ u milimetrima (prazno = vrijednost skupa parametara)",
+    "Smanjenje za nehrđajući čelik Δc_dur,st u milimetrima (prazno = vrijednost skupa parametara)",
+    "Smanjenje za dodatnu zaštitu Δc_dur,add u milimetrima (prazno = vrijednost skupa parametara)",
+    "Promjer spona u milimetrima: daje i nazivni zaštitni sloj do spona",
     "Mjerodavni (najnepovoljniji) razred izloženosti",
+    "Razred konstrukcije (S1 … S6) s kojim je očitan c_min,dur (tablica 4.3N)",
     "Minimalni zaštitni sloj s obzirom na uvjete okoliša",
     "Minimalni zaštitni sloj s obzirom na prionjivost",
     "Minimalni zaštitni sloj",
     "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
+    "Nazivni zaštitni sloj do spona (vrijednost za nacrt)",
     "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
 
 const QColor kErrorBackground(255, 205, 205);
@@ -55,7 +95,13 @@ const QColor kResultBackground(244, 244, 236);
 
 bool IsFlagColumn(int column) {
     return column == ProjectModel::Vijek100 || column == ProjectModel::Smanjenje ||
-           column == ProjectModel::Prednapeto;
+           column == ProjectModel::Prednapeto || column == ProjectModel::Ploca ||
+           column == ProjectModel::Kontrola || column == ProjectModel::Neravno;
+}
+
+bool IsTextColumn(int column) {
+    return column == ProjectModel::Oznaka || column == ProjectModel::Razredi ||
+           column == ProjectModel::Temelj || column == ProjectModel::Natega;
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -88,17 +134,20 @@ bool IsPlainFlagText(std::string_view text) {
 
 ProjectModel::ProjectModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ProjectModel::SetProject(project::Project project) {
-    std::vector<project::MemberResult> results = CalculateAll(project);
-    SetProject(std::move(project), std::move(results));
+void ProjectModel::SetProject(project::Project project,
+                              std::shared_ptr<const calc::DesignParameters> parameters) {
+    std::vector<project::MemberResult> results = CalculateMembers(project, parameters);
+    SetProject(std::move(project), std::move(parameters), std::move(results));
 }
 
-std::vector<project::MemberResult> ProjectModel::CalculateAll(
-    const project::Project& project, const std::function<bool(int done)>& step) {
+std::vector<project::MemberResult> ProjectModel::CalculateMembers(
+    const project::Project& project,
+    const std::shared_ptr<const calc::DesignParameters>& parameters,
+    const std::function<bool(int done)>& step) {
     std::vector<project::MemberResult> results;
     results.reserve(project.members.size());
     for (const project::Member& member : project.members) {
-        results.push_back(project::CalculateMember(member));
+        results.push_back(project::CalculateMember(member, parameters));
         if (step && !step(static_cast<int>(results.size()))) {
             break;
         }
@@ -107,15 +156,39 @@ std::vector<project::MemberResult> ProjectModel::CalculateAll(
 }
 
 void ProjectModel::SetProject(project::Project project,
+                              std::shared_ptr<const calc::DesignParameters> parameters,
                               std::vector<project::MemberResult> results) {
     beginResetModel();
     project_ = std::move(project);
+    parameters_ = std::move(parameters);
     results_ = std::move(results);
-    errors_ = static_cast<int>(
-        std::count_if(results_.begin(), results_.end(), [](const auto& r) { return !r.ok; }));
+    CountErrors();
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
+    emit ParametersChanged();
+}
+
+void ProjectModel::CalculateAll() {
+    results_ = CalculateMembers(project_, parameters_);
+    CountErrors();
+}
+
+void ProjectModel::CountErrors() {
+    errors_ = static_cast<int>(
+        std::count_if(results_.begin(), results_.end(), [](const auto& r) { return !r.ok; }));
+}
+
+void ProjectModel::WriteParameters(std::string name,
+                                   std::shared_ptr<const calc::DesignParameters> set) {
+    project_.parametri = std::move(name);
+    parameters_ = std::move(set);
+    CalculateAll();
+    if (!project_.members.empty()) {
+        // Any cell may change its error mark, so the whole table is told.
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+    }
+    emit ParametersChanged();
 }
 
 const project::MemberResult& ProjectModel::Result(int row) const {
@@ -164,9 +237,50 @@ std::string& ProjectModel::Cell(project::Member& member, int column) {
             return member.smanjenje;
         case Prednapeto:
             return member.prednapeto;
+        case Ploca:
+            return member.ploca;
+        case Kontrola:
+            return member.kontrola;
+        case Neravno:
+            return member.neravno;
+        case Snop:
+            return member.snop;
+        case Agregat:
+            return member.agregat;
+        case Kabel:
+            return member.kabel;
+        case Natega:
+            return member.natega;
+        case DcDurGama:
+            return member.dcDurGama;
+        case DcDurSt:
+            return member.dcDurSt;
+        case DcDurAdd:
+            return member.dcDurAdd;
+        case Spone:
+            return member.spone;
         default:
             return member.temelj;
     }
+}
+
+bool ProjectModel::IsOptionalColumn(int column) {
+    return column >= Ploca && column < kInputColumns;
+}
+
+bool ProjectModel::IsColumnInUse(int column) const {
+    if (column == CnomSpone) {
+        return IsColumnInUse(Spone);
+    }
+    if (!IsOptionalColumn(column)) {
+        return true;
+    }
+    const auto marked = [column](const project::MemberResult& r) {
+        return !r.ok && ColumnOfName(r.column) == column;
+    };
+    return std::any_of(project_.members.begin(), project_.members.end(),
+                       [column](const project::Member& m) { return !Cell(m, column).empty(); }) ||
+           (errors_ > 0 && std::any_of(results_.begin(), results_.end(), marked));
 }
 
 bool ProjectModel::IsTickedText(std::string_view text) {
@@ -176,7 +290,7 @@ bool ProjectModel::IsTickedText(std::string_view text) {
 void ProjectModel::Recalculate(int row) {
     project::MemberResult& result = results_[static_cast<std::size_t>(row)];
     errors_ -= result.ok ? 0 : 1;
-    result = project::CalculateMember(project_.members[static_cast<std::size_t>(row)]);
+    result = project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
     errors_ += result.ok ? 0 : 1;
 }
 
@@ -196,7 +310,7 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members) 
     std::vector<project::MemberResult> results;
     results.reserve(members.size());
     for (const project::Member& member : members) {
-        results.push_back(project::CalculateMember(member));
+        results.push_back(project::CalculateMember(member, parameters_));
         errors_ += results.back().ok ? 0 : 1;
     }
     project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
@@ -273,6 +387,10 @@ QVariant ProjectModel::ResultText(int row, int column) const {
     switch (column) {
         case Mjerodavni:
             return Hr(result.governing.empty() ? r.Razred : result.governing);
+        case RazredKonstrukcije:
+            return QStringLiteral("S") + QString::number(r.RazredKonstrukcije);
+        case CnomSpone:
+            return r.PromjerSpone > 0 ? QVariant(QString::number(r.CnomSpone)) : QVariant();
         case CminDur:
             return QString::number(r.CminDur);
         case CminB:
@@ -329,9 +447,7 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::TextAlignmentRole:
-            return column == Oznaka || column == Razredi || column == Temelj
-                       ? QVariant()
-                       : QVariant(Qt::AlignCenter);
+            return IsTextColumn(column) ? QVariant() : QVariant(Qt::AlignCenter);
         default:
             return {};
     }

@@ -1,14 +1,16 @@
 #pragma once
 
-// The project window's table: one row per member of a project::Project, the eight input
-// columns as the member's cell texts and six read-only result columns computed through
-// project::CalculateMember whenever a cell of the row changes. A row that cannot be calculated
-// shows no results: its cell in error carries the Croatian message as a tooltip.
+// The project window's table: one row per member of a project::Project, the input columns as
+// the member's cell texts and read-only result columns computed through
+// project::CalculateMember (with the project's design parameter set) whenever a cell of the row
+// changes. A row that cannot be calculated shows no results: its cell in error carries the
+// Croatian message as a tooltip.
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,12 +33,26 @@ public:
         Smanjenje,
         Prednapeto,
         Temelj,
+        // The optional columns of the rest of clause 4.4.1 (an empty cell: not used).
+        Ploca,
+        Kontrola,
+        Neravno,
+        Snop,
+        Agregat,
+        Kabel,
+        Natega,
+        DcDurGama,
+        DcDurSt,
+        DcDurAdd,
+        Spone,
         kInputColumns,  // the columns above are the member's cells, in the CSV table's order
         Mjerodavni = kInputColumns,
+        RazredKonstrukcije,
         CminDur,
         CminB,
         Cmin,
         Cnom,
+        CnomSpone,
         MinRazredBetona,
         kColumnCount
     };
@@ -51,16 +67,31 @@ public:
     void SetUndoStack(QUndoStack* stack) { undo_ = stack; }
     QUndoStack* UndoStack() const { return undo_; }
 
-    // Replaces the whole project (a file opened, a new project) and calculates every member.
-    void SetProject(project::Project project);
-    // The same with the results already calculated by CalculateAll (one per member).
-    void SetProject(project::Project project, std::vector<project::MemberResult> results);
-    // Every member's result, in order, as SetProject calculates them (any thread). step, when
-    // given, is called with the count done after each member; false from it stops the work,
-    // and the results then stop short.
-    static std::vector<project::MemberResult> CalculateAll(
-        const project::Project& project, const std::function<bool(int done)>& step = {});
+    // Replaces the whole project (a file opened, a new project) and calculates every member
+    // with the design parameter set `parameters` (null: the built-in set), whatever set the
+    // project's parametri text names.
+    void SetProject(project::Project project,
+                    std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
+    // The same with the results already calculated by CalculateMembers (one per member).
+    void SetProject(project::Project project,
+                    std::shared_ptr<const calc::DesignParameters> parameters,
+                    std::vector<project::MemberResult> results);
+    // Every member's result, in order, with the set `parameters` (null: the built-in set), as
+    // SetProject calculates them (any thread). step, when given, is called with the count done
+    // after each member; false from it stops the work, and the results then stop short.
+    static std::vector<project::MemberResult> CalculateMembers(
+        const project::Project& project,
+        const std::shared_ptr<const calc::DesignParameters>& parameters,
+        const std::function<bool(int done)>& step = {});
     const project::Project& Project() const { return project_; }
+    // The design parameter set the members are calculated with (null: the built-in set).
+    const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
+    // Direct change of the parameter set without undo (the undo command calls it): the
+    // project's parametri text becomes name and every member is calculated again at once.
+    void WriteParameters(std::string name, std::shared_ptr<const calc::DesignParameters> set);
+    // Changes the parametri text only, the set in force staying (a relative name re-expressed
+    // for another folder).
+    void RenameParameters(std::string name) { project_.parametri = std::move(name); }
 
     // The result of the member in row (0-based, in range).
     const project::MemberResult& Result(int row) const;
@@ -76,6 +107,13 @@ public:
     // The member's cell text of an input column (0 … kInputColumns-1).
     static const std::string& Cell(const project::Member& member, int column);
     static std::string& Cell(project::Member& member, int column);
+    // Whether an input column is one of the optional columns (ploca … spone), and whether a
+    // column (input or result) is shown by default for this project: the eight columns of
+    // every table and the results always, an optional column when some member's cell in it
+    // is not empty or a member's error is marked in it, the cover to links when the spone
+    // column is in use.
+    static bool IsOptionalColumn(int column);
+    bool IsColumnInUse(int column) const;
     // A flag cell's text read as ticked as the calculation reads it (project::ReadFlagCell).
     static bool IsTickedText(std::string_view text);
 
@@ -102,13 +140,18 @@ public:
 
 signals:
     void FieldChanged(ui::ProjectModel::Field field);
+    // The parameter set or the parametri text changed (WriteParameters, SetProject).
+    void ParametersChanged();
 
 private:
     void Recalculate(int row);
+    void CalculateAll();
+    void CountErrors();
     int ErrorColumn(int row) const;
     QVariant ResultText(int row, int column) const;
 
     project::Project project_;
+    std::shared_ptr<const calc::DesignParameters> parameters_;
     std::vector<project::MemberResult> results_;
     int errors_ = 0;
     QUndoStack* undo_ = nullptr;

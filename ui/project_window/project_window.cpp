@@ -30,6 +30,7 @@
 #include "platform/encoding.h"
 #include "text/literal.h"
 #include "ui/project_window/about_box.h"
+#include "ui/project_window/column_chooser.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_delegates.h"
@@ -77,8 +78,7 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->horizontalHeader()->setSortIndicatorClearable(true);
     table_->setSortingEnabled(true);
-    table_->setItemDelegateForColumn(ProjectModel::Razredi, new ClassesDelegate(table_));
-    table_->setItemDelegateForColumn(ProjectModel::Temelj, new TemeljDelegate(table_));
+    InstallProjectDelegates(*table_);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -98,7 +98,8 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     BuildMenus();
     BindModel();
     model_->SetProject({});
-    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75, 85, 100, 90, 80, 85, 125};
+    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75,  50, 65, 65, 45,  80, 75,
+                               80,  90,  90, 95, 90, 85, 95, 100, 90, 80, 85, 115, 125};
     for (int c = 0; c < widths.size(); ++c) {
         table_->setColumnWidth(c, widths[c]);
     }
@@ -176,6 +177,8 @@ void ProjectWindow::BuildActions() {
          [this] { SummaryReport(); }},
         {"ActMemberReports", "&Izvještaji elemenata…"_w,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [this] { MemberReports(); }},
+        {"ActExportResults", "Izvezi &rezultate…"_w, QKeySequence(Qt::CTRL | Qt::Key_E),
+         [this] { ExportResults(); }},
         {"ActClose", "&Zatvori"_w, QKeySequence::Quit, [this] { close(); }},
         {"ActAdd", "&Dodaj element"_w, QKeySequence(Qt::CTRL | Qt::Key_Insert),
          [this] { AddMember(); }},
@@ -237,7 +240,8 @@ void ProjectWindow::BuildMenus() {
     recentMenu_ = file->addMenu(Hr("&Nedavne datoteke"_w));
     file->addActions({&Action("ActSave"), &Action("ActSaveAs")});
     file->addSeparator();
-    file->addActions({&Action("ActSummary"), &Action("ActMemberReports")});
+    file->addActions(
+        {&Action("ActSummary"), &Action("ActMemberReports"), &Action("ActExportResults")});
     file->addSeparator();
     file->addAction(&Action("ActClose"));
     QMenu* edit = menuBar()->addMenu(Hr("&Uređivanje"_w));
@@ -247,6 +251,9 @@ void ProjectWindow::BuildMenus() {
                       &Action("ActUp"), &Action("ActDown")});
     edit->addSeparator();
     edit->addActions({&Action("ActCopy"), &Action("ActPaste"), &Action("ActClear")});
+    columns_ = new ColumnChooser(*table_, *model_, this);
+    menuBar()->addMenu(columns_->Menu());
+    menuBar()->addMenu(BuildParametersMenu());
     QMenu* help = menuBar()->addMenu(Hr("&Pomoć"_w));
     help->addActions({&Action("ActHelp"), &Action("ActAbout")});
 

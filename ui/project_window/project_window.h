@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "calc/parameters.h"
+#include "project/member.h"
 #include "ui/shared/TSaveDialog.h"
 #include "ui/shared/desktop_services.h"
 
@@ -26,6 +28,7 @@ class QUndoStack;
 
 namespace ui {
 
+class ColumnChooser;
 class ProjectModel;
 class ProjectSortProxy;
 
@@ -92,6 +95,18 @@ public:
     // current row when nothing is selected.
     std::vector<int> SelectedRows() const;
 
+    // The project's design parameter set: a file asked for, a given file (read and checked; a
+    // file that cannot be used is told and changes nothing; false then), or the built-in set.
+    // Each change is one undo step that calculates every member again.
+    void ChooseParameters();
+    bool UseParametersFile(const QString& file);
+    void UseBuiltInParameters();
+    QLabel& ParametersLabel() { return *parametersLabel_; }
+    ColumnChooser& Columns() { return *columns_; }
+    // The results table (input and result columns) as an .xlsx workbook or CSV, by the filter
+    // chosen in the save dialog; an existing file is replaced only when the user agrees.
+    void ExportResults();
+
     // The save dialog of the project file and of the summary report (tests answer it).
     TSaveDialog SaveDialog;
     // Opens file with the application the desktop associates with it; reports nothing.
@@ -115,6 +130,18 @@ private:
     bool WriteFile(const QString& file);
     void FieldEdited(int field, const QString& text);
     void FitIntoScreen();
+    QMenu* BuildParametersMenu();
+    // The set a table names (project::ParametersFile), read on any thread: the set, or null
+    // and the reason when it cannot be read (or null alone when the table names none).
+    struct NamedParameters {
+        std::shared_ptr<const calc::DesignParameters> parameters;
+        std::optional<std::string> error;
+    };
+    static NamedParameters ReadNamedParameters(const project::Project& project,
+                                               const QString& tableFile);
+    void TellUnreadableParameters(const std::string& error);
+    void UpdateParametersLabel();
+    void KeepParametersNameFor(const QString& file);
 
     DesktopServices& desktop_;
     std::unique_ptr<QSettings> settings_;
@@ -126,6 +153,8 @@ private:
     QLineEdit* autor_;
     QLabel* counts_;
     QMenu* recentMenu_ = nullptr;
+    QLabel* parametersLabel_ = nullptr;
+    ColumnChooser* columns_ = nullptr;
     QString file_;
     bool fittedWithFrame_ = false;
 };

@@ -1,0 +1,150 @@
+// The project window's design parameter set: the file the table's parametri row names, read
+// when the table is opened; a file chosen in the window or the built-in set, each change one
+// undo step; the set in force named in the status bar.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/encoding.h"
+#include "platform/file_names.h"
+#include "project/table_io.h"
+#include "text/literal.h"
+#include "ui/project_window/project_commands.h"
+#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_window.h"
+#include "ui/shared/command_guard.h"
+#include "ui/shared/hr_text.h"
+#include "ui/shared/message_box.h"
+
+namespace ui {
+namespace {
+
+using namespace text::literals;
+
+// The name a table keeps for a parameter file: the bare file name when it lies in the table's
+// own folder, else the whole path.
+std::string ParametersName(const QString& parametersFile, const QString& tableFile) {
+    const QFileInfo set(parametersFile);
+    if (!tableFile.isEmpty() && set.absoluteDir() == QFileInfo(tableFile).absoluteDir()) {
+        return platform::FromQString(set.fileName());
+    }
+    return platform::FromQString(set.absoluteFilePath());
+}
+
+}  // namespace
+
+QMenu* ProjectWindow::BuildParametersMenu() {
+    auto* menu = new QMenu(Hr("P&arametri"_w), this);
+    menu->setObjectName(QStringLiteral("MenuParametri"));
+    QAction* choose = menu->addAction(Hr("&Odaberi datoteku parametara…"_w));
+    choose->setObjectName(QStringLiteral("ActParametri"));
+    connect(choose, &QAction::triggered, this,
+            [this] { RunGuarded(this, [this] { ChooseParameters(); }); });
+    QAction* builtIn = menu->addAction(Hr("&Ugrađene vrijednosti (EN 1992-1-1)"_w));
+    builtIn->setObjectName(QStringLiteral("ActUgradeniParametri"));
+    connect(builtIn, &QAction::triggered, this,
+            [this] { RunGuarded(this, [this] { UseBuiltInParameters(); }); });
+    parametersLabel_ = new QLabel(this);
+    parametersLabel_->setObjectName(QStringLiteral("LblParametri"));
+    statusBar()->addPermanentWidget(parametersLabel_);
+    connect(model_, &ProjectModel::ParametersChanged, this, [this] { UpdateParametersLabel(); });
+    UpdateParametersLabel();
+    return menu;
+}
+
+void ProjectWindow::ChooseParameters() {
+    const QString folder = file_.isEmpty() ? LastFolder() : QFileInfo(file_).absolutePath();
+    const QString file =
+        desktop_.ChooseFileToOpen(this, Hr("Odaberi datoteku parametara"_w), folder,
+                                  Hr("Parametri (*.json);;Sve datoteke (*)"_w));
+    if (!file.isEmpty()) {
+        UseParametersFile(file);
+    }
+}
+
+bool ProjectWindow::UseParametersFile(const QString& file) {
+    calc::ParameterReading reading = calc::ReadParameters(platform::ToPath(file));
+    if (!reading.parameters) {
+        ShowPlainMessage(
+            this, Hr(reading.error) + Hr("\n\nSkup parametara projekta nije promijenjen."_w));
+        return false;
+    }
+    undo_->push(new SetParametersCommand(
+        *model_, ParametersName(file, file_),
+        std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters))));
+    return true;
+}
+
+void ProjectWindow::UseBuiltInParameters() {
+    if (model_->Project().parametri.empty() && !model_->Parameters()) {
+        return;
+    }
+    undo_->push(new SetParametersCommand(*model_, {}, nullptr));
+}
+
+// A set the table names but which cannot be used is told; the table then opens with the
+// built-in set and keeps naming the file, so that saving never drops the row unasked.
+ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(
+    const project::Project& project, const QString& tableFile) {
+    const std::filesystem::path named =
+        project::ParametersFile(project, platform::ToPath(QFileInfo(tableFile).absoluteFilePath()));
+    if (named.empty()) {
+        return {};
+    }
+    calc::ParameterReading reading = calc::ReadParameters(named);
+    if (!reading.parameters) {
+        return {nullptr, reading.error};
+    }
+    return {std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters)), {}};
+}
+
+void ProjectWindow::TellUnreadableParameters(const std::string& error) {
+    ShowPlainMessage(
+        this, Hr("Tablica navodi datoteku parametara koja se ne može upotrijebiti:\n"_w) +
+                  Hr(error) +
+                  Hr("\n\nTablica je otvorena s ugrađenim parametrima (EN 1992-1-1 "
+                     "preporučene vrijednosti). Redak „parametri“ ostaje u tablici; "
+                     "drugi skup odabire se u izborniku Parametri."_w));
+}
+
+void ProjectWindow::UpdateParametersLabel() {
+    const calc::DesignParameters& set = calc::ParametersOf(model_->Parameters());
+    const std::string& named = model_->Project().parametri;
+    QString text = Hr("Parametri: "_w) + Hr(set.naziv);
+    QString tip;
+    if (!model_->Parameters() && !named.empty()) {
+        text += Hr(" (datoteka „"_w) + Hr(named) + Hr("“ nije pročitana)"_w);
+    } else if (!named.empty()) {
+        tip = Hr("Datoteka: "_w) + Hr(named);
+    } else {
+        tip = Hr("Ugrađeni skup parametara"_w);
+    }
+    for (const std::string& line : calc::ParameterDifferences(set)) {
+        tip += QLatin1Char('\n') + Hr(line);
+    }
+    parametersLabel_->setText(text);
+    parametersLabel_->setToolTip(tip);
+}
+
+// A relative parameter file name is read from the table's folder: saved into another folder,
+// the table names the same file by its whole path.
+void ProjectWindow::KeepParametersNameFor(const QString& file) {
+    const project::Project& project = model_->Project();
+    if (project.parametri.empty() || file_.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path before = project::ParametersFile(project, platform::ToPath(file_));
+    const std::filesystem::path after =
+        project::ParametersFile(project, platform::ToPath(QFileInfo(file).absoluteFilePath()));
+    if (before != after) {
+        model_->RenameParameters(platform::FromQString(platform::FromPath(before)));
+    }
+}
+
+}  // namespace ui
