@@ -97,22 +97,7 @@ void TForm1::BindLayoutEvents() {
 // (a 1366 x 768 laptop) the window, its frame included once the frame is known, is moved and
 // shrunk into the available area, and its scroll bars show the rest.
 void TForm1::FitIntoScreen() {
-    QScreen* screen = QGuiApplication::screenAt(pos());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QRect fitted = ui::FitIntoArea(outer, screen->availableGeometry());
-    if (fitted != outer) {
-        resize(fitted.size().shrunkBy(frame));
-        move(fitted.topLeft());
-    }
+    ui::FitWindowIntoScreen(*this);
 }
 
 // The frame's size is known only once a window manager has framed the shown window, which may

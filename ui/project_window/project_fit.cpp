@@ -1,8 +1,6 @@
 // The project window on a small screen: the window, frame included, moved and shrunk into the
 // screen's available area (a 1366 x 768 laptop under a window manager); the table's scroll
 // bars reach the columns that do not fit.
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -12,22 +10,7 @@
 namespace ui {
 
 void ProjectWindow::FitIntoScreen() {
-    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QRect fitted = FitIntoArea(outer, screen->availableGeometry());
-    if (fitted != outer) {
-        resize(fitted.size().shrunkBy(frame));
-        move(fitted.topLeft());
-    }
+    FitWindowIntoScreen(*this);
 }
 
 // A window manager adds its frame after the window is mapped, and tells its size a moment

@@ -1,5 +1,9 @@
 #include "ui/shared/screen_fit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace ui {
@@ -26,6 +30,25 @@ QRect FitIntoArea(const QRect& wanted, const QRect& available) {
     FitSpan(x, width, available.x(), available.width());
     FitSpan(y, height, available.y(), available.height());
     return {x, y, width, height};
+}
+
+void FitWindowIntoScreen(QWidget& window) {
+    QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect fitted = FitIntoArea(outer, screen->availableGeometry());
+    if (fitted != outer) {
+        window.resize(fitted.size().shrunkBy(frame));
+        window.move(fitted.topLeft());
+    }
 }
 
 }  // namespace ui
