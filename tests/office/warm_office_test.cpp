@@ -269,6 +269,10 @@ TEST_F(WarmOfficeTest, JobTheWarmOfficeDropsIsDoneCold) {
     ASSERT_GT(warm, 0);
     const fs::path tmp = office::RunFolder::Instance().TemporaryFiles();
     ASSERT_FALSE(tmp.empty());
+    // A loaded machine may report the office ready a moment before its first temporary file.
+    for (int i = 0; i < 100 && fs::is_empty(tmp); ++i) {
+        std::this_thread::sleep_for(100ms);
+    }
     ASSERT_FALSE(fs::is_empty(tmp)) << "the warm office keeps its temporary files here";
     for (const auto& entry : fs::directory_iterator(tmp)) {
         fs::remove_all(entry.path());
