@@ -71,31 +71,6 @@ void ClassesDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
 
-QWidget* TemeljDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
-                                      const QModelIndex& /*index*/) const {
-    auto* box = new QComboBox(parent);
-    box->addItems({QString(), QStringLiteral("podloga"), QStringLiteral("tlo")});
-    return box;
-}
-
-void TemeljDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* box = static_cast<QComboBox*>(editor);
-    const QString text = index.data(Qt::EditRole).toString().trimmed();
-    const int at = box->findText(text, Qt::MatchFixedString);
-    if (at >= 0) {
-        box->setCurrentIndex(at);
-    } else {
-        // A text from a file that is none of the three stays visible until a choice replaces it.
-        box->addItem(text);
-        box->setCurrentIndex(box->count() - 1);
-    }
-}
-
-void TemeljDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                  const QModelIndex& index) const {
-    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
-}
-
 ChoiceDelegate::ChoiceDelegate(QStringList choices, QObject* parent)
     : QStyledItemDelegate(parent), choices_(std::move(choices)) {}
 
@@ -146,7 +121,9 @@ QStringList TendonChoices() {
 
 void InstallProjectDelegates(QAbstractItemView& view) {
     view.setItemDelegateForColumn(ProjectModel::Razredi, new ClassesDelegate(&view));
-    view.setItemDelegateForColumn(ProjectModel::Temelj, new TemeljDelegate(&view));
+    view.setItemDelegateForColumn(
+        ProjectModel::Temelj,
+        new ChoiceDelegate({QString(), QStringLiteral("podloga"), QStringLiteral("tlo")}, &view));
     view.setItemDelegateForColumn(ProjectModel::Natega, new ChoiceDelegate(TendonChoices(), &view));
     view.setItemDelegateForColumn(
         ProjectModel::Snop,

@@ -29,19 +29,6 @@ public:
                       const QModelIndex& index) const override;
 };
 
-// Foundation: a fixed list of an empty cell, "podloga" and "tlo".
-class TemeljDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override;
-};
-
 // A fixed list of choices (the first usually an empty cell). A cell text that is none of them,
 // as read from a file, stays in the list until a choice replaces it.
 class ChoiceDelegate : public QStyledItemDelegate {
