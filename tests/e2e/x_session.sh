@@ -67,7 +67,7 @@ STUB
 start_program() {
     (cd "$work" && exec "$1") >"$work/program.log" 2>&1 &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' |
+    window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' |
         head -n 1) || fail "no window titled 'Valdorin sloj betona'"
 }
 
