@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "project/column_titles.h"
 #include "project/csv.h"
 #include "project/workbook_reader.h"
 #include "text/encoding.h"
@@ -82,25 +83,30 @@ std::string HeaderKey(std::string_view cp1250) {
 // window is read without them.
 constexpr int kResultColumn = -2;
 
-// The project window's own column titles as header keys (HeaderKey of the title; the Greek
-// delta comes from UTF-8 as "?") and the column each names, null for a result column, so that a
-// table saved from the window's rows reads back.
-struct TitleKey {
-    const char* key;
-    const char* column;
-};
-constexpr TitleKey kWindowTitles[] = {{"razrediizlozenosti", kColumnRazredi},
-                                      {"promjer(mm)", kColumnPromjer},
-                                      {"?c,dev(mm)", kColumnOdstupanje},
-                                      {"c,dev(mm)", kColumnOdstupanje},
-                                      {"odstupanje(mm)", kColumnOdstupanje},
-                                      {"vijek100g.", kColumnVijek100},
-                                      {"mjerodavni", nullptr},
-                                      {"cmin,dur(mm)", nullptr},
-                                      {"cmin,b(mm)", nullptr},
-                                      {"cmin(mm)", nullptr},
-                                      {"cnom(mm)", nullptr},
-                                      {"min.razredbetona", nullptr}};
+// Header keys a spreadsheet may leave of the window's "Δc,dev (mm)" when it drops the delta.
+constexpr const char* kDeviationKeys[] = {"c,dev(mm)", "odstupanje(mm)"};
+
+// The header key of each of the window's titles (column_titles.h) and the column it names,
+// kResultColumn for a result column.
+const std::vector<std::pair<std::string, int>>& WindowTitleKeys() {
+    static const std::vector<std::pair<std::string, int>> keys = [] {
+        std::vector<std::pair<std::string, int>> k;
+        for (std::size_t i = 0; i < kInputColumnTitles.size(); ++i) {
+            k.emplace_back(HeaderKey(text::Utf8ToCp1250(kInputColumnTitles[i])),
+                           static_cast<int>(i));
+        }
+        for (const char* title : kResultColumnTitles) {
+            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+        }
+        for (const char* key : kDeviationKeys) {
+            k.emplace_back(key, static_cast<int>(
+                                    std::find(kColumns.begin(), kColumns.end(), kColumnOdstupanje) -
+                                    kColumns.begin()));
+        }
+        return k;
+    }();
+    return keys;
+}
 
 // The column index of a header name, kResultColumn for a window's result column, or -1.
 int ColumnOf(std::string_view name) {
@@ -110,9 +116,9 @@ int ColumnOf(std::string_view name) {
             return static_cast<int>(i);
         }
     }
-    for (const TitleKey& title : kWindowTitles) {
-        if (key == title.key) {
-            return title.column == nullptr ? kResultColumn : ColumnOf(title.column);
+    for (const auto& [titleKey, column] : WindowTitleKeys()) {
+        if (key == titleKey) {
+            return column;
         }
     }
     return -1;

@@ -152,6 +152,26 @@ TEST(TableText, SeparatorsHeadersAndEmptyTables) {
     EXPECT_EQ(balkon.vijek100, "da");
 }
 
+// Every title of the window, the optional columns and their results included, reads back as its
+// column (a table copied from the window with the further inputs shown).
+TEST(TableText, WindowTitlesOfTheOptionalColumns) {
+    const project::Project p = project::ParseTable(
+        "Oznaka;Razredi izloženosti;Promjer (mm);Ploča;Kontrola;Neravno;Snop;Agregat (mm);"
+        "Kabel (mm);Natega;Δc,dur,γ (mm);Δc,dur,st (mm);Δc,dur,add (mm);Spone φ (mm);"
+        "Razred konstr.;c_nom spone (mm)\r\n"
+        "Greda;XC3;25;da;ne;;2;40;;;5;0;0;10;S3;40\r\n",
+        false);
+    ASSERT_EQ(p.members.size(), 1u);
+    const project::Member& m = p.members[0];
+    EXPECT_EQ(m.ploca, "da");
+    EXPECT_EQ(m.kontrola, "ne");
+    EXPECT_EQ(m.snop, "2");
+    EXPECT_EQ(m.agregat, "40");
+    EXPECT_EQ(m.dcDurGama, "5");
+    EXPECT_EQ(m.dcDurSt, "0");
+    EXPECT_EQ(m.spone, "10");
+}
+
 TEST(TableText, SlashSeparatesClasses) {
     const project::MemberResult r = project::CalculateMember(Row("Balkon", "XC4/XF1 + xd1", "12"));
     ASSERT_TRUE(r.ok) << r.message;

@@ -39,8 +39,7 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     : QWidget(parent),
       SaveDialog1(this),
       desktop_(desktop),
-      ui_(std::make_unique<Ui::TForm1>()),
-      furtherDialog_(new TFurtherDialog(this)) {
+      ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
     FitIntoScreen();

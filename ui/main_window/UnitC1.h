@@ -94,7 +94,8 @@ public:
     // Takes f as the further conditions (as an accepted dialog does).
     void SetFurtherConditions(const mainwin::FurtherConditions& f);
     const mainwin::FurtherConditions& FurtherConditions() const { return further_; }
-    TFurtherDialog& FurtherDialog() { return *furtherDialog_; }
+    // The further conditions dialog, built the first time it is asked for.
+    TFurtherDialog& FurtherDialog();
 
     // Asks the desktop for a parameter file and uses it (UseParameterFile).
     void ChooseParameterFile();

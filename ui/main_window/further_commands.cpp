@@ -49,9 +49,10 @@ void TForm1::BindFurtherCommands() {
 }
 
 void TForm1::BtnDodatnoClick(QObject* /*Sender*/) {
-    furtherDialog_->Load(further_);
-    if (furtherDialog_->exec() == QDialog::Accepted) {
-        SetFurtherConditions(furtherDialog_->Read());
+    TFurtherDialog& dialog = FurtherDialog();
+    dialog.Load(further_);
+    if (dialog.exec() == QDialog::Accepted) {
+        SetFurtherConditions(dialog.Read());
     }
 }
 
@@ -132,4 +133,12 @@ void TForm1::RestoreParameterSet() {
     }
     ShowParameterSet();
     UpdateStrengthOption();
+}
+
+// Built on first use: the window's start does not pay for a dialog it may never show.
+TFurtherDialog& TForm1::FurtherDialog() {
+    if (furtherDialog_ == nullptr) {
+        furtherDialog_ = new TFurtherDialog(this);
+    }
+    return *furtherDialog_;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "project/column_titles.h"
 #include "project/flag_cell.h"
 #include "project/table_io.h"
 #include "report/clause_lines.h"
@@ -33,33 +34,17 @@ constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
 
 // The headers shown above the columns and what they explain when pointed at, in column order.
 // Screen texts only (the Greek delta is no Windows-1250 character), so kept as UTF-8.
-const std::array<const char*, ProjectModel::kColumnCount> kHeaders = {"Oznaka",
-                                                                      "Razredi izloženosti",
-                                                                      "Promjer (mm)",
-                                                                      "Δc,dev (mm)",
-                                                                      "Vijek 100 g.",
-                                                                      "Smanjenje",
-                                                                      "Prednapeto",
-                                                                      "Temelj",
-                                                                      "Ploča",
-                                                                      "Kontrola",
-                                                                      "Neravno",
-                                                                      "Snop",
-                                                                      "Agregat (mm)",
-                                                                      "Kabel (mm)",
-                                                                      "Natega",
-                                                                      "Δc,dur,γ (mm)",
-                                                                      "Δc,dur,st (mm)",
-                                                                      "Δc,dur,add (mm)",
-                                                                      "Spone φ (mm)",
-                                                                      "Mjerodavni",
-                                                                      "Razred konstr.",
-                                                                      "c_min,dur (mm)",
-                                                                      "c_min,b (mm)",
-                                                                      "c_min (mm)",
-                                                                      "c_nom (mm)",
-                                                                      "c_nom spone (mm)",
-                                                                      "Min. razred betona"};
+static_assert(project::kInputColumnTitles.size() == ProjectModel::kInputColumns &&
+              project::kResultColumnTitles.size() ==
+                  ProjectModel::kColumnCount - ProjectModel::kInputColumns);
+
+// The headers shown above the columns: the titles the table reader knows too.
+const char* Header(int column) {
+    return column < ProjectModel::kInputColumns
+               ? project::kInputColumnTitles[static_cast<std::size_t>(column)]
+               : project::kResultColumnTitles[static_cast<std::size_t>(
+                     column - ProjectModel::kInputColumns)];
+}
 
 const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
     "Oznaka elementa (npr. „Temeljna ploča“)",
@@ -462,7 +447,7 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
     }
     const auto at = static_cast<std::size_t>(section);
     if (role == Qt::DisplayRole) {
-        return QString::fromUtf8(kHeaders[at]);
+        return QString::fromUtf8(Header(section));
     }
     if (role == Qt::ToolTipRole) {
         return QString::fromUtf8(kHeaderTips[at]);

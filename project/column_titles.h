@@ -1,0 +1,30 @@
+#pragma once
+
+// The project window's titles of the member table's columns (UTF-8: screen texts with Δ, φ and
+// γ, which Windows-1250 lacks). A table copied or saved from the window's rows carries them as
+// its header, so the table reader knows them as well as the column names.
+
+#include <array>
+
+namespace project {
+
+// The titles of the input columns, in the order of the member table's column names
+// (oznaka … spone).
+inline constexpr std::array<const char*, 19> kInputColumnTitles = {
+    "Oznaka",         "Razredi izloženosti",
+    "Promjer (mm)",   "Δc,dev (mm)",
+    "Vijek 100 g.",   "Smanjenje",
+    "Prednapeto",     "Temelj",
+    "Ploča",          "Kontrola",
+    "Neravno",        "Snop",
+    "Agregat (mm)",   "Kabel (mm)",
+    "Natega",         "Δc,dur,γ (mm)",
+    "Δc,dur,st (mm)", "Δc,dur,add (mm)",
+    "Spone φ (mm)"};
+
+// The titles of the result columns the window works out (never read back as inputs).
+inline constexpr std::array<const char*, 8> kResultColumnTitles = {
+    "Mjerodavni", "Razred konstr.", "c_min,dur (mm)",   "c_min,b (mm)",
+    "c_min (mm)", "c_nom (mm)",     "c_nom spone (mm)", "Min. razred betona"};
+
+}  // namespace project
