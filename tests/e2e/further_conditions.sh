@@ -56,7 +56,7 @@ xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_openbox_1366x768.
 
 # BtnDodatno lies at 200,278 and is 145 x 26: click its middle.
 xdotool mousemove --window "$window" $((200 + 72)) $((278 + 13)) click 1
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dodatni uvjeti$' | head -n 1) ||
+dialog=$(find_window 10 '^Dodatni uvjeti$') ||
     fail "no 'Dodatni uvjeti' dialog after the click"
 sleep 0.5
 # Alt+G ticks "Geometrija ploče"; Alt+S goes to "Promjer spona", three steps up from "bez

@@ -20,8 +20,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config"
 cp "$sample" "$work/zgrada.csv"
 (cd "$work" && exec "$program" zgrada.csv) >"$work/program.log" 2>&1 &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^zgrada\.csv.*projekt$' |
-    head -n 1) || fail "no project window showing zgrada.csv"
+window=$(find_window 90 '^zgrada\.csv.*projekt$') || fail "no project window showing zgrada.csv"
 
 shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
 for _ in $(seq 100); do

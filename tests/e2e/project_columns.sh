@@ -42,8 +42,7 @@ other_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -
 
 (cd "$work" && exec "$program" garaza.csv) >"$work/program.log" 2>&1 &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^garaza\.csv.*projekt$' |
-    head -n 1) || fail "no project window showing garaza.csv"
+window=$(find_window 90 '^garaza\.csv.*projekt$') || fail "no project window showing garaza.csv"
 shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
 for _ in $(seq 100); do
     shot "$work/before.ppm"
@@ -122,8 +121,7 @@ done
 ((shown >= 2)) || fail "nothing showed for a table naming a missing set"
 xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_project_missing_set.png"
 xdotool key --clearmodifiers Return
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^garaza\.csv.*projekt$' |
-    head -n 1) || fail "the table did not open after the message"
+window=$(find_window 90 '^garaza\.csv.*projekt$') || fail "the table did not open after the message"
 close_program "$closer"
 grep -q '^parametri;nema.json' "$work/garaza.csv" || fail "the parametri row was dropped"
 echo "e2e: a table with the optional columns and its set opened, edited and saved; a missing set told"

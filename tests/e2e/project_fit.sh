@@ -19,8 +19,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config"
 cp "$sample" "$work/primjer-zgrada.csv"
 (cd "$work" && exec "$program" primjer-zgrada.csv) >"$work/program.log" 2>&1 &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^primjer-zgrada\.csv.*projekt$' |
-    head -n 1) || fail "no project window showing primjer-zgrada.csv"
+window=$(find_window 90 '^primjer-zgrada\.csv.*projekt$') || fail "no project window showing primjer-zgrada.csv"
 
 # The frame's rectangle: the window's own place and size widened by the frame extents openbox
 # sets once it has reparented the window (the window fits itself again then).

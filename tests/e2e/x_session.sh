@@ -6,6 +6,9 @@
 #   start_window_manager    start openbox on it and wait until it manages windows
 #   record_opener           put an xdg-open first on the PATH that appends its argument to
 #                           $work/opened.log instead of opening anything
+#   find_window SECONDS NAME-REGEX
+#                           print the id of the first visible window so named once it shows;
+#                           fail after SECONDS
 #   start_program PROGRAM   start it in $work, set $app and $window once its window shows
 #   close_program CLOSER    ask $window to close as the window manager would (with the
 #                           x11_close program CLOSER); fail unless the program then ends
@@ -64,11 +67,23 @@ STUB
     export PATH="$work/bin:$PATH"
 }
 
+find_window() {
+    # One search at a time, again and again: a window that closes while xdotool walks the tree
+    # (a tooltip, a splash, the window manager's own) ends that search with an X error, which
+    # is no reason to give up.
+    local deadline=$((SECONDS + $1)) found
+    while ((SECONDS < deadline)); do
+        found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
+        [[ -n "$found" ]] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 start_program() {
     (cd "$work" && exec "$1") >"$work/program.log" 2>&1 &
     app=$!
-    window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Valdorin sloj betona$' |
-        head -n 1) || fail "no window titled 'Valdorin sloj betona'"
+    window=$(find_window 90 '^Valdorin sloj betona$') || fail "no window titled 'Valdorin sloj betona'"
 }
 
 close_program() {
