@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time of the window program against a bare Qt window built the same way: each run
+# Start-up time of the window program against a bare Qt window built the same way, and against
+# the same bare window showing one line of text in the window's font (text_window): each run
 # lasts from starting the process to its end right after the window's first paint has been
 # flushed (VALDORIN_SLOJ_EXIT_AFTER_PAINT). Prints the median and mean wall time of each, their
 # ratio, the median CPU time (user + system), and the minor page faults and peak memory of one
@@ -19,16 +20,21 @@
 # What remains is text, which a bare window without any never pays for: fontconfig's
 # configuration (about 10 ms, overlapping Qt's start now), fallback families, four font faces,
 # glyphs, and the styled widgets' code pages.
+#   one line of text is the floor of any window that shows text (the font configuration, Qt's
+#   font list, the alias Arial Narrow -> Liberation Sans Narrow, one face, a few glyphs):
+#     valdorin-sloj 60-62 ms, bare_window 25-28 ms, text_window 40-42 ms: text_window alone is
+#     1.5-1.6 x the bare window; loading the font configuration on a worker thread does not
+#     shorten text_window (Qt's start is shorter than the configuration's load)
 set -euo pipefail
 runs=${1:-30}
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
-program=$build/bin/valdorin-sloj
-bare=$build/bench/bare_window
+names=(valdorin-sloj bare_window text_window)
+paths=("$build/bin/valdorin-sloj" "$build/bench/bare_window" "$build/bench/text_window")
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export VALDORIN_SLOJ_EXIT_AFTER_PAINT=1
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-for p in "$program" "$bare"; do
+for p in "${paths[@]}"; do
     [[ -x "$p" ]] || { echo "startup.sh: $p is not built (tools/build)" >&2; exit 1; }
 done
 
@@ -49,36 +55,36 @@ time_one() {
         printf "%d %d\n", wall, s * 1000000 }'
 }
 
-# Warm the file cache, then alternate the two so that drift hits both alike.
-time_one "$program" >/dev/null
-time_one "$bare" >/dev/null
-prog_wall=() prog_cpu=() bare_wall=() bare_cpu=()
+# Warm the file cache, then take the programs in turn so that drift hits all alike. Each
+# program's figures go to a file of its own: "wall-us cpu-us" per line.
+for p in "${paths[@]}"; do time_one "$p" >/dev/null; done
+figures=$(mktemp -d)
+trap 'rm -rf "$times_file" "$figures"' EXIT
 for ((i = 0; i < runs; i++)); do
-    read -r w c <<<"$(time_one "$program")"
-    prog_wall+=("$w") prog_cpu+=("$c")
-    read -r w c <<<"$(time_one "$bare")"
-    bare_wall+=("$w") bare_cpu+=("$c")
+    for k in "${!paths[@]}"; do
+        (time_one "${paths[$k]}") >>"$figures/$k"
+    done
 done
 
-stats() {  # median and mean in ms of the microsecond figures given
-    printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1; s += $1}
+stats() {  # median and mean in ms of the microsecond figures on standard input
+    sort -n | awk '{a[NR] = $1; s += $1}
         END {m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2;
              printf "%.1f %.1f", m / 1000, s / NR / 1000}'
 }
-read -r prog_median prog_mean <<<"$(stats "${prog_wall[@]}")"
-read -r bare_median bare_mean <<<"$(stats "${bare_wall[@]}")"
-read -r prog_cpu_median _ <<<"$(stats "${prog_cpu[@]}")"
-read -r bare_cpu_median _ <<<"$(stats "${bare_cpu[@]}")"
 
 # Peak memory in KiB and minor page faults of one run.
 memory() { /usr/bin/time -f '%M %R' "$1" 2>&1 >/dev/null | tail -n 1; }
 
 echo "start-up to first paint, $runs runs each, platform $QT_QPA_PLATFORM"
-for row in "valdorin-sloj $program $prog_median $prog_mean $prog_cpu_median" \
-    "bare_window $bare $bare_median $bare_mean $bare_cpu_median"; do
-    read -r name path median mean cpu <<<"$row"
-    read -r peak faults <<<"$(memory "$path")"
+medians=()
+for k in "${!paths[@]}"; do
+    read -r median mean <<<"$(cut -d' ' -f1 "$figures/$k" | stats)"
+    read -r cpu _ <<<"$(cut -d' ' -f2 "$figures/$k" | stats)"
+    read -r peak faults <<<"$(memory "${paths[$k]}")"
+    medians+=("$median")
     printf '  %-14s median %6.1f ms   mean %6.1f ms   CPU %5.1f ms   minor faults %5d   peak memory %6d KiB\n' \
-        "$name" "$median" "$mean" "$cpu" "$faults" "$peak"
+        "${names[$k]}" "$median" "$mean" "$cpu" "$faults" "$peak"
 done
-awk -v p="$prog_median" -v b="$bare_median" 'BEGIN {printf "  ratio (median)  %.2f\n", p / b}'
+awk -v p="${medians[0]}" -v b="${medians[1]}" -v t="${medians[2]}" 'BEGIN {
+    printf "  ratio (median)  %.2f\n", p / b
+    printf "  text_window / bare_window  %.2f   valdorin-sloj / text_window  %.2f\n", t / b, p / t }'

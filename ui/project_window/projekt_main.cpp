@@ -8,6 +8,8 @@
 #include "office/word_server.h"
 #include "ui/project_window/project_window.h"
 #include "ui/shared/display_check.h"
+#include "ui/shared/first_paint.h"
+#include "ui/shared/font_configuration.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/program_identity.h"
 #include "ui/shared/translation.h"
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     ui::ExitWithMessageWhenNoDisplay(argc, argv);
+    auto fontConfiguration = ui::LoadFontConfigurationInBackground();
     QApplication app(argc, argv);
     // The icon and the data folders of the calculator; the project window has its own desktop
     // entry.
@@ -43,8 +46,10 @@ int main(int argc, char* argv[]) {
         QString::fromUtf8("Valdorin sloj betona \u2013 projekt"));
     ui::InstallCroatianTranslation(app);
     office::RegisterOfficeServer();
+    fontConfiguration.wait();
     try {
         ui::ProjectWindow window;
+        ui::ExitAfterFirstPaintWhenAsked(window);
         // Shown first: a large table's progress then stands over its own window.
         window.show();
         const QStringList arguments = QApplication::arguments();
