@@ -39,13 +39,7 @@ done
 
 # BitBtn1 ("Izvještaj") lies at 224,328 and is 121 x 49: click its middle.
 xdotool mousemove --window "$window" $((224 + 60)) $((328 + 24)) click 1
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1) || true
-    [[ -n "$dialog" ]] && break
-    sleep 0.1
-done
-[[ -n "$dialog" ]] || fail "no save dialog after the click"
+dialog=$(find_other_window 10) || fail "no save dialog after the click"
 sleep 1  # let the dialog fill its folder view before it is photographed
 xwd -silent -id "$dialog" | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_save_dialog.png"
 echo "e2e: save dialog '$(xdotool getwindowname "$dialog")'"
@@ -65,13 +59,8 @@ xwd -silent -id "$dialog" | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_save_dial
 click=$(now_ms)
 xdotool key Return
 
-for _ in $(seq 600); do
-    [[ -s "$work/opened.log" ]] && break
-    kill -0 "$app" 2>/dev/null || fail "the program ended during the export"
-    sleep 0.05
-done
+wait_for_opened 30 "the export"
 done_at=$(now_ms)
-[[ -s "$work/opened.log" ]] || fail "nothing was handed to the desktop within 30 s"
 [[ -n "${VS_E2E_TIMES:-}" ]] && echo "click $click done $done_at" >>"$VS_E2E_TIMES"
 
 ls -la "$work/izvjestaji" >&2

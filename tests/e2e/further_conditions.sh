@@ -89,24 +89,14 @@ pnmtopng "$work/result.ppm" >"$out/e2e_further.png"
 
 # Ctrl+S: the save dialog offers RTF first; replace the offered name and confirm.
 xdotool key ctrl+s
-save=""
-for _ in $(seq 100); do
-    save=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1) || true
-    [[ -n "$save" ]] && break
-    sleep 0.1
-done
-[[ -n "$save" ]] || fail "no save dialog after Ctrl+S"
+save=$(find_other_window 10) || fail "no save dialog after Ctrl+S"
 sleep 1
 target="$work/izvjestaji/ploca"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 "$target"
 sleep 0.5
 xdotool key Return
-for _ in $(seq 200); do
-    [[ -s "$work/opened.log" ]] && break
-    kill -0 "$app" 2>/dev/null || fail "the program ended during the export"
-    sleep 0.05
-done
+wait_for_opened 10 "the export"
 [[ -s "$target.rtf" ]] || fail "no ploca.rtf was written"
 grep -qx "file://$target.rtf" "$work/opened.log" ||
     fail "the desktop was asked to open $(cat "$work/opened.log"), not $target.rtf"

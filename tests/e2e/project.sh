@@ -62,24 +62,8 @@ after=$(cnom_of_first "$work/zgrada.csv")
 echo "e2e: first member's c_nom $before -> $after"
 
 # The summary as PDF: the name with ".pdf" decides the format.
-xdotool key ctrl+r
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1) || true
-    [[ -n "$dialog" ]] && break
-    sleep 0.1
-done
-[[ -n "$dialog" ]] || fail "no save dialog after Ctrl+R"
-sleep 1
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 5 "$work/zbirni.pdf"
-xdotool key Return
-for _ in $(seq 1200); do
-    [[ -s "$work/opened.log" ]] && break
-    kill -0 "$app" 2>/dev/null || fail "the program ended during the summary report"
-    sleep 0.05
-done
-[[ -s "$work/opened.log" ]] || fail "nothing was handed to the desktop within 60 s"
+save_through_dialog ctrl+r "$work/zbirni.pdf"
+wait_for_opened 60 "the summary report"
 grep -qx "file://$work/zbirni.pdf" "$work/opened.log" ||
     fail "the desktop was asked to open $(cat "$work/opened.log"), not zbirni.pdf"
 [[ $(head -c 4 "$work/zbirni.pdf") == %PDF ]] || fail "zbirni.pdf is not a PDF"

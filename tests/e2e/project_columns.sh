@@ -81,18 +81,7 @@ echo "e2e: covers with the set $before -> $after, parametri row kept"
 
 # The results as a workbook through Qt's save dialog (Ctrl+E); the name decides nothing, the
 # dialog's first type is the workbook.
-xdotool key ctrl+e
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(other_windows | head -n 1)
-    [[ -n "$dialog" ]] && break
-    sleep 0.1
-done
-[[ -n "$dialog" ]] || fail "no save dialog after Ctrl+E"
-sleep 1
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 5 "$work/rezultati"
-xdotool key Return
+save_through_dialog ctrl+e "$work/rezultati"
 for _ in $(seq 100); do
     [[ -s "$work/rezultati.xlsx" ]] && break
     sleep 0.1

@@ -9,6 +9,15 @@
 #   find_window SECONDS NAME-REGEX
 #                           print the id of the first visible window so named once it shows;
 #                           fail after SECONDS
+#   find_other_window SECONDS
+#                           print the id of the first visible window of $app other than
+#                           $window (a dialog) once it shows; fail after SECONDS
+#   type_into_dialog TEXT   replace the focused field's text with TEXT and press Enter
+#   save_through_dialog KEYS NAME
+#                           press KEYS, wait for the save dialog and save under NAME
+#   wait_for_opened SECONDS WHAT
+#                           wait until something was handed to the desktop (record_opener);
+#                           fail if the program ends first (during WHAT) or after SECONDS
 #   start_program PROGRAM   start it in $work, set $app and $window once its window shows
 #   close_program CLOSER    ask $window to close as the window manager would (with the
 #                           x11_close program CLOSER); fail unless the program then ends
@@ -78,6 +87,40 @@ find_window() {
         sleep 0.1
     done
     return 1
+}
+
+find_other_window() {
+    local deadline=$((SECONDS + $1)) found
+    while ((SECONDS < deadline)); do
+        found=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" |
+            head -n 1) || true
+        [[ -n "$found" ]] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+type_into_dialog() {
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+}
+
+save_through_dialog() {
+    xdotool key "$1"
+    find_other_window 10 >/dev/null || fail "no save dialog after $1"
+    sleep 1  # the dialog fills its folder view and takes the focus
+    type_into_dialog "$2"
+}
+
+wait_for_opened() {
+    local deadline=$((SECONDS + $1))
+    while ((SECONDS < deadline)); do
+        [[ -s "$work/opened.log" ]] && return 0
+        kill -0 "$app" 2>/dev/null || fail "the program ended during $2"
+        sleep 0.05
+    done
+    fail "nothing was handed to the desktop within $1 s of $2"
 }
 
 start_program() {
