@@ -144,6 +144,22 @@ std::string ZipMember(const fs::path& archive, const char* member) {
     return bytes;
 }
 
+// The names of the archive's members in their order, then the zip reader's own integrity test
+// (every member inflated and checked against its CRC).
+std::string ZipListingAndTest(const fs::path& archive) {
+    std::string out;
+    const std::string command =
+        "unzip -Z1 '" + archive.string() + "' && unzip -tqq '" + archive.string() + "' && echo ok";
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            out.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
@@ -177,6 +193,9 @@ TEST_F(DocxHeaderRowsTest, TheRowsTheRtfMarksAreMarkedAndTheRestIsKept) {
               ZipMember(kData / "tablice.docx", "[Content_Types].xml"));
     EXPECT_EQ(ZipMember(docx_, "word/styles.xml"),
               ZipMember(kData / "tablice.docx", "word/styles.xml"));
+    const std::string listing = ZipListingAndTest(kData / "tablice.docx");
+    ASSERT_TRUE(listing.ends_with("\nok\n")) << listing;
+    EXPECT_EQ(ZipListingAndTest(docx_), listing) << "every member kept, in its order, intact";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1)
         << "nothing but the document in its folder";
 }
@@ -185,6 +204,11 @@ TEST_F(DocxHeaderRowsTest, UnmatchedTablesAndOtherFilesAreLeftAsTheyWere) {
     const std::string before = test_support::Bytes(docx_);
     EXPECT_FALSE(conversion::MarkDocxHeaderRows(docx_, {1}));
     EXPECT_EQ(test_support::Bytes(docx_), before);
+
+    const std::string cut = before.substr(0, before.size() / 2);
+    test_support::WriteBytes(docx_, cut);
+    EXPECT_FALSE(conversion::MarkDocxHeaderRows(docx_, {1, 0})) << "a cut-off archive";
+    EXPECT_EQ(test_support::Bytes(docx_), cut);
 
     const fs::path rtf = folder_ / "tablice.rtf";
     test_support::WriteBytes(rtf, "{\\rtf1 not a zip}");
