@@ -24,7 +24,15 @@
 #   font list, the alias Arial Narrow -> Liberation Sans Narrow, one face, a few glyphs):
 #     valdorin-sloj 60-62 ms, bare_window 25-28 ms, text_window 40-42 ms: text_window alone is
 #     1.5-1.6 x the bare window; loading the font configuration on a worker thread does not
-#     shorten text_window (Qt's start is shorter than the configuration's load)
+#     shorten text_window (Qt's start is shorter than the configuration's load), and a minimal
+#     private font configuration only takes it from 43 to 39 ms
+#   the DOCX header rows through minizip, so no libzip and its encryption library at start
+#   (`valdorin-sloj --version`, to main and out: 21.6 -> 15.2 ms; a Qt Widgets program that
+#   only loads its libraries: 16.3 ms), load about 1:
+#     valdorin-sloj 50.5 ms wall, 55.0 ms CPU, 2,046 minor faults, 34.2 MB
+#     bare_window   24.6 ms,      24.0 ms CPU, 1,861 minor faults, 24.6 MB; ratio 2.05
+#     text_window   37.8 ms,      37.5 ms CPU, 2,076 minor faults, 28.3 MB; 1.54 x bare_window,
+#     valdorin-sloj 1.34 x text_window
 set -euo pipefail
 runs=${1:-30}
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
