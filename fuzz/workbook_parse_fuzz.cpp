@@ -2,16 +2,15 @@
 // own process, so that the parse is covered and a fault inside it shows: the checks and the
 // parse either give the first sheet's grid or a WorkbookError, never anything else.
 //
-// One fault of liborcus 0.17 is known and left to the programs' child process: a table row
-// whose style is of a family the library does not know (it dereferences null). Such .ods
-// inputs are skipped, and only those.
+// One fault of liborcus 0.17 is known and left to the programs' child process: in an .ods
+// content.xml, row or column properties inside a style of another family (a null pointer or a
+// failed assertion in the library). Such .ods inputs are skipped, and only those.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +18,6 @@
 #include "project/workbook_parse.h"
 
 namespace {
-
-// The style families liborcus 0.17 reads in an .ods content.xml.
-const std::set<std::string_view> kKnownFamilies = {
-    "graphic", "paragraph", "table", "table-cell", "table-column", "table-row", "text"};
 
 // The name after the prefix ("table:table-row" gives "table-row").
 std::string_view LocalName(std::string_view name) {
@@ -88,28 +83,25 @@ Tag ReadTag(std::string_view text) {
     return tag;
 }
 
-// Whether a table row of content.xml names a style declared with a family liborcus does not
-// know.
-bool RowStyleOfUnknownFamily(std::string_view xml) {
-    std::set<std::string_view> unknownStyles;
-    std::vector<std::string_view> rowStyles;
+// Whether a style of content.xml holds the properties of another family than its own: row
+// properties in a style that is no row style (the known fault: a null pointer or a failed
+// assertion in liborcus 0.17), or column properties in one that is no column style (its twin,
+// found by this fuzzer: a failed assertion).
+bool PropertiesOfAnotherFamily(std::string_view xml) {
+    std::string_view family;
     for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
         const std::size_t end = xml.find('>', at);
         if (end == std::string_view::npos) {
             break;
         }
         const Tag tag = ReadTag(xml.substr(at + 1, end - at - 1));
-        if (tag.name == "style" && !kKnownFamilies.count(tag.Attribute("family"))) {
-            unknownStyles.insert(tag.Attribute("name"));
-        } else if (tag.name == "table-row") {
-            rowStyles.push_back(tag.Attribute("style-name"));
-        }
-        at = end;
-    }
-    for (const std::string_view style : rowStyles) {
-        if (unknownStyles.count(style)) {
+        if (tag.name == "style") {
+            family = tag.Attribute("family");
+        } else if ((tag.name == "table-row-properties" && family != "table-row") ||
+                   (tag.name == "table-column-properties" && family != "table-column")) {
             return true;
         }
+        at = end;
     }
     return false;
 }
@@ -127,7 +119,7 @@ bool KnownLibraryFault(const std::uint8_t* data, std::size_t size) {
         if (!archive.read_file_entry("content.xml", content)) {
             return false;
         }
-        return RowStyleOfUnknownFamily(
+        return PropertiesOfAnotherFamily(
             std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
     } catch (const std::exception&) {
         return false;  // the parse meets the same damage and must report it

@@ -82,9 +82,11 @@ void CheckWorkbookBytes(std::string_view bytes) {
 
 std::vector<std::vector<std::string>> ReadWorkbookGrid(std::string_view bytes) {
     CheckWorkbookBytes(bytes);
-    // The library dereferences null on some damaged files (an .ods row style of an unknown
-    // family): such a fault ends only the child process. The table fuzzer runs this way too, so
-    // that it checks what the programs do; workbook_parse_fuzz parses in its own process.
+    // The library faults on some damaged files (row or column properties in an .ods style of
+    // another family: a null pointer or a failed assertion; an .xlsx sheet on which its XML
+    // parser reads past its buffer): such a fault ends only the child process. The table fuzzer
+    // runs this way too, so that it checks what the programs do; workbook_parse_fuzz parses in its
+    // own process.
     const auto result = RunIsolated([bytes] { return EncodeGrid(ParseWorkbook(bytes)); });
     if (!result) {
         throw WorkbookError(std::string(kNotWorkbookText));

@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"nepoznati-stil.ods", "nije radna knjiga"},
                     Refused{"nepoznati-stil-stupca.ods", "nije radna knjiga"},
                     Refused{"izvan-datoteke.xlsx", "nije radna knjiga"},
+                    Refused{"preko-kraja.xlsx", "nije radna knjiga"},
                     Refused{"prazna.xlsx", "Tablica je prazna"},
                     Refused{"prazna.ods", "Tablica je prazna"},
                     Refused{"bez-zaglavlja.xlsx", "Nepoznat stupac „Popis elemenata"},

@@ -4,6 +4,8 @@
 # cells, a formula with its kept result, an empty cell, a second sheet) and converted with
 # `soffice --headless --convert-to` into .xlsx and .ods. tablica.* hold the same members as
 # workbooks/tablica.csv. The results are committed; run this again only to change them.
+# preko-kraja.xlsx is not made here: it is kept as the workbook fuzzer found it (a damaged sheet
+# on which the library's XML parser reads past the end of its buffer).
 set -euo pipefail
 cd "$(dirname "$0")/workbooks"
 
