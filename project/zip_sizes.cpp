@@ -56,6 +56,11 @@ std::optional<ZipSizes> ReadZipSizes(std::string_view bytes) {
         if (packed == 0xFFFFFFFF || unpacked == 0xFFFFFFFF) {
             return std::nullopt;
         }
+        // The reader sizes a buffer by the packed size too: data claimed past the archive's
+        // end is an entry outside the bytes.
+        if (std::uint64_t{Field(bytes, at + 42, 4)} + packed > bytes.size()) {
+            return std::nullopt;
+        }
         sizes.largest = std::max<std::uint64_t>(sizes.largest, unpacked);
         sizes.total += unpacked;
         at += kEntrySize + Field(bytes, at + 28, 2) + Field(bytes, at + 30, 2) +

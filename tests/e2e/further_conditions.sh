@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main window on a 1366 x 768 laptop screen under a real window manager (openbox), used as
-# an engineer would: the window with its frame must lie wholly on the screen; "Dodatni
+# an engineer would: the window with its frame must lie wholly on the screen, and the
+# exposure-class drawing wholly in the window, shrunk to its width, with no scroll bar; "Dodatni
 # uvjeti..." opens the dialog, slab geometry and 8 mm links are set there with the keyboard and
 # accepted; the "Dodatno" line shows at once, Enter calculates and both covers show; Ctrl+S
 # writes an RTF report through the save dialog, and the report holds the slab, the links and
@@ -52,6 +53,22 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_openbox_1366x768.png"
+
+# The drawing (993 x 641 at 384, 8 in the layout) must reach no farther than the window's right
+# edge: shrunk, aspect kept, to the width there is, its lower edge lies where that width puts
+# it. Below it, down to the window's bottom, there is only the window's background: no
+# horizontal scroll bar (the other controls all lie left of the drawing).
+pixel() { pamcut -left "$2" -top "$3" -width 1 -height 1 "$1" | pnmtoplainpnm | tail -n 1 | xargs; }
+read -r width height < <(pamfile "$work/start.ppm" | awk '{print $4, $6}')
+drawing=$((width - 384 < 993 ? width - 384 : 993))
+bottom=$((8 + drawing * 641 / 993))
+[[ $(pixel "$work/start.ppm" 390 $((bottom - 2))) == "255 255 255" ]] ||
+    fail "the drawing does not reach down to row $bottom (shrunk to $drawing px wide)"
+[[ $(pixel "$work/start.ppm" 390 $((bottom + 1))) != "255 255 255" ]] ||
+    fail "the drawing reaches below row $bottom (not shrunk to $drawing px wide)"
+below=$(pamcut -left 384 -top $((bottom + 1)) -width $((width - 384)) -height $((height - bottom - 1)) \
+    "$work/start.ppm" | ppmhist -noheader | wc -l)
+((below == 1)) || fail "a scroll bar (or more) lies below the drawing: $below colours there"
 ((($(colours <(link_band "$work/start.ppm")) == 1))) || fail "a link cover shows before any calculation"
 
 # BtnDodatno lies at 200,278 and is 145 x 26: click its middle.
@@ -106,5 +123,5 @@ done
 grep -A3 "Promjer spona" "$target.rtf" | grep -q "8 mm" || fail "the report's link is not 8 mm"
 
 close_program "$closer"
-echo "e2e: framed window $frame on 1366x768 under openbox; slab and 8 mm links set in the" \
+echo "e2e: framed window $frame on 1366x768 under openbox, drawing ${drawing} px wide; slab and 8 mm links set in the" \
     "dialog, 'Dodatno' line and both covers shown, RTF report holds them; closed with status 0"

@@ -6,6 +6,7 @@
 #include "project/csv.h"
 #include "project/table_io.h"
 #include "project/workbook_reader.h"
+#include "project/zip_sizes.h"
 #include "text/file_io.h"
 #include "text/literal.h"
 
@@ -91,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refused{"odrezana.xlsx", "nije radna knjiga"},
                     Refused{"prevelika.xlsx", "oštećena ili prevelika"},
                     Refused{"nepoznati-stil.ods", "nije radna knjiga"},
+                    Refused{"nepoznati-stil-stupca.ods", "nije radna knjiga"},
+                    Refused{"izvan-datoteke.xlsx", "nije radna knjiga"},
+                    Refused{"preko-kraja.xlsx", "nije radna knjiga"},
                     Refused{"prazna.xlsx", "Tablica je prazna"},
                     Refused{"prazna.ods", "Tablica je prazna"},
                     Refused{"bez-zaglavlja.xlsx", "Nepoznat stupac „Popis elemenata"},
@@ -102,6 +106,13 @@ TEST(WorkbookBytes, AnythingElseIsNotAWorkbook) {
           std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 old binary", 19)}) {
         EXPECT_THROW(project::ReadWorkbookGrid(bytes), project::WorkbookError);
     }
+}
+
+// Packed data claimed past the archive's end (about 4 GB in a 6 kB file) is refused before the
+// library could size a buffer by the claim.
+TEST(WorkbookBytes, PackedDataClaimedPastTheEndIsNoArchive) {
+    EXPECT_TRUE(project::ReadZipSizes(text::ReadFileBytes(kData / "tablica.xlsx")));
+    EXPECT_FALSE(project::ReadZipSizes(text::ReadFileBytes(kData / "izvan-datoteke.xlsx")));
 }
 
 TEST(WorkbookBytes, AnOldBinaryWorkbookIsToldToBeSavedAnew) {

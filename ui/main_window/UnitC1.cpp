@@ -16,8 +16,8 @@
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
-#include "ui/main_window/stretched_drawing.h"
 #include "ui/main_window/further_dialog.h"
+#include "ui/main_window/stretched_drawing.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -36,18 +36,15 @@ constexpr int kFormTop = 125;
 }  // namespace
 
 TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
-    : QWidget(parent),
-      SaveDialog1(this),
-      desktop_(desktop),
-      ui_(std::make_unique<Ui::TForm1>()) {
+    : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
+    ShowArtwork(ui::LoadHelpGlyph());
     FitIntoScreen();
     startResultTexts_[0] = ui_->LblResult->text();
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
     startDescriptionFont_ = ui_->LblResult3->font();
-    ShowArtwork(ui::LoadHelpGlyph());
     FitLabelsToText();
     BindLayoutEvents();
     FormCreate(this);
@@ -60,12 +57,17 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::ShowArtwork(const QImage& helpGlyph) {
-    // At 96 dpi the label gets the copy stretched when the program was built; on a screen of
-    // more than 96 dpi it stretches the full-size drawing itself.
+    ShowDrawing();
+    ui_->SpeedButton1->setIcon(ui::IconFromTwoImageGlyph(helpGlyph));
+}
+
+void TForm1::ShowDrawing() {
+    // At 96 dpi in its full box the label gets the copy stretched when the program was built;
+    // on a screen of more than 96 dpi, or in a box made smaller for a small screen, it
+    // stretches the full-size drawing itself (smoothly, as QLabel scales its contents).
     const bool ready = devicePixelRatio() == 1 && ui_->Image1->size() == ui::kDrawingBox;
     ui_->Image1->setPixmap(
         QPixmap::fromImage(ready ? ui::BuiltInStretchedDrawing() : ui::LoadExposureDrawing()));
-    ui_->SpeedButton1->setIcon(ui::IconFromTwoImageGlyph(helpGlyph));
 }
 
 // Labels size themselves to their text, as the layout was drawn for; LblResult3 keeps its box
@@ -94,9 +96,10 @@ void TForm1::BindLayoutEvents() {
 
 // The layout's place and size stay wherever the screen has room for them; on a smaller screen
 // (a 1366 x 768 laptop) the window, its frame included once the frame is known, is moved and
-// shrunk into the available area, and its scroll bars show the rest.
+// shrunk into the available area, and the drawing shrinks with it (FitDrawingIntoWindow).
 void TForm1::FitIntoScreen() {
     ui::FitWindowIntoScreen(*this);
+    FitDrawingIntoWindow();
 }
 
 // The frame's size is known only once a window manager has framed the shown window, which may

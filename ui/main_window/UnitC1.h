@@ -130,11 +130,13 @@ protected:
 
 private:
     void ShowArtwork(const QImage& helpGlyph);
+    void ShowDrawing();
     void FitLabelsToText();
     void BindLayoutEvents();
     void BindStaleResults();
     void BindKeys();
     void FitIntoScreen();
+    void FitDrawingIntoWindow();
     void FitOnceFramed();
     void ShowResults();
     std::string ReductionClassOfList() const;

@@ -58,6 +58,14 @@ QImage StretchToDrawingBox(const QImage& drawing) {
     return drawing.scaled(kDrawingBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QSize DrawingBoxWithin(const QSize& room) {
+    if (room.width() >= kDrawingBox.width() && room.height() >= kDrawingBox.height()) {
+        return kDrawingBox;
+    }
+    const QSize box = kDrawingBox.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    return box.expandedTo(QSize(1, 1));
+}
+
 QIcon IconFromTwoImageGlyph(const QImage& glyph) {
     if (glyph.isNull() || glyph.width() != 2 * glyph.height()) {
         return {};

@@ -9,6 +9,11 @@ namespace ui {
 // Image1's box in the window's layout, in pixels at 96 dpi.
 inline constexpr QSize kDrawingBox{993, 641};
 
+// The drawing's box on a window with room for less than kDrawingBox: kDrawingBox scaled down
+// to lie within room (pixels), its aspect ratio kept, never below 1 x 1; kDrawingBox itself
+// when room holds it.
+QSize DrawingBoxWithin(const QSize& room);
+
 // Decodes the exposure-class drawing built into the program (1138 x 608, libjpeg). Throws
 // std::runtime_error (Croatian UTF-8 text) when it cannot be decoded: the program must not
 // start with a blank picture. Needs no application object and is safe on any thread.

@@ -4,6 +4,8 @@
 # cells, a formula with its kept result, an empty cell, a second sheet) and converted with
 # `soffice --headless --convert-to` into .xlsx and .ods. tablica.* hold the same members as
 # workbooks/tablica.csv. The results are committed; run this again only to change them.
+# preko-kraja.xlsx is not made here: it is kept as the workbook fuzzer found it (a damaged sheet
+# on which the library's XML parser reads past the end of its buffer).
 set -euo pipefail
 cd "$(dirname "$0")/workbooks"
 
@@ -80,6 +82,12 @@ cp tablica.xlsx prevelika.xlsx
 offset=$(grep -obUaP 'PK\x01\x02' prevelika.xlsx | head -n 1 | cut -d: -f1)
 printf '\xf0\xff\xff\xf7' | dd of=prevelika.xlsx bs=1 seek=$((offset + 24)) conv=notrunc status=none
 
+# A workbook whose central directory claims about 4 GB of packed data for its first entry, past
+# the archive's end (the library would size a buffer by that claim).
+cp tablica.xlsx izvan-datoteke.xlsx
+offset=$(grep -obUaP 'PK\x01\x02' izvan-datoteke.xlsx | head -n 1 | cut -d: -f1)
+printf '\x80\xfa\xff\xff' | dd of=izvan-datoteke.xlsx bs=1 seek=$((offset + 20)) conv=notrunc status=none
+
 # Well-formed XML that the workbook library dereferences null on: the rows' style given a
 # family that is not a row style.
 mkdir "$work/stil"
@@ -88,3 +96,12 @@ mkdir "$work/stil"
   rm -f "$OLDPWD/nepoznati-stil.ods" &&
   zip -q -X -0 "$OLDPWD/nepoznati-stil.ods" mimetype &&
   zip -q -X -r "$OLDPWD/nepoznati-stil.ods" . -x mimetype)
+
+# The same with the columns' style given a family that is not a column style: the library's
+# assertion ends the process.
+mkdir "$work/stupac"
+(cd "$work/stupac" && unzip -q "$OLDPWD/tablica.ods" &&
+  sed -i 's/style:name="co1" style:family="table-column"/style:name="co1" style:family="table-cocol"/' content.xml &&
+  rm -f "$OLDPWD/nepoznati-stil-stupca.ods" &&
+  zip -q -X -0 "$OLDPWD/nepoznati-stil-stupca.ods" mimetype &&
+  zip -q -X -r "$OLDPWD/nepoznati-stil-stupca.ods" . -x mimetype)
