@@ -5,7 +5,10 @@
 # flushed (VALDORIN_SLOJ_EXIT_AFTER_PAINT). Prints the median and mean wall time of each, their
 # ratio, the median CPU time (user + system), and the minor page faults and peak memory of one
 # run each. Not a test: it prints figures and fails only when a program fails.
-# Usage: bench/startup.sh [RUNS] [BUILD-DIR]      (offscreen unless QT_QPA_PLATFORM is set)
+# Usage: bench/startup.sh [RUNS] [BUILD-DIR]
+# Offscreen on a 1920 x 1080 screen unless QT_QPA_PLATFORM is set: on the offscreen platform's
+# own 800 x 600 screen the window would fit itself into less than its layout (a smaller window,
+# a shrunk drawing) and no longer be the window a desktop user sees.
 #
 # Figures, offscreen, 40 interleaved runs, medians, on a shared 8-core machine under a load of
 # 13 to 17 (every figure moves with the load; compare within one run of the script):
@@ -38,7 +41,7 @@ runs=${1:-30}
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
 names=(valdorin-sloj bare_window text_window)
 paths=("$build/bin/valdorin-sloj" "$build/bench/bare_window" "$build/bench/text_window")
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen:configfile=$(cd "$(dirname "$0")/.." && pwd)/tests/ui/data/screen_1920x1080.json}
 export VALDORIN_SLOJ_EXIT_AFTER_PAINT=1
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
