@@ -276,9 +276,9 @@ TEST_F(ProjectFrictionsTest, ReplacingAFileIsAskedInTheWindowsOwnWords) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; an
-// edit that drops them is saved only when the user says so.
-TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUnasked) {
+// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; the
+// window shows and edits the user's exact text, and a save writes back what was typed.
+TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldShownAndKept) {
     const std::string bytes =
         "oznaka;razredi;promjer\r\n"
         "Zid;XC1;12\r\n"
@@ -294,21 +294,62 @@ TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUna
     EXPECT_FALSE(boxes.boxes[0].message.contains(QStringLiteral("Redak 2")));
 
     ProjectModel& model = window.Model();
-    ASSERT_TRUE(model.setData(
-        model.index(1, ProjectModel::Oznaka),
-        model.index(1, ProjectModel::Oznaka).data().toString() + QStringLiteral(" novi")));
+    const QModelIndex stupovi = model.index(1, ProjectModel::Oznaka);
+    EXPECT_EQ(stupovi.data(Qt::DisplayRole).toString(), QString::fromUtf8("SP-4 Stupovi Ø40"));
+    EXPECT_EQ(stupovi.data(Qt::EditRole).toString(), QString::fromUtf8("SP-4 Stupovi Ø40"));
+    // Letters typed anew are kept as typed, in a cell that held none and in one that did.
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8("Zid Ø25")));
+    ASSERT_TRUE(model.setData(stupovi, stupovi.data().toString() + QString::fromUtf8(" α")));
+    EXPECT_EQ(model.index(0, ProjectModel::Oznaka).data().toString(), QString::fromUtf8("Zid Ø25"));
+    EXPECT_EQ(stupovi.data().toString(), QString::fromUtf8("SP-4 Stupovi Ø40 α"));
+    EXPECT_EQ(model.Project().members[0].oznaka, "Zid ?25");  // what the calculation sees
     {
         QuestionAnswer no(false);
-        EXPECT_FALSE(window.Save());
-        ASSERT_EQ(no.questions.size(), 1u);
-        EXPECT_TRUE(no.questions[0].contains(QStringLiteral("Redak 3")));
-        EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)), bytes);
-        EXPECT_TRUE(window.IsModified());
+        EXPECT_TRUE(window.Save());
+        EXPECT_TRUE(no.questions.empty());
     }
-    QuestionAnswer yes(true);
-    EXPECT_TRUE(window.Save());
-    EXPECT_EQ(yes.questions.size(), 1u);
-    EXPECT_NE(text::ReadFileBytes(platform::ToPath(file)), bytes);
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "Zid \xC3\x98"
+              "25;XC1;12;;;;;\r\n"
+              "SP-4 Stupovi \xC3\x98"
+              "40 \xCE\xB1;XC4/XF1;16;;;;;\r\n");
+    // Undone, the cell shows its text before the edit again, letters and all.
+    window.UndoStack().undo();
+    EXPECT_EQ(stupovi.data().toString(), QString::fromUtf8("SP-4 Stupovi Ø40"));
+    window.UndoStack().undo();
+    EXPECT_EQ(model.index(0, ProjectModel::Oznaka).data().toString(), QStringLiteral("Zid"));
+}
+
+// A table kept in Windows-1250 cannot hold such a letter: the edit is refused at once with a
+// message naming the letters, and the cell and the undo history stay as they were.
+TEST_F(ProjectFrictionsTest, LetterAWindows1250TableCannotHoldIsRefusedAtTheEdit) {
+    ProjectModel& model = window.Model();
+    const project::Project before = model.Project();
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {{"Stup Ø40", "„Ø“"}, {"Ø α Ø", "„Ø, α“"}, {"Zid \xF0\x9F\x98\x80", "„😀“"}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        EXPECT_FALSE(
+            model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8(c.typed)));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(
+            boxes.boxes[0].message,
+            QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj "
+                              "nema znaka ") +
+                QString::fromUtf8(c.named) +
+                QString::fromUtf8(". Ćelija nije promijenjena: upišite tekst bez tog znaka."));
+        EXPECT_EQ(model.Project(), before);
+        EXPECT_EQ(window.UndoStack().count(), 0);
+        EXPECT_FALSE(window.IsModified());
+    }
+    // Its own letters go in as ever.
+    EXPECT_TRUE(model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8("Čađa")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 // F1 opens the manual at the chapter about this window where the desktop's viewer takes a page,

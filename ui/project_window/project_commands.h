@@ -11,13 +11,14 @@
 
 #include "project/member.h"
 #include "ui/project_window/project_model.h"
+#include "ui/project_window/typed_text.h"
 
 namespace ui {
 
-// One cell's text changed.
+// One cell's text changed (with its exact text where Windows-1250 lacks letters of it).
 class SetCellCommand : public QUndoCommand {
 public:
-    SetCellCommand(ProjectModel& model, int row, int column, std::string before, std::string after);
+    SetCellCommand(ProjectModel& model, int row, int column, TypedCell before, TypedCell after);
     void redo() override;
     void undo() override;
 
@@ -25,8 +26,8 @@ private:
     ProjectModel& model_;
     int row_;
     int column_;
-    std::string before_;
-    std::string after_;
+    TypedCell before_;
+    TypedCell after_;
 };
 
 // Members inserted at row (a new member, a duplicate, rows pasted).
@@ -54,6 +55,7 @@ private:
     ProjectModel& model_;
     std::vector<int> rows_;  // ascending, without repeats
     std::vector<project::Member> removed_;
+    std::vector<int> sheetRows_;  // the removed members' spreadsheet rows, given back on undo
 };
 
 // A block of adjacent rows moved up (delta < 0) or down by delta rows.

@@ -279,6 +279,10 @@ void ProjectWindow::BindModel() {
             edit->setText(text);
         }
     });
+    // Told once the editor has closed: the refusal comes from inside its commit.
+    connect(
+        model_, &ProjectModel::EditRefused, this,
+        [this](const QString& message) { ShowPlainMessage(this, message); }, Qt::QueuedConnection);
     const auto status = [this] { UpdateStatus(); };
     connect(model_, &QAbstractItemModel::dataChanged, this, status);
     connect(model_, &QAbstractItemModel::rowsInserted, this, status);

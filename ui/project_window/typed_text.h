@@ -1,0 +1,31 @@
+#pragma once
+
+// A text typed into a cell of the project window as the table keeps it: the Windows-1250 cell
+// and, where the code page lacks some of its letters, the typed text itself as UTF-8 (the cell
+// note a UTF-8 table writes back).
+
+#include <QString>
+
+#include <string>
+
+namespace ui {
+
+struct TypedCell {
+    std::string cell;  // Windows-1250, "?" for each letter the code page lacks
+    std::string utf8;  // the typed text when some letter is lacking, else empty
+
+    bool operator==(const TypedCell&) const = default;
+};
+
+// The cell a typed text becomes.
+TypedCell CellOfTyped(const QString& typed);
+
+// The letters of typed that Windows-1250 lacks, each once in order of appearance, joined by
+// ", " ("Ø, α"); empty when every letter is kept.
+QString LettersLackingInCp1250(const QString& typed);
+
+// The message that refuses an edit holding such letters in a table kept in Windows-1250,
+// naming them.
+QString LackingLettersRefusal(const QString& letters);
+
+}  // namespace ui
