@@ -352,6 +352,47 @@ TEST_F(ProjectFrictionsTest, LetterAWindows1250TableCannotHoldIsRefusedAtTheEdit
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
+// Rows copied and pasted keep such letters in a UTF-8 table, and are refused before anything
+// changes in a table kept in Windows-1250.
+TEST_F(ProjectFrictionsTest, PastedRowsKeepTheirLettersOrAreRefused) {
+    const QString copied = QString::fromUtf8("Stup Ø40 α\tXC1\t12\n");
+    QApplication::clipboard()->setText(copied);
+    const project::Project sample = window.Model().Project();
+    boxes.boxes.clear();
+    window.PasteMembers();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message,
+              QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema "
+                                "znaka „Ø, α“. Retci nisu zalijepljeni: kopirajte ih bez tog "
+                                "znaka."));
+    EXPECT_EQ(window.Model().Project(), sample);
+    EXPECT_EQ(window.UndoStack().count(), 0);
+
+    const QString file = dir.filePath(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file),
+                          "oznaka;razredi;promjer\r\nZid \xC3\x98"
+                          "25;XC1;12\r\n");
+    ASSERT_TRUE(window.LoadFile(file));
+    window.Table().setCurrentIndex(window.ViewIndex(0, ProjectModel::Oznaka));
+    window.PasteMembers();
+    window.Table().setCurrentIndex(window.ViewIndex(0, ProjectModel::Oznaka));
+    window.CopyMembers();
+    EXPECT_EQ(
+        QApplication::clipboard()->text(),
+        QString::fromUtf8("Zid Ø25\tXC1\t12") + QString(16, QLatin1Char('\t')) + QLatin1Char('\n'));
+    ProjectModel& model = window.Model();
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, ProjectModel::Oznaka).data().toString(),
+              QString::fromUtf8("Stup Ø40 α"));
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "Zid \xC3\x98"
+              "25;XC1;12;;;;;\r\n"
+              "Stup \xC3\x98"
+              "40 \xCE\xB1;XC1;12;;;;;\r\n");
+}
+
 // F1 opens the manual at the chapter about this window where the desktop's viewer takes a page,
 // at its start elsewhere.
 TEST_F(ProjectFrictionsTest, F1OpensTheProjectWindowsChapterWhereTheViewerAllows) {

@@ -214,6 +214,10 @@ int ProjectModel::ColumnOfName(std::string_view name) {
     return -1;
 }
 
+const char* ProjectModel::ColumnName(int column) {
+    return kColumnNames[static_cast<std::size_t>(column)];
+}
+
 const std::string& ProjectModel::Cell(const project::Member& member, int column) {
     return Cell(const_cast<project::Member&>(member), column);
 }

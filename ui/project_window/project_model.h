@@ -111,6 +111,8 @@ public:
 
     // The column of an input cell named by its CSV header (project::kColumn…), or -1.
     static int ColumnOfName(std::string_view name);
+    // The CSV header name (project::kColumn…) of an input column (0 … kInputColumns-1).
+    static const char* ColumnName(int column);
     // The member's cell text of an input column (0 … kInputColumns-1).
     static const std::string& Cell(const project::Member& member, int column);
     static std::string& Cell(project::Member& member, int column);

@@ -36,6 +36,7 @@
 #include "ui/project_window/project_delegates.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_table.h"
+#include "ui/project_window/typed_text.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -414,6 +415,19 @@ void ProjectWindow::PasteMembers() {
     std::vector<project::Member> members = MembersFromTsv(QApplication::clipboard()->text());
     if (members.empty()) {
         return;
+    }
+    if (model_->Project().encoding == project::TextEncoding::Cp1250) {
+        // A table kept in Windows-1250 cannot hold them: refused before anything changes.
+        QString lacking;
+        for (const project::Member& member : members) {
+            for (const project::CellNote& note : member.notes) {
+                lacking += QString::fromStdString(note.utf8);
+            }
+        }
+        if (!lacking.isEmpty()) {
+            ShowPlainMessage(this, LackingLettersRefusal(LettersLackingInCp1250(lacking), true));
+            return;
+        }
     }
     const std::vector<int> rows = SelectedRows();
     const int at = rows.empty() ? model_->rowCount() : rows.back() + 1;

@@ -33,9 +33,11 @@ QString LettersLackingInCp1250(const QString& typed) {
     return letters.join(QStringLiteral(", "));
 }
 
-QString LackingLettersRefusal(const QString& letters) {
+QString LackingLettersRefusal(const QString& letters, bool pasted) {
     return Hr("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema znaka „"_w) +
-           letters + Hr("“. Ćelija nije promijenjena: upišite tekst bez tog znaka."_w);
+           letters +
+           (pasted ? Hr("“. Retci nisu zalijepljeni: kopirajte ih bez tog znaka."_w)
+                   : Hr("“. Ćelija nije promijenjena: upišite tekst bez tog znaka."_w));
 }
 
 }  // namespace ui

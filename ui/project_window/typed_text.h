@@ -25,7 +25,7 @@ TypedCell CellOfTyped(const QString& typed);
 QString LettersLackingInCp1250(const QString& typed);
 
 // The message that refuses an edit holding such letters in a table kept in Windows-1250,
-// naming them.
-QString LackingLettersRefusal(const QString& letters);
+// naming them; pasted: the one that refuses pasted rows.
+QString LackingLettersRefusal(const QString& letters, bool pasted = false);
 
 }  // namespace ui
