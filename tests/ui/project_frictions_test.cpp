@@ -393,6 +393,42 @@ TEST_F(ProjectFrictionsTest, PastedRowsKeepTheirLettersOrAreRefused) {
               "40 \xCE\xB1;XC1;12;;;;;\r\n");
 }
 
+// The project's name and author as typed: a UTF-8 table shows and keeps their exact text, a
+// table kept in Windows-1250 refuses a letter it cannot hold and the field keeps its text.
+TEST_F(ProjectFrictionsTest, ProjectNameAndAuthorKeepTheirLettersOrRefuseThem) {
+    auto* projekt = window.findChild<QLineEdit*>(QStringLiteral("EdProjekt"));
+    auto* autor = window.findChild<QLineEdit*>(QStringLiteral("EdAutor"));
+    ASSERT_NE(projekt, nullptr);
+    ASSERT_NE(autor, nullptr);
+    const QString sampleName = projekt->text();
+    boxes.boxes.clear();
+    QTest::keyClicks(projekt, QString::fromUtf8("Ø"));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(
+        boxes.boxes[0].message,
+        QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema "
+                          "znaka „Ø“. Polje nije promijenjeno: upišite tekst bez tog znaka."));
+    EXPECT_EQ(projekt->text(), sampleName);
+    EXPECT_EQ(window.UndoStack().count(), 0);
+
+    const QString file = dir.filePath(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file),
+                          "projekt;Most \xC3\x98"
+                          "1\r\noznaka;razredi;promjer\r\nZid;XC1;12\r\n");
+    ASSERT_TRUE(window.LoadFile(file));
+    EXPECT_EQ(projekt->text(), QString::fromUtf8("Most Ø1"));
+    QTest::keyClicks(autor, QString::fromUtf8("Ana Ø"));
+    EXPECT_EQ(autor->text(), QString::fromUtf8("Ana Ø"));
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)),
+              "projekt;Most \xC3\x98"
+              "1\r\nautor;Ana \xC3\x98\r\n"
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "Zid;XC1;12;;;;;\r\n");
+    window.UndoStack().undo();
+    EXPECT_EQ(autor->text(), QString());
+}
+
 // F1 opens the manual at the chapter about this window where the desktop's viewer takes a page,
 // at its start elsewhere.
 TEST_F(ProjectFrictionsTest, F1OpensTheProjectWindowsChapterWhereTheViewerAllows) {

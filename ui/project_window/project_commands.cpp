@@ -110,18 +110,18 @@ void MoveMembersCommand::undo() {
     model_.MoveMembers(first_ + delta_, count_, -delta_);
 }
 
-SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
-                                 std::string after)
+SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
+                                 TypedCell after)
     : model_(model), field_(field), before_(std::move(before)), after_(std::move(after)) {
     setText(field == ProjectModel::Field::Projekt ? Hr("naziv projekta"_w) : Hr("autor"_w));
 }
 
 void SetFieldCommand::redo() {
-    model_.WriteField(field_, after_);
+    model_.WriteField(field_, after_.cell, after_.utf8);
 }
 
 void SetFieldCommand::undo() {
-    model_.WriteField(field_, before_);
+    model_.WriteField(field_, before_.cell, before_.utf8);
 }
 
 int SetFieldCommand::id() const {

@@ -75,8 +75,13 @@ private:
 // The project's name or author changed. Typing into the same field merges into one step.
 class SetFieldCommand : public QUndoCommand {
 public:
+    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
+                    TypedCell after);
+    // The same for texts Windows-1250 holds whole.
     SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
-                    std::string after);
+                    std::string after)
+        : SetFieldCommand(model, field, TypedCell{std::move(before), {}},
+                          TypedCell{std::move(after), {}}) {}
     void redo() override;
     void undo() override;
     int id() const override;
@@ -85,8 +90,8 @@ public:
 private:
     ProjectModel& model_;
     ProjectModel::Field field_;
-    std::string before_;
-    std::string after_;
+    TypedCell before_;
+    TypedCell after_;
 };
 
 // The project's design parameter set changed (a file chosen, back to the built-in set): the

@@ -394,13 +394,32 @@ void ProjectModel::MoveMembers(int first, int count, int delta) {
     endMoveRows();
 }
 
-void ProjectModel::WriteField(Field field, std::string text) {
+void ProjectModel::WriteField(Field field, std::string text, std::string utf8) {
+    const std::string_view key = field == Field::Projekt ? "projekt" : "autor";
+    std::erase_if(project_.notes, [key](const project::CellNote& note) {
+        return note.column == key && !note.utf8.empty();
+    });
+    if (!utf8.empty()) {
+        project_.notes.push_back({std::string(key), text, std::move(utf8), {}});
+    }
     (field == Field::Projekt ? project_.projekt : project_.autor) = std::move(text);
     emit FieldChanged(field);
 }
 
 const std::string& ProjectModel::FieldText(Field field) const {
     return field == Field::Projekt ? project_.projekt : project_.autor;
+}
+
+TypedCell ProjectModel::FieldCell(Field field) const {
+    const std::string exact =
+        field == Field::Projekt ? project::ProjektUtf8(project_) : project::AutorUtf8(project_);
+    const std::string& text = FieldText(field);
+    return {text, exact == text::Cp1250ToUtf8(text) ? std::string() : exact};
+}
+
+QString ProjectModel::FieldShown(Field field) const {
+    const TypedCell cell = FieldCell(field);
+    return cell.utf8.empty() ? Hr(cell.cell) : QString::fromStdString(cell.utf8);
 }
 
 int ProjectModel::rowCount(const QModelIndex& parent) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "project/member.h"
+#include "ui/project_window/typed_text.h"
 
 class QUndoStack;
 
@@ -142,8 +143,13 @@ public:
                                                std::vector<int>* removedRows = nullptr);
     // Moves count rows starting at first by delta rows (the block stays inside the table).
     void MoveMembers(int first, int count, int delta);
-    void WriteField(Field field, std::string text);
+    // utf8 as for WriteCell: the field's exact text where Windows-1250 lacks letters of it.
+    void WriteField(Field field, std::string text, std::string utf8 = {});
     const std::string& FieldText(Field field) const;
+    // The field's text and its exact text (empty where the text says it all).
+    TypedCell FieldCell(Field field) const;
+    // The field as the user typed it: its exact text where a note keeps one.
+    QString FieldShown(Field field) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

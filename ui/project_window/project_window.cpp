@@ -156,8 +156,15 @@ QWidget* ProjectWindow::BuildFields() {
 
 void ProjectWindow::FieldEdited(int field, const QString& text) {
     const auto which = field == 0 ? ProjectModel::Field::Projekt : ProjectModel::Field::Autor;
-    undo_->push(
-        new SetFieldCommand(*model_, which, model_->FieldText(which), platform::FromQString(text)));
+    TypedCell typed = CellOfTyped(text);
+    if (!typed.utf8.empty() && model_->Project().encoding == project::TextEncoding::Cp1250) {
+        // The field goes back to the text the table can keep before the user is told.
+        (field == 0 ? projekt_ : autor_)->setText(model_->FieldShown(which));
+        ShowPlainMessage(this,
+                         LackingLettersRefusal(LettersLackingInCp1250(text), RefusedText::Field));
+        return;
+    }
+    undo_->push(new SetFieldCommand(*model_, which, model_->FieldCell(which), std::move(typed)));
 }
 
 void ProjectWindow::BuildActions() {
@@ -275,7 +282,7 @@ void ProjectWindow::BindModel() {
     connect(undo_, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     connect(model_, &ProjectModel::FieldChanged, this, [this](ProjectModel::Field field) {
         QLineEdit* edit = field == ProjectModel::Field::Projekt ? projekt_ : autor_;
-        const QString text = platform::ToQString(model_->FieldText(field));
+        const QString text = model_->FieldShown(field);
         if (edit->text() != text) {
             edit->setText(text);
         }
@@ -425,7 +432,8 @@ void ProjectWindow::PasteMembers() {
             }
         }
         if (!lacking.isEmpty()) {
-            ShowPlainMessage(this, LackingLettersRefusal(LettersLackingInCp1250(lacking), true));
+            ShowPlainMessage(this, LackingLettersRefusal(LettersLackingInCp1250(lacking),
+                                                         RefusedText::PastedRows));
             return;
         }
     }

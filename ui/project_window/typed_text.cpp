@@ -33,11 +33,21 @@ QString LettersLackingInCp1250(const QString& typed) {
     return letters.join(QStringLiteral(", "));
 }
 
-QString LackingLettersRefusal(const QString& letters, bool pasted) {
+QString LackingLettersRefusal(const QString& letters, RefusedText what) {
+    QString unchanged;
+    switch (what) {
+        case RefusedText::Cell:
+            unchanged = Hr("“. Ćelija nije promijenjena: upišite tekst bez tog znaka."_w);
+            break;
+        case RefusedText::Field:
+            unchanged = Hr("“. Polje nije promijenjeno: upišite tekst bez tog znaka."_w);
+            break;
+        case RefusedText::PastedRows:
+            unchanged = Hr("“. Retci nisu zalijepljeni: kopirajte ih bez tog znaka."_w);
+            break;
+    }
     return Hr("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema znaka „"_w) +
-           letters +
-           (pasted ? Hr("“. Retci nisu zalijepljeni: kopirajte ih bez tog znaka."_w)
-                   : Hr("“. Ćelija nije promijenjena: upišite tekst bez tog znaka."_w));
+           letters + unchanged;
 }
 
 }  // namespace ui

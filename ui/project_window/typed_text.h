@@ -24,8 +24,11 @@ TypedCell CellOfTyped(const QString& typed);
 // ", " ("Ø, α"); empty when every letter is kept.
 QString LettersLackingInCp1250(const QString& typed);
 
-// The message that refuses an edit holding such letters in a table kept in Windows-1250,
-// naming them; pasted: the one that refuses pasted rows.
-QString LackingLettersRefusal(const QString& letters, bool pasted = false);
+// What a refused text was meant for.
+enum class RefusedText { Cell, Field, PastedRows };
+
+// The message that refuses a text holding such letters in a table kept in Windows-1250,
+// naming them and what stays unchanged.
+QString LackingLettersRefusal(const QString& letters, RefusedText what = RefusedText::Cell);
 
 }  // namespace ui
