@@ -2,6 +2,7 @@
 // keeps them through insertions and removals, and the written table's rows after a save.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct Change {
     std::size_t count;
     std::vector<int> rows;
 };
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.what;
+}
 
 class RowNumbersChange : public ::testing::TestWithParam<Change> {};
 
