@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@ struct FakeWordLog {
     std::vector<std::filesystem::path> savedAs;  // targets
     std::vector<std::int32_t> formats;           // save formats
     std::vector<bool> hourglassDuringSave;       // wait cursor up while SaveAs ran
+    std::function<void()> duringSave;            // called inside SaveAs, on SaveAs's thread
     int quits = 0;
 };
 
@@ -50,9 +52,12 @@ inline automation::DispatchPtr MakeFakeWord(const std::shared_ptr<FakeWordLog>& 
         log->savedAs.push_back(target);
         log->formats.push_back(args[1].AsInt32());
         log->hourglassDuringSave.push_back(HourglassUp());
+        if (log->duringSave) {
+            log->duringSave();
+        }
         if (log->failSaveAs) {
             throw automation::AutomationError(automation::AutomationError::Reason::CallFailed,
-                                            "cannot save");
+                                              "cannot save");
         }
         std::ofstream(target, std::ios::binary) << "DOCX " << args[1].AsInt32();
         return Variant();

@@ -276,9 +276,9 @@ TEST_F(ProjectFrictionsTest, ReplacingAFileIsAskedInTheWindowsOwnWords) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; an
-// edit that drops them is saved only when the user says so.
-TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUnasked) {
+// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; the
+// window shows and edits the user's exact text, and a save writes back what was typed.
+TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldShownAndKept) {
     const std::string bytes =
         "oznaka;razredi;promjer\r\n"
         "Zid;XC1;12\r\n"
@@ -294,21 +294,139 @@ TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldAndNeverLostUna
     EXPECT_FALSE(boxes.boxes[0].message.contains(QStringLiteral("Redak 2")));
 
     ProjectModel& model = window.Model();
-    ASSERT_TRUE(model.setData(
-        model.index(1, ProjectModel::Oznaka),
-        model.index(1, ProjectModel::Oznaka).data().toString() + QStringLiteral(" novi")));
+    const QModelIndex stupovi = model.index(1, ProjectModel::Oznaka);
+    EXPECT_EQ(stupovi.data(Qt::DisplayRole).toString(), QString::fromUtf8("SP-4 Stupovi Ø40"));
+    EXPECT_EQ(stupovi.data(Qt::EditRole).toString(), QString::fromUtf8("SP-4 Stupovi Ø40"));
+    // Letters typed anew are kept as typed, in a cell that held none and in one that did.
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8("Zid Ø25")));
+    ASSERT_TRUE(model.setData(stupovi, stupovi.data().toString() + QString::fromUtf8(" α")));
+    EXPECT_EQ(model.index(0, ProjectModel::Oznaka).data().toString(), QString::fromUtf8("Zid Ø25"));
+    EXPECT_EQ(stupovi.data().toString(), QString::fromUtf8("SP-4 Stupovi Ø40 α"));
+    EXPECT_EQ(model.Project().members[0].oznaka, "Zid ?25");  // what the calculation sees
     {
         QuestionAnswer no(false);
-        EXPECT_FALSE(window.Save());
-        ASSERT_EQ(no.questions.size(), 1u);
-        EXPECT_TRUE(no.questions[0].contains(QStringLiteral("Redak 3")));
-        EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)), bytes);
-        EXPECT_TRUE(window.IsModified());
+        EXPECT_TRUE(window.Save());
+        EXPECT_TRUE(no.questions.empty());
     }
-    QuestionAnswer yes(true);
-    EXPECT_TRUE(window.Save());
-    EXPECT_EQ(yes.questions.size(), 1u);
-    EXPECT_NE(text::ReadFileBytes(platform::ToPath(file)), bytes);
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "Zid \xC3\x98"
+              "25;XC1;12;;;;;\r\n"
+              "SP-4 Stupovi \xC3\x98"
+              "40 \xCE\xB1;XC4/XF1;16;;;;;\r\n");
+    // Undone, the cell shows its text before the edit again, letters and all.
+    window.UndoStack().undo();
+    EXPECT_EQ(stupovi.data().toString(), QString::fromUtf8("SP-4 Stupovi Ø40"));
+    window.UndoStack().undo();
+    EXPECT_EQ(model.index(0, ProjectModel::Oznaka).data().toString(), QStringLiteral("Zid"));
+}
+
+// A table kept in Windows-1250 cannot hold such a letter: the edit is refused at once with a
+// message naming the letters, and the cell and the undo history stay as they were.
+TEST_F(ProjectFrictionsTest, LetterAWindows1250TableCannotHoldIsRefusedAtTheEdit) {
+    ProjectModel& model = window.Model();
+    const project::Project before = model.Project();
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {{"Stup Ø40", "„Ø“"}, {"Ø α Ø", "„Ø, α“"}, {"Zid \xF0\x9F\x98\x80", "„😀“"}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        EXPECT_FALSE(
+            model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8(c.typed)));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(
+            boxes.boxes[0].message,
+            QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj "
+                              "nema znaka ") +
+                QString::fromUtf8(c.named) +
+                QString::fromUtf8(". Ćelija nije promijenjena: upišite tekst bez tog znaka."));
+        EXPECT_EQ(model.Project(), before);
+        EXPECT_EQ(window.UndoStack().count(), 0);
+        EXPECT_FALSE(window.IsModified());
+    }
+    // Its own letters go in as ever.
+    EXPECT_TRUE(model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8("Čađa")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// Rows copied and pasted keep such letters in a UTF-8 table, and are refused before anything
+// changes in a table kept in Windows-1250.
+TEST_F(ProjectFrictionsTest, PastedRowsKeepTheirLettersOrAreRefused) {
+    const QString copied = QString::fromUtf8("Stup Ø40 α\tXC1\t12\n");
+    QApplication::clipboard()->setText(copied);
+    const project::Project sample = window.Model().Project();
+    boxes.boxes.clear();
+    window.PasteMembers();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message,
+              QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema "
+                                "znaka „Ø, α“. Retci nisu zalijepljeni: kopirajte ih bez tog "
+                                "znaka."));
+    EXPECT_EQ(window.Model().Project(), sample);
+    EXPECT_EQ(window.UndoStack().count(), 0);
+
+    const QString file = dir.filePath(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file),
+                          "oznaka;razredi;promjer\r\nZid \xC3\x98"
+                          "25;XC1;12\r\n");
+    ASSERT_TRUE(window.LoadFile(file));
+    window.Table().setCurrentIndex(window.ViewIndex(0, ProjectModel::Oznaka));
+    window.PasteMembers();
+    window.Table().setCurrentIndex(window.ViewIndex(0, ProjectModel::Oznaka));
+    window.CopyMembers();
+    EXPECT_EQ(
+        QApplication::clipboard()->text(),
+        QString::fromUtf8("Zid Ø25\tXC1\t12") + QString(16, QLatin1Char('\t')) + QLatin1Char('\n'));
+    ProjectModel& model = window.Model();
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, ProjectModel::Oznaka).data().toString(),
+              QString::fromUtf8("Stup Ø40 α"));
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "Zid \xC3\x98"
+              "25;XC1;12;;;;;\r\n"
+              "Stup \xC3\x98"
+              "40 \xCE\xB1;XC1;12;;;;;\r\n");
+}
+
+// The project's name and author as typed: a UTF-8 table shows and keeps their exact text, a
+// table kept in Windows-1250 refuses a letter it cannot hold and the field keeps its text.
+TEST_F(ProjectFrictionsTest, ProjectNameAndAuthorKeepTheirLettersOrRefuseThem) {
+    auto* projekt = window.findChild<QLineEdit*>(QStringLiteral("EdProjekt"));
+    auto* autor = window.findChild<QLineEdit*>(QStringLiteral("EdAutor"));
+    ASSERT_NE(projekt, nullptr);
+    ASSERT_NE(autor, nullptr);
+    const QString sampleName = projekt->text();
+    boxes.boxes.clear();
+    QTest::keyClicks(projekt, QString::fromUtf8("Ø"));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(
+        boxes.boxes[0].message,
+        QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema "
+                          "znaka „Ø“. Polje nije promijenjeno: upišite tekst bez tog znaka."));
+    EXPECT_EQ(projekt->text(), sampleName);
+    EXPECT_EQ(window.UndoStack().count(), 0);
+
+    const QString file = dir.filePath(QStringLiteral("utf8.csv"));
+    text::WriteFileSafely(platform::ToPath(file),
+                          "projekt;Most \xC3\x98"
+                          "1\r\noznaka;razredi;promjer\r\nZid;XC1;12\r\n");
+    ASSERT_TRUE(window.LoadFile(file));
+    EXPECT_EQ(projekt->text(), QString::fromUtf8("Most Ø1"));
+    QTest::keyClicks(autor, QString::fromUtf8("Ana Ø"));
+    EXPECT_EQ(autor->text(), QString::fromUtf8("Ana Ø"));
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(text::ReadFileBytes(platform::ToPath(file)),
+              "projekt;Most \xC3\x98"
+              "1\r\nautor;Ana \xC3\x98\r\n"
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "Zid;XC1;12;;;;;\r\n");
+    window.UndoStack().undo();
+    EXPECT_EQ(autor->text(), QString());
 }
 
 // F1 opens the manual at the chapter about this window where the desktop's viewer takes a page,

@@ -221,3 +221,19 @@ TEST_F(ProjectParametersTest, SavedElsewhereTheTableNamesTheSameSetFile) {
 }
 
 }  // namespace
+
+TEST_F(ProjectParametersTest, SummaryNamesTheSetTheTableNames) {
+    WriteSet(QStringLiteral("na.json"));
+    project::Project p = Building();
+    p.parametri = "na.json";
+    ASSERT_TRUE(window.LoadFile(WriteTable(QStringLiteral("garaza.csv"), p)));
+    const QString chosen = Path(QStringLiteral("zbirni.rtf"));
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        d.FileName = chosen;
+        d.FilterIndex = 1;
+        return true;
+    };
+    window.SummaryReport();
+    const std::string summary = text::ReadFileBytes(platform::ToPath(chosen));
+    EXPECT_NE(summary.find("Parametri: Nacionalni dodatak"), std::string::npos) << summary;
+}

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -200,6 +203,80 @@ TEST_F(ProjectReportsTest, MemberReportIsTheLibrarysReportWithItsHeading) {
         same += text::ReadFileBytes(platform::ToPath(QDir(folder).filePath(name))) == bytes ? 1 : 0;
     }
     EXPECT_EQ(same, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A summary through the office shows its two steps in turn, the RTF and then the conversion,
+// on a bar of two parts; "Odustani" during the conversion, which the office cannot stop, says
+// that the document is finished but not opened, and then it is not opened.
+TEST_F(ProjectReportsTest, SummaryThroughTheOfficeShowsItsStepsAndAnHonestCancel) {
+    for (const bool cancel : {false, true}) {
+        uitest::FakeWordServer word;
+        const QString chosen =
+            dir.filePath(cancel ? QStringLiteral("b.docx") : QStringLiteral("a.docx"));
+        window.SaveDialog.Answer = [&](TSaveDialog& d) {
+            d.FileName = chosen;
+            d.FilterIndex = 2;
+            return true;
+        };
+        QStringList labels;
+        int parts = -1;
+        std::atomic<bool> release{false};
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* progress = window.findChild<QProgressDialog*>();
+            if (progress == nullptr || !progress->isVisible()) {
+                return;
+            }
+            if (labels.isEmpty() || labels.back() != progress->labelText()) {
+                labels.append(progress->labelText());
+                parts = progress->maximum();
+            }
+            if (progress->labelText().contains(QStringLiteral("korak 2 od 2"))) {
+                if (cancel && !progress->wasCanceled()) {
+                    progress->cancel();
+                    return;
+                }
+                release = !cancel;
+            }
+            if (progress->labelText().contains(QStringLiteral("neće se otvoriti"))) {
+                release = true;
+            }
+        });
+        // The conversion waits until the window has shown what it does meanwhile.
+        word.Log().duringSave = [&] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!release && std::chrono::steady_clock::now() < end) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        };
+        poll.start(5);
+        const std::size_t before = boxes.boxes.size();
+        window.SummaryReport();
+        poll.stop();
+        ASSERT_TRUE(release) << labels.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_GE(labels.size(), 2) << labels.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(labels[0], QString::fromUtf8("Zbirni izvještaj, korak 1 od 2: pisanje RTF-a…"));
+        EXPECT_EQ(labels[1], QString::fromUtf8("Zbirni izvještaj, korak 2 od 2: pretvaranje u DOCX "
+                                               "(LibreOffice Writer)…"));
+        EXPECT_EQ(parts, 2);
+        EXPECT_TRUE(QFileInfo(chosen).isFile());
+        if (cancel) {
+            EXPECT_EQ(labels.back(),
+                      QString::fromUtf8("Zbirni izvještaj se dovršava, ali neće se otvoriti…"));
+            ASSERT_EQ(boxes.boxes.size(), before + 1);
+            EXPECT_EQ(
+                boxes.boxes.back().message,
+                QString::fromUtf8("Zbirni izvještaj je zapisan, ali nije otvoren: ") + chosen);
+            EXPECT_FALSE(std::count(opened.begin(), opened.end(), chosen));
+        } else {
+            EXPECT_EQ(labels.size(), 2);
+            EXPECT_EQ(opened.back(), chosen);
+        }
+    }
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace ui {
 using namespace text::literals;
 
 bool RunInBackground(QWidget* owner, const QString& label,
-                     const std::function<void(TaskProgress& progress)>& work) {
+                     const std::function<void(TaskProgress& progress)>& work,
+                     const TaskSteps& steps) {
     TaskProgress progress;
     std::atomic<bool> finished{false};
     std::exception_ptr failure;
@@ -30,7 +31,9 @@ bool RunInBackground(QWidget* owner, const QString& label,
         finished = true;
     });
 
-    QProgressDialog dialog(label, Hr("Odustani"_w), 0, 0, owner);
+    const auto stepCount = static_cast<int>(steps.steps.size());
+    QProgressDialog dialog(stepCount > 0 ? steps.steps.front() : label, Hr("Odustani"_w), 0, 0,
+                           owner);
     if (owner != nullptr) {
         dialog.setWindowTitle(owner->window()->windowTitle());
     }
@@ -51,11 +54,21 @@ bool RunInBackground(QWidget* owner, const QString& label,
         if (dialog.wasCanceled()) {
             if (!progress.cancelled) {
                 progress.cancelled = true;
-                dialog.setLabelText(Hr("Prekidanje…"_w));
+                dialog.setLabelText(steps.cancelling.isEmpty() ? Hr("Prekidanje…"_w)
+                                                               : steps.cancelling);
+                // Cancelling hides a progress dialog: shown again, it keeps the window from
+                // input and tells what happens until the work has ended.
+                dialog.show();
             }
             return;
         }
-        const int total = progress.total;
+        if (stepCount > 0) {
+            const int step = std::min(progress.done.load(), stepCount - 1);
+            if (dialog.labelText() != steps.steps[step]) {
+                dialog.setLabelText(steps.steps[step]);
+            }
+        }
+        const int total = stepCount > 0 ? stepCount : progress.total.load();
         if (dialog.maximum() != total) {
             dialog.setRange(0, total);
         }

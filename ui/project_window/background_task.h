@@ -5,6 +5,7 @@
 // painted and offers "Odustani".
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -20,11 +21,21 @@ struct TaskProgress {
     std::atomic<bool> cancelled{false};  // the user pressed "Odustani"; the work may stop early
 };
 
+// Work told in named steps: the dialog shows steps[done] (the last one once done passes it) and
+// a bar of steps.size() parts, whatever total the work sets. cancelling replaces the label once
+// "Odustani" is pressed (empty: "Prekidanje…"), for work that cannot stop midway and says what
+// happens instead.
+struct TaskSteps {
+    QStringList steps;
+    QString cancelling;
+};
+
 // Runs work on a worker thread and waits for it in a modal progress dialog owned by owner,
-// titled like it, showing label; the window takes no input meanwhile.
+// titled like it, showing label (or the step in hand); the window takes no input meanwhile.
 // Gives false when the user cancelled: work has ended all the same (it reads cancelled to end
 // early where it can). An exception thrown by work is thrown again here, after it ended.
 bool RunInBackground(QWidget* owner, const QString& label,
-                     const std::function<void(TaskProgress& progress)>& work);
+                     const std::function<void(TaskProgress& progress)>& work,
+                     const TaskSteps& steps = {});
 
 }  // namespace ui

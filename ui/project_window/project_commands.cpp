@@ -14,8 +14,8 @@ using namespace text::literals;
 
 }  // namespace
 
-SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, std::string before,
-                               std::string after)
+SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, TypedCell before,
+                               TypedCell after)
     : model_(model),
       row_(row),
       column_(column),
@@ -25,11 +25,11 @@ SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, std::st
 }
 
 void SetCellCommand::redo() {
-    model_.WriteCell(row_, column_, after_);
+    model_.WriteCell(row_, column_, after_.cell, after_.utf8);
 }
 
 void SetCellCommand::undo() {
-    model_.WriteCell(row_, column_, before_);
+    model_.WriteCell(row_, column_, before_.cell, before_.utf8);
 }
 
 InsertMembersCommand::InsertMembersCommand(ProjectModel& model, int row,
@@ -58,20 +58,25 @@ RemoveMembersCommand::RemoveMembersCommand(ProjectModel& model, std::vector<int>
 void RemoveMembersCommand::redo() {
     // From the bottom run up, so that the rows still to go keep their numbers.
     std::vector<std::vector<project::Member>> runs;
+    std::vector<std::vector<int>> sheetRuns;
     std::size_t end = rows_.size();
     while (end > 0) {
         std::size_t begin = end - 1;
         while (begin > 0 && rows_[begin - 1] + 1 == rows_[begin]) {
             --begin;
         }
-        runs.push_back(model_.RemoveMembers(rows_[begin], static_cast<int>(end - begin)));
+        sheetRuns.emplace_back();
+        runs.push_back(
+            model_.RemoveMembers(rows_[begin], static_cast<int>(end - begin), &sheetRuns.back()));
         end = begin;
     }
     removed_.clear();
     removed_.reserve(rows_.size());
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        removed_.insert(removed_.end(), std::make_move_iterator(run->begin()),
-                        std::make_move_iterator(run->end()));
+    sheetRows_.clear();
+    for (std::size_t r = runs.size(); r-- > 0;) {
+        removed_.insert(removed_.end(), std::make_move_iterator(runs[r].begin()),
+                        std::make_move_iterator(runs[r].end()));
+        sheetRows_.insert(sheetRows_.end(), sheetRuns[r].begin(), sheetRuns[r].end());
     }
 }
 
@@ -83,9 +88,11 @@ void RemoveMembersCommand::undo() {
             ++end;
         }
         const auto first = removed_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto sheet = sheetRows_.begin() + static_cast<std::ptrdiff_t>(begin);
         model_.InsertMembers(
             rows_[begin],
-            std::vector<project::Member>(first, first + static_cast<std::ptrdiff_t>(end - begin)));
+            std::vector<project::Member>(first, first + static_cast<std::ptrdiff_t>(end - begin)),
+            std::vector<int>(sheet, sheet + static_cast<std::ptrdiff_t>(end - begin)));
         begin = end;
     }
 }
@@ -103,18 +110,18 @@ void MoveMembersCommand::undo() {
     model_.MoveMembers(first_ + delta_, count_, -delta_);
 }
 
-SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
-                                 std::string after)
+SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
+                                 TypedCell after)
     : model_(model), field_(field), before_(std::move(before)), after_(std::move(after)) {
     setText(field == ProjectModel::Field::Projekt ? Hr("naziv projekta"_w) : Hr("autor"_w));
 }
 
 void SetFieldCommand::redo() {
-    model_.WriteField(field_, after_);
+    model_.WriteField(field_, after_.cell, after_.utf8);
 }
 
 void SetFieldCommand::undo() {
-    model_.WriteField(field_, before_);
+    model_.WriteField(field_, before_.cell, before_.utf8);
 }
 
 int SetFieldCommand::id() const {

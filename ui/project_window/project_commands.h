@@ -11,13 +11,14 @@
 
 #include "project/member.h"
 #include "ui/project_window/project_model.h"
+#include "ui/project_window/typed_text.h"
 
 namespace ui {
 
-// One cell's text changed.
+// One cell's text changed (with its exact text where Windows-1250 lacks letters of it).
 class SetCellCommand : public QUndoCommand {
 public:
-    SetCellCommand(ProjectModel& model, int row, int column, std::string before, std::string after);
+    SetCellCommand(ProjectModel& model, int row, int column, TypedCell before, TypedCell after);
     void redo() override;
     void undo() override;
 
@@ -25,8 +26,8 @@ private:
     ProjectModel& model_;
     int row_;
     int column_;
-    std::string before_;
-    std::string after_;
+    TypedCell before_;
+    TypedCell after_;
 };
 
 // Members inserted at row (a new member, a duplicate, rows pasted).
@@ -54,6 +55,7 @@ private:
     ProjectModel& model_;
     std::vector<int> rows_;  // ascending, without repeats
     std::vector<project::Member> removed_;
+    std::vector<int> sheetRows_;  // the removed members' spreadsheet rows, given back on undo
 };
 
 // A block of adjacent rows moved up (delta < 0) or down by delta rows.
@@ -73,8 +75,13 @@ private:
 // The project's name or author changed. Typing into the same field merges into one step.
 class SetFieldCommand : public QUndoCommand {
 public:
+    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
+                    TypedCell after);
+    // The same for texts Windows-1250 holds whole.
     SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
-                    std::string after);
+                    std::string after)
+        : SetFieldCommand(model, field, TypedCell{std::move(before), {}},
+                          TypedCell{std::move(after), {}}) {}
     void redo() override;
     void undo() override;
     int id() const override;
@@ -83,8 +90,8 @@ public:
 private:
     ProjectModel& model_;
     ProjectModel::Field field_;
-    std::string before_;
-    std::string after_;
+    TypedCell before_;
+    TypedCell after_;
 };
 
 // The project's design parameter set changed (a file chosen, back to the built-in set): the

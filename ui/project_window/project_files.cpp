@@ -75,23 +75,27 @@ bool ProjectWindow::LoadFile(const QString& file) {
     // A large table takes seconds to read and calculate: off the window's thread, with its
     // progress; "Odustani" leaves the project in hand as it was.
     project::Project project;
+    std::vector<int> rows;
     std::vector<project::MemberResult> results;
     std::optional<std::string> refused;
     NamedParameters named;
     const bool whole =
         RunInBackground(this, Hr("Otvaranje tablice…"_w), [&](TaskProgress& progress) {
             try {
-                project = project::ReadTable(platform::ToPath(file));
+                project::TableRows read = project::ReadTableRows(platform::ToPath(file));
+                project = std::move(read.project);
+                rows = std::move(read.rows);
             } catch (const project::TableError& e) {
                 refused = e.what();
                 return;
             }
             named = ReadNamedParameters(project, file);
             progress.total = static_cast<int>(project.members.size());
-            results = ProjectModel::CalculateMembers(project, named.parameters, [&progress](int done) {
-                progress.done = done;
-                return !progress.cancelled;
-            });
+            results =
+                ProjectModel::CalculateMembers(project, named.parameters, [&progress](int done) {
+                    progress.done = done;
+                    return !progress.cancelled;
+                });
         });
     if (refused) {
         ShowPlainMessage(this, QString::fromUtf8(refused->c_str()));
@@ -104,7 +108,8 @@ bool ProjectWindow::LoadFile(const QString& file) {
         TellUnreadableParameters(*named.error);
     }
     const QString replaced = ReplacedLettersMessage(project);
-    model_->SetProject(std::move(project), std::move(named.parameters), std::move(results));
+    model_->SetProject(std::move(project), std::move(named.parameters), std::move(results),
+                       std::move(rows));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
     RememberFile(file_);
@@ -158,6 +163,8 @@ bool ProjectWindow::WriteFile(const QString& file) {
         return false;
     }
     undo_->setClean();
+    // The file now holds the members without blank rows: messages name its rows.
+    model_->NumberRowsAsWritten();
     file_ = QFileInfo(file).absoluteFilePath();
     RememberFile(file_);
     UpdateTitle();

@@ -10,12 +10,16 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "project/cell_notes.h"
 #include "project/column_titles.h"
 #include "project/flag_cell.h"
+#include "project/row_numbers.h"
 #include "project/table_io.h"
 #include "report/clause_lines.h"
+#include "text/encoding.h"
 #include "text/literal.h"
 #include "ui/project_window/project_commands.h"
+#include "ui/project_window/typed_text.h"
 #include "ui/shared/hr_text.h"
 
 namespace ui {
@@ -142,11 +146,13 @@ std::vector<project::MemberResult> ProjectModel::CalculateMembers(
 
 void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters,
-                              std::vector<project::MemberResult> results) {
+                              std::vector<project::MemberResult> results, std::vector<int> rows) {
     beginResetModel();
     project_ = std::move(project);
     parameters_ = std::move(parameters);
     results_ = std::move(results);
+    rows_ =
+        rows.size() == project_.members.size() ? std::move(rows) : project::WrittenRows(project_);
     CountErrors();
     endResetModel();
     emit FieldChanged(Field::Projekt);
@@ -176,6 +182,13 @@ void ProjectModel::WriteParameters(std::string name,
     emit ParametersChanged();
 }
 
+void ProjectModel::NumberRowsAsWritten() {
+    rows_ = project::WrittenRows(project_);
+    if (!rows_.empty()) {
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+}
+
 const project::MemberResult& ProjectModel::Result(int row) const {
     return results_[static_cast<std::size_t>(row)];
 }
@@ -185,8 +198,7 @@ QString ProjectModel::ErrorText(int row) const {
     if (result.ok) {
         return {};
     }
-    QString where = Hr("Redak "_w) + QString::number(project::SpreadsheetRow(
-                                         project_, static_cast<std::size_t>(row)));
+    QString where = Hr("Redak "_w) + QString::number(SheetRow(row));
     if (!result.column.empty()) {
         where += Hr(", stupac "_w) + QString::fromStdString(result.column);
     }
@@ -200,6 +212,10 @@ int ProjectModel::ColumnOfName(std::string_view name) {
         }
     }
     return -1;
+}
+
+const char* ProjectModel::ColumnName(int column) {
+    return kColumnNames[static_cast<std::size_t>(column)];
 }
 
 const std::string& ProjectModel::Cell(const project::Member& member, int column) {
@@ -279,14 +295,35 @@ void ProjectModel::Recalculate(int row) {
     errors_ += result.ok ? 0 : 1;
 }
 
-void ProjectModel::WriteCell(int row, int column, std::string text) {
-    Cell(project_.members[static_cast<std::size_t>(row)], column) = std::move(text);
+void ProjectModel::WriteCell(int row, int column, std::string text, std::string utf8) {
+    project::Member& member = project_.members[static_cast<std::size_t>(row)];
+    // The cell is taken as typed: a note of the letters it held before no longer speaks for it.
+    const std::string_view name = kColumnNames[static_cast<std::size_t>(column)];
+    std::erase_if(member.notes, [name](const project::CellNote& note) {
+        return note.column == name && !note.utf8.empty();
+    });
+    if (!utf8.empty()) {
+        member.notes.push_back({std::string(name), text, std::move(utf8), {}});
+    }
+    Cell(member, column) = std::move(text);
     Recalculate(row);
     // The whole row: the result columns and an error mark may move with any cell.
     emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
 }
 
-void ProjectModel::InsertMembers(int row, std::vector<project::Member> members) {
+std::string ProjectModel::CellNoteUtf8(int row, int column) const {
+    const project::Member& member = project_.members[static_cast<std::size_t>(row)];
+    if (member.notes.empty()) {
+        return {};
+    }
+    const std::string& cell = Cell(member, column);
+    const std::string exact =
+        project::CellUtf8(member.notes, kColumnNames[static_cast<std::size_t>(column)], cell);
+    return exact == text::Cp1250ToUtf8(cell) ? std::string() : exact;
+}
+
+void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
+                                 std::vector<int> sheetRows) {
     if (members.empty()) {
         return;
     }
@@ -302,10 +339,18 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members) 
                             std::make_move_iterator(members.end()));
     results_.insert(results_.begin() + at, std::make_move_iterator(results.begin()),
                     std::make_move_iterator(results.end()));
+    if (sheetRows.size() == members.size()) {
+        project::RestoreRows(rows_, static_cast<std::size_t>(row), sheetRows);
+    } else {
+        project::InsertRows(rows_, static_cast<std::size_t>(row), members.size(), project_);
+    }
     endInsertRows();
+    // The members below moved down a row in the spreadsheet too.
+    emit headerDataChanged(Qt::Vertical, row, rowCount() - 1);
 }
 
-std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count) {
+std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count,
+                                                         std::vector<int>* removedRows) {
     const auto first = project_.members.begin() + static_cast<std::ptrdiff_t>(row);
     const auto last = first + static_cast<std::ptrdiff_t>(count);
     beginRemoveRows({}, row, row + count - 1);
@@ -316,7 +361,15 @@ std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count) {
     errors_ -= static_cast<int>(std::count_if(results, results + static_cast<std::ptrdiff_t>(count),
                                               [](const auto& r) { return !r.ok; }));
     results_.erase(results, results + static_cast<std::ptrdiff_t>(count));
+    if (removedRows != nullptr) {
+        const auto sheet = rows_.begin() + static_cast<std::ptrdiff_t>(row);
+        removedRows->assign(sheet, sheet + static_cast<std::ptrdiff_t>(count));
+    }
+    project::RemoveRows(rows_, static_cast<std::size_t>(row), static_cast<std::size_t>(count));
     endRemoveRows();
+    if (row < rowCount()) {
+        emit headerDataChanged(Qt::Vertical, row, rowCount() - 1);
+    }
     return removed;
 }
 
@@ -341,13 +394,32 @@ void ProjectModel::MoveMembers(int first, int count, int delta) {
     endMoveRows();
 }
 
-void ProjectModel::WriteField(Field field, std::string text) {
+void ProjectModel::WriteField(Field field, std::string text, std::string utf8) {
+    const std::string_view key = field == Field::Projekt ? "projekt" : "autor";
+    std::erase_if(project_.notes, [key](const project::CellNote& note) {
+        return note.column == key && !note.utf8.empty();
+    });
+    if (!utf8.empty()) {
+        project_.notes.push_back({std::string(key), text, std::move(utf8), {}});
+    }
     (field == Field::Projekt ? project_.projekt : project_.autor) = std::move(text);
     emit FieldChanged(field);
 }
 
 const std::string& ProjectModel::FieldText(Field field) const {
     return field == Field::Projekt ? project_.projekt : project_.autor;
+}
+
+TypedCell ProjectModel::FieldCell(Field field) const {
+    const std::string exact =
+        field == Field::Projekt ? project::ProjektUtf8(project_) : project::AutorUtf8(project_);
+    const std::string& text = FieldText(field);
+    return {text, exact == text::Cp1250ToUtf8(text) ? std::string() : exact};
+}
+
+QString ProjectModel::FieldShown(Field field) const {
+    const TypedCell cell = FieldCell(field);
+    return cell.utf8.empty() ? Hr(cell.cell) : QString::fromStdString(cell.utf8);
 }
 
 int ProjectModel::rowCount(const QModelIndex& parent) const {
@@ -407,7 +479,9 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
             if (IsFlagColumn(column) && role == Qt::DisplayRole && IsPlainFlagText(text)) {
                 return {};
             }
-            return Hr(text);
+            // The user's exact text where a note keeps letters Windows-1250 lacks.
+            const std::string exact = CellNoteUtf8(row, column);
+            return exact.empty() ? Hr(text) : QString::fromStdString(exact);
         }
         case Qt::CheckStateRole:
             if (!IsFlagColumn(column)) {
@@ -440,7 +514,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
 
 QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
-        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+        const bool shown = role == Qt::DisplayRole && section >= 0 && section < rowCount();
+        return shown ? QVariant(SheetRow(section)) : QVariant();
     }
     if (section < 0 || section >= kColumnCount) {
         return {};
@@ -472,24 +547,28 @@ bool ProjectModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (!index.isValid() || index.column() >= kInputColumns) {
         return false;
     }
-    std::string text;
+    TypedCell typed;
     if (role == Qt::CheckStateRole && IsFlagColumn(index.column())) {
-        text = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked ? "da" : "";
+        typed.cell = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked ? "da" : "";
     } else if (role == Qt::EditRole) {
-        text = platform::FromQString(value.toString());
+        typed = CellOfTyped(value.toString());
     } else {
+        return false;
+    }
+    if (!typed.utf8.empty() && project_.encoding == project::TextEncoding::Cp1250) {
+        emit EditRefused(LackingLettersRefusal(LettersLackingInCp1250(value.toString())));
         return false;
     }
     const int row = index.row();
-    const std::string& before =
-        Cell(project_.members[static_cast<std::size_t>(row)], index.column());
-    if (before == text) {
+    const TypedCell before{Cell(project_.members[static_cast<std::size_t>(row)], index.column()),
+                           CellNoteUtf8(row, index.column())};
+    if (before == typed) {
         return false;
     }
     if (undo_ != nullptr) {
-        undo_->push(new SetCellCommand(*this, row, index.column(), before, std::move(text)));
+        undo_->push(new SetCellCommand(*this, row, index.column(), before, std::move(typed)));
     } else {
-        WriteCell(row, index.column(), std::move(text));
+        WriteCell(row, index.column(), std::move(typed.cell), std::move(typed.utf8));
     }
     return true;
 }

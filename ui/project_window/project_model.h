@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "project/member.h"
+#include "ui/project_window/typed_text.h"
 
 class QUndoStack;
 
@@ -72,10 +73,12 @@ public:
     // project's parametri text names.
     void SetProject(project::Project project,
                     std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
-    // The same with the results already calculated by CalculateMembers (one per member).
+    // The same with the results already calculated by CalculateMembers (one per member) and
+    // the members' spreadsheet rows in their file (TableRows::rows; empty or of another size:
+    // the rows of the table as FormatCsv writes it).
     void SetProject(project::Project project,
                     std::shared_ptr<const calc::DesignParameters> parameters,
-                    std::vector<project::MemberResult> results);
+                    std::vector<project::MemberResult> results, std::vector<int> rows = {});
     // Every member's result, in order, with the set `parameters` (null: the built-in set), as
     // SetProject calculates them (any thread). step, when given, is called with the count done
     // after each member; false from it stops the work, and the results then stop short.
@@ -98,12 +101,19 @@ public:
     const std::vector<project::MemberResult>& Results() const { return results_; }
     int ErrorCount() const { return errors_; }
 
-    // The Croatian message of a row in error, "Redak N, stupac …: message"; empty for a row
-    // that calculates.
+    // The Croatian message of a row in error, "Redak N, stupac …: message" (N: SheetRow);
+    // empty for a row that calculates.
     QString ErrorText(int row) const;
+    // The spreadsheet row of the member in row (0-based, in range), as its file numbers it
+    // (project/row_numbers.h); the vertical header shows it.
+    int SheetRow(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // After the table is written: every member takes its row in the written table.
+    void NumberRowsAsWritten();
 
     // The column of an input cell named by its CSV header (project::kColumn…), or -1.
     static int ColumnOfName(std::string_view name);
+    // The CSV header name (project::kColumn…) of an input column (0 … kInputColumns-1).
+    static const char* ColumnName(int column);
     // The member's cell text of an input column (0 … kInputColumns-1).
     static const std::string& Cell(const project::Member& member, int column);
     static std::string& Cell(project::Member& member, int column);
@@ -118,14 +128,28 @@ public:
     static bool IsTickedText(std::string_view text);
 
     // Direct edits without undo; the undo commands call these. Rows are 0-based and in range;
-    // every changed member is calculated again at once.
-    void WriteCell(int row, int column, std::string text);
-    void InsertMembers(int row, std::vector<project::Member> members);
-    std::vector<project::Member> RemoveMembers(int row, int count);
+    // every changed member is calculated again at once. utf8, when not empty, is the cell's
+    // exact text where Windows-1250 lacks some of its letters (text holds "?" for them); it
+    // becomes the cell's note, which a UTF-8 table shows and writes back.
+    void WriteCell(int row, int column, std::string text, std::string utf8 = {});
+    // The cell's exact UTF-8 text where its note holds one, else empty.
+    std::string CellNoteUtf8(int row, int column) const;
+    // Inserted members are numbered as a spreadsheet numbers inserted rows; sheetRows, when it
+    // holds one row per member, gives them back the rows they had (an undone removal).
+    void InsertMembers(int row, std::vector<project::Member> members,
+                       std::vector<int> sheetRows = {});
+    // The removed members, with their spreadsheet rows in removedRows when given.
+    std::vector<project::Member> RemoveMembers(int row, int count,
+                                               std::vector<int>* removedRows = nullptr);
     // Moves count rows starting at first by delta rows (the block stays inside the table).
     void MoveMembers(int first, int count, int delta);
-    void WriteField(Field field, std::string text);
+    // utf8 as for WriteCell: the field's exact text where Windows-1250 lacks letters of it.
+    void WriteField(Field field, std::string text, std::string utf8 = {});
     const std::string& FieldText(Field field) const;
+    // The field's text and its exact text (empty where the text says it all).
+    TypedCell FieldCell(Field field) const;
+    // The field as the user typed it: its exact text where a note keeps one.
+    QString FieldShown(Field field) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -135,13 +159,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // An edit of an input cell: EditRole takes the text (a flag column also CheckStateRole,
     // giving "da" or an empty cell). Goes through the undo stack when one is set. False for a
-    // result column or an unchanged text.
+    // result column or an unchanged text, and for a text with letters Windows-1250 lacks in a
+    // table kept in Windows-1250: EditRefused then tells why and the cell stays as it was.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
     void FieldChanged(ui::ProjectModel::Field field);
     // The parameter set or the parametri text changed (WriteParameters, SetProject).
     void ParametersChanged();
+    // An edit was refused; message is the Croatian sentence to show.
+    void EditRefused(const QString& message);
 
 private:
     void Recalculate(int row);
@@ -153,6 +180,7 @@ private:
     project::Project project_;
     std::shared_ptr<const calc::DesignParameters> parameters_;
     std::vector<project::MemberResult> results_;
+    std::vector<int> rows_;  // each member's spreadsheet row (SheetRow)
     int errors_ = 0;
     QUndoStack* undo_ = nullptr;
 };

@@ -50,6 +50,19 @@ QString MakeReportFolder(const fs::path& folder) {
     return {};
 }
 
+// The summary's steps as the user sees them: the RTF, then its conversion by the office. The
+// office cannot be stopped midway, so "Odustani" only keeps the finished document unopened.
+TaskSteps SummarySteps(const conversion::ExportPlan& plan) {
+    TaskSteps told{{}, Hr("Zbirni izvještaj se dovršava, ali neće se otvoriti…"_w)};
+    if (plan.format != conversion::ReportFormat::Rtf) {
+        const QString type = platform::FromPath(plan.reportFile.extension()).mid(1).toUpper();
+        told.steps = {Hr("Zbirni izvještaj, korak 1 od 2: pisanje RTF-a…"_w),
+                      Hr("Zbirni izvještaj, korak 2 od 2: pretvaranje u "_w) + type +
+                          Hr(" (LibreOffice Writer)…"_w)};
+    }
+    return told;
+}
+
 }  // namespace
 
 void ProjectWindow::SummaryReport() {
@@ -80,17 +93,21 @@ void ProjectWindow::SummaryReport() {
     // The office may take half a minute for a large building: the window stays painted, and
     // "Odustani" leaves the finished document unopened (the office cannot be stopped midway).
     conversion::WordExportResult done;
-    const bool opened =
-        RunInBackground(this, Hr("Pisanje zbirnog izvještaja…"_w), [&](TaskProgress&) {
+    const bool opened = RunInBackground(
+        this, Hr("Pisanje zbirnog izvještaja…"_w),
+        [&](TaskProgress& progress) {
             done = conversion::WriteDocument(plan, [&](const fs::path& rtf) {
-                project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf);
+                project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf,
+                                            model_->Parameters().get());
+                progress.done = 1;
             });
-        });
+        },
+        SummarySteps(plan));
     if (!done.converted) {
         ShowPlainMessage(this, WordFallbackMessage(done));
     }
     if (!opened) {
-        ShowPlainMessage(this, Hr("Pisanje je prekinuto; zbirni izvještaj ipak je zapisan: "_w) +
+        ShowPlainMessage(this, Hr("Zbirni izvještaj je zapisan, ali nije otvoren: "_w) +
                                    platform::FromPath(done.file));
         return;
     }
