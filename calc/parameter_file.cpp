@@ -212,6 +212,27 @@ std::string RefusalMessage(std::string_view name, const Refusal& r) {
     return FileMessage(name, where + ": " + r.what + ".");
 }
 
+// The name of a set whose file changes values without naming them: its file name without the
+// folders, e.g. "datoteka „skup.json“".
+std::string FileSetName(std::string_view name) {
+    const auto slash = name.find_last_of('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return std::string("datoteka „"_w).append(file).append("“"_w);
+}
+
+// A set that changes values must not go by the built-in set's name, which reads as "the
+// recommended values"; without a name it takes its file's.
+void NameChangedSet(const Json& root, std::string_view name, DesignParameters& p) {
+    if (HasBuiltInValues(p)) {
+        return;
+    }
+    if (!root.contains("naziv")) {
+        p.naziv = FileSetName(name);
+    } else if (p.naziv == BuiltInParameters().naziv) {
+        Refuse("naziv", "", "skup s vrijednostima različitim od preporučenih treba drugi naziv"_w);
+    }
+}
+
 // Line and column (both from 1) of the last byte the parser read before it stopped (nlohmann
 // counts the bytes read, so offset is that byte's position from 1).
 std::string Position(std::string_view bytes, std::size_t offset) {
@@ -406,6 +427,7 @@ ParameterReading ParseParameters(std::string_view bytes, std::string_view name) 
         for (const auto& [key, value] : root.items()) {
             ApplyKey(key, value, p);
         }
+        NameChangedSet(root, name, p);
     } catch (const Refusal& r) {
         reading.error = RefusalMessage(name, r);
         return reading;
