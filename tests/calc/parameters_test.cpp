@@ -210,6 +210,39 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
     }
 }
 
+struct StrengthCase {
+    const char* strengthClass;
+    bool accepted;
+};
+
+// A strength class is accepted only when its cube strength is the larger one, as in every class
+// of EN 206 (Table 3.1), for both keys that hold strength classes.
+TEST(Parameters, StrengthClassesMustHaveTheLargerCubeStrength) {
+    const StrengthCase cases[] = {
+        {"C12/15", true},   {"C16/20", true},    {"C20/25", true},  {"C25/30", true},
+        {"C30/37", true},   {"C35/45", true},    {"C40/50", true},  {"C45/55", true},
+        {"C50/60", true},   {"C55/67", true},    {"C60/75", true},  {"C70/85", true},
+        {"C80/95", true},   {"C90/105", true},   {"C8/10", true},   {"C100/115", true},
+        {"C29/30", true},   {"C50/30", false},   {"C30/30", false}, {"C37/30", false},
+        {"C105/90", false}, {"C200/200", false}, {"C2/1", false},
+    };
+    for (const StrengthCase& c : cases) {
+        for (const char* key : {"min_razred_betona", "smanjenje_cvrstoca"}) {
+            const std::string json =
+                std::string(R"({")") + key + R"(": {"XC3": ")" + c.strengthClass + R"("}})";
+            const auto reading = calc::ParseParameters(json, "loš.json"_w);
+            EXPECT_EQ(reading.parameters.has_value(), c.accepted) << key << " " << c.strengthClass;
+            EXPECT_EQ(reading.error,
+                      c.accepted ? std::string()
+                                 : Msg(std::string("ključ „"_w) + key +
+                                       std::string("“, razred XC3: razred čvrstoće mora imati "
+                                                   "čvrstoću kocke veću od čvrstoće valjka (npr. "
+                                                   "C30/37)."_w)))
+                << key << " " << c.strengthClass;
+        }
+    }
+}
+
 struct NameCase {
     const char* name;
     const char* json;
