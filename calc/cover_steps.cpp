@@ -33,8 +33,17 @@ bool UsesPrestressingSteel(const TRezultatProracuna& r) {
     return r.JePrednapeti || r.KabelA > 0 || r.Natega > 0;
 }
 
-// The trace of the program's first form, which the built-in set reproduces when no slab or
-// quality-control step is taken: each step as the change in mm of the Table 4.4N row.
+// Whether any input beyond the program's first ones is used: slab, quality control, bundle,
+// aggregate, duct, tendon, Delta c_dur terms, uneven surface, links, XA or XM in the list, or a
+// set whose values differ from the built-in ones.
+bool UsesFurtherInputs(const TRezultatProracuna& r, const DesignParameters& p) {
+    return r.Ploca || r.KontrolaKvalitete || r.Snop > 0 || r.Agregat > 0 || r.KabelA > 0 ||
+           r.Natega > 0 || r.ImaDcDur || r.NeravnaPovrsina || r.PromjerSpone > 0 ||
+           !r.Habanje.empty() || r.KemijskaAgresivnost || !HasBuiltInValues(p);
+}
+
+// The trace of the program's first form, kept for its first inputs alone: each step as the
+// change in mm of the Table 4.4N row.
 void TraceStepsInMillimetres(const TRezultatProracuna& r, const DesignParameters& p,
                              text::LineList& trace) {
     const ClassRow& row = p.tablica44N.at(r.Razred);
@@ -134,7 +143,7 @@ std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
                                      std::to_string(shorter) + std::string("; polovina veće "_w) +
                                      HundredthsText(longer * 50) + ") = " + Millimetres(value);
         if (capped != value) {
-            line += ", najviše " + Millimetres(capped);
+            line += std::string(", najviše "_w) + Millimetres(capped);
         }
         trace.Add(line);
         return capped;
@@ -274,10 +283,10 @@ void WorkOutCover(TRezultatProracuna& r) {
     r.RazredKonstrukcije = std::clamp(unlimited, 1, 6);
     r.CminDur = CminDurAt(UsesPrestressingSteel(r) ? p.tablica45N.at(r.Razred) : row44,
                           r.RazredKonstrukcije);
-    if (HasBuiltInValues(p) && !r.Ploca && !r.KontrolaKvalitete) {
-        TraceStepsInMillimetres(r, p, trace);
-    } else {
+    if (UsesFurtherInputs(r, p)) {
         TraceStepsInClasses(r, p, unlimited, trace);
+    } else {
+        TraceStepsInMillimetres(r, p, trace);
     }
     const std::int32_t durability = r.CminDur + DurabilityTerms(r);
     if (r.ImaDcDur) {

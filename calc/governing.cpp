@@ -170,6 +170,7 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
             }
             continue;
         }
+        inputs.KemijskaAgresivnost = inputs.KemijskaAgresivnost || IsChemicalClass(code);
         minimumClasses.push_back(GetMinConcreteClass(p, code));
         if (IsExposureClass(code)) {
             const std::string reduction = GetReductionClass(p, code);

@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "calc/governing.h"
 #include "calc/parameters.h"
@@ -38,26 +40,32 @@ bool IsKnownCode(std::string_view code, bool withChemical) {
     return exposure || (withChemical && chemical);
 }
 
-// "C30/37": C, a cylinder strength of 1..200 MPa, "/", a cube strength of 1..250 MPa.
-bool IsStrengthClass(std::string_view s) {
+// The cylinder and cube strengths in MPa of "C30/37": C, 1..200 MPa, "/", 1..250 MPa; nothing
+// for a text of another form.
+std::optional<std::pair<int, int>> StrengthsOf(std::string_view s) {
     const auto slash = s.find('/');
     if (s.size() < 4 || s[0] != 'C' || slash == std::string_view::npos) {
-        return false;
+        return std::nullopt;
     }
     const auto number = [](std::string_view digits, int max) {
         if (digits.empty() || digits.size() > 3 || digits[0] == '0') {
-            return false;
+            return -1;
         }
         int value = 0;
         for (const char c : digits) {
             if (c < '0' || c > '9') {
-                return false;
+                return -1;
             }
             value = value * 10 + (c - '0');
         }
-        return value <= max;
+        return value <= max ? value : -1;
     };
-    return number(s.substr(1, slash - 1), 200) && number(s.substr(slash + 1), 250);
+    const int cylinder = number(s.substr(1, slash - 1), 200);
+    const int cube = number(s.substr(slash + 1), 250);
+    if (cylinder < 0 || cube < 0) {
+        return std::nullopt;
+    }
+    return std::pair{cylinder, cube};
 }
 
 std::int32_t WholeNumber(const Json& v, std::string_view key, std::string_view code, int low,
@@ -116,12 +124,20 @@ void ReadStrengths(const Json& v, std::string_view key, bool withChemical, bool 
             classes.erase(code);
             continue;
         }
-        if (!value.is_string() || !IsStrengthClass(value.get<std::string>())) {
+        const auto strengths =
+            value.is_string() ? StrengthsOf(value.get<std::string>()) : std::nullopt;
+        if (!strengths) {
             Refuse(
                 key, code,
                 nullAllowed
                     ? "vrijednost mora biti razred čvrstoće oblika \"C30/37\" ili null (bez smanjenja)"_w
                     : "vrijednost mora biti razred čvrstoće oblika \"C30/37\""_w);
+        }
+        // Every class of EN 206 (Table 3.1: C12/15 … C90/105) has the larger cube strength.
+        if (strengths->second <= strengths->first) {
+            Refuse(key, code,
+                   "razred čvrstoće mora imati čvrstoću kocke veću od čvrstoće valjka (npr. "
+                   "C30/37)"_w);
         }
         classes[code] = value.get<std::string>();
     }
@@ -210,6 +226,27 @@ std::string RefusalMessage(std::string_view name, const Refusal& r) {
         where += ", razred " + r.code;
     }
     return FileMessage(name, where + ": " + r.what + ".");
+}
+
+// The name of a set whose file changes values without naming them: its file name without the
+// folders, e.g. "datoteka „skup.json“".
+std::string FileSetName(std::string_view name) {
+    const auto slash = name.find_last_of('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return std::string("datoteka „"_w).append(file).append("“"_w);
+}
+
+// A set that changes values must not go by the built-in set's name, which reads as "the
+// recommended values"; without a name it takes its file's.
+void NameChangedSet(const Json& root, std::string_view name, DesignParameters& p) {
+    if (HasBuiltInValues(p)) {
+        return;
+    }
+    if (!root.contains("naziv")) {
+        p.naziv = FileSetName(name);
+    } else if (p.naziv == BuiltInParameters().naziv) {
+        Refuse("naziv", "", "skup s vrijednostima različitim od preporučenih treba drugi naziv"_w);
+    }
 }
 
 // Line and column (both from 1) of the last byte the parser read before it stopped (nlohmann
@@ -406,6 +443,7 @@ ParameterReading ParseParameters(std::string_view bytes, std::string_view name) 
         for (const auto& [key, value] : root.items()) {
             ApplyKey(key, value, p);
         }
+        NameChangedSet(root, name, p);
     } catch (const Refusal& r) {
         reading.error = RefusalMessage(name, r);
         return reading;

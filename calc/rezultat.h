@@ -50,6 +50,8 @@ struct TRezultatProracuna {
     std::int32_t DodatakHabanja = 0;  // its addition k, mm
     std::int32_t PromjerSpone = 0;    // link diameter, mm, 0 = no link
     std::int32_t CnomSpone = 0;       // c_nom of the links (the drawing's value), mm
+    // An XA class (chemical attack) in the member's class list.
+    bool KemijskaAgresivnost = false;
     // The parameter set used when it is not the built-in one (null: built-in).
     std::shared_ptr<const calc::DesignParameters> Parametri;
 };

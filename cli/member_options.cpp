@@ -21,6 +21,27 @@ std::size_t Given(const CLI::App& app, const char* name) {
     return option == nullptr ? 0 : option->count();
 }
 
+// A given option with an empty value (a blank duct too) would quietly read as not given.
+std::string EmptyValueError(const CLI::App& app, const MemberOptionTexts& texts) {
+    const std::pair<const char*, const std::string*> options[] = {
+        {"--bundle", &texts.bundle},
+        {"--aggregate", &texts.aggregate},
+        {"--duct", &texts.duct},
+        {"--tendon", &texts.tendon},
+        {"--dcdur-gamma", &texts.dcdurGamma},
+        {"--dcdur-st", &texts.dcdurSt},
+        {"--dcdur-add", &texts.dcdurAdd},
+        {"--link", &texts.link}};
+    for (const auto& [option, text] : options) {
+        const bool blank =
+            text->empty() || (text == &texts.duct && text::TrimControl(*text).empty());
+        if (Given(app, option) > 0 && blank) {
+            return std::string("Opcija ") + option + " ne smije biti prazna.";
+        }
+    }
+    return {};
+}
+
 // A whole number of an option; an option not given leaves `value` unset.
 std::string ReadWholeNumber(const char* option, const std::string& text,
                             std::optional<std::int32_t>& value) {
@@ -69,7 +90,11 @@ std::string MemberOptionUsageError(const CLI::App& app, const MemberOptionTexts&
     return {};
 }
 
-std::string ReadMemberOptions(const MemberOptionTexts& texts, calc::CoverInputs& in) {
+std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& texts,
+                              calc::CoverInputs& in) {
+    if (auto error = EmptyValueError(app, texts); !error.empty()) {
+        return error;
+    }
     in.slab = texts.slab;
     in.qualityControl = texts.qualityControl;
     in.unevenSurface = texts.uneven;

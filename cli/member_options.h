@@ -45,10 +45,11 @@ void AddMemberOptions(CLI::App& app, MemberOptionTexts& texts);
 // and --bundle are three different kinds of steel) or of an empty --parameters, or empty.
 std::string MemberOptionUsageError(const CLI::App& app, const MemberOptionTexts& texts);
 
-// Reads the given options into `in`; the whole numbers are read here, their ranges and the
-// duct's form are the calculation's to check. Gives the Croatian (UTF-8) message naming the
-// option whose value is not of its form, or empty.
-std::string ReadMemberOptions(const MemberOptionTexts& texts, calc::CoverInputs& in);
+// Reads the given options of app into `in`; the whole numbers are read here, their ranges and
+// the duct's form are the calculation's to check. Gives the Croatian (UTF-8) message naming the
+// option whose value is empty (a blank duct too) or not of its form, or empty.
+std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& texts,
+                              calc::CoverInputs& in);
 
 // The option a calculation message is about when it concerns one of these inputs (the
 // tendon's diameter is --diameter's), or nullptr.

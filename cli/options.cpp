@@ -190,7 +190,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     o.inputs.diameterText = text::Utf8ToCp1250(diameter);
     o.inputs.deltaCdevText = text::Utf8ToCp1250(dcdev);
     o.dcdevGiven = app.count("--dcdev") > 0;
-    o.valueError = ReadMemberOptions(memberTexts, o.inputs);
+    o.valueError = ReadMemberOptions(app, memberTexts, o.inputs);
     o.parameterFile = memberTexts.parameters;
     o.printParameters = memberTexts.printParameters;
     return {o, {}};

@@ -116,7 +116,9 @@ std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r) {
 }
 
 std::optional<std::string> BondNote(const TRezultatProracuna& r) {
-    if (r.Snop == 0 && r.KabelA == 0 && r.Natega == 0 && r.Agregat == 0) {
+    const std::int32_t limit = calc::ParametersOf(r.Parametri).agregatGranica;
+    if (r.Snop == 0 && r.KabelA == 0 && r.Natega == 0 && r.Agregat == 0 &&
+        limit == calc::BuiltInParameters().agregatGranica) {
         return std::nullopt;
     }
     const std::string what = r.Snop > 0
@@ -126,8 +128,7 @@ std::optional<std::string> BondNote(const TRezultatProracuna& r) {
                                             : std::string("pojedinačnu šipku"_w);
     const std::string aggregate =
         r.Agregat > 0 ? std::string("najveće zrno agregata "_w) + calc::Millimetres(r.Agregat)
-                      : std::string("najveće zrno agregata do "_w) +
-                            calc::Millimetres(calc::ParametersOf(r.Parametri).agregatGranica);
+                      : std::string("najveće zrno agregata do "_w) + calc::Millimetres(limit);
     return "- c_min,b uzet je za " + what + " i " + aggregate + ".";
 }
 

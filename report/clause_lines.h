@@ -27,7 +27,8 @@ void AddLinkResultRow(text::LineList& lines, const TRezultatProracuna& r);
 std::string DiameterLabel(const TRezultatProracuna& r);
 std::string DiameterValue(const TRezultatProracuna& r);
 
-// The notes that replace or follow the fixed ones; nullopt where the fixed note stays.
+// The notes that replace or follow the fixed ones; nullopt where the fixed note stays. The bond
+// note replaces the fixed one also for a set with another aggregate limit, which it names.
 std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r);
 std::optional<std::string> BondNote(const TRezultatProracuna& r);
 std::optional<std::string> ReductionNote(const TRezultatProracuna& r);

@@ -2,8 +2,10 @@
 // aggregate step, the Delta c_dur terms, surface and abrasion, links, and their refusals.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/cover_calculation.h"
 #include "calc/governing.h"
@@ -22,6 +24,7 @@ struct BondCase {
     calc::Tendon tendon;
     std::optional<int> aggregate;
     int cminB;
+    std::string_view traceLine = {};  // a whole line the trace must hold, when given
 };
 
 TEST(BondCover, TableOfCases) {
@@ -30,16 +33,33 @@ TEST(BondCover, TableOfCases) {
         {"bar", "25", {}, "", Tendon::None, {}, 25},
         {"bundle of 2 rounds up", "20", 2, "", Tendon::None, {}, 29},  // 28.28
         {"bundle of 4 exact", "20", 4, "", Tendon::None, {}, 40},
-        {"bundle at 55 mm", "32", 2, "", Tendon::None, {}, 46},          // 45.25
-        {"bundle just below 55 mm", "38", 2, "", Tendon::None, {}, 54},  // 53.74
+        {"bundle 2x32 = 45.25", "32", 2, "", Tendon::None, {}, 46},
+        {"bundle of 2 just below 55 mm", "38", 2, "", Tendon::None, {}, 54},  // 53.74
+        {"bundle of 3 just below 55 mm", "31", 3, "", Tendon::None, {}, 54},  // 53.69
+        {"bundle of 4 just below 55 mm", "27", 4, "", Tendon::None, {}, 54},  // 54.0
         {"bundle 3x28 = 48.5", "28", 3, "", Tendon::None, {}, 49},
         {"circular duct", "16", {}, "60", Tendon::None, {}, 60},
         {"duct at 80 mm cap", "16", {}, "80", Tendon::None, {}, 80},
-        {"duct above the cap", "16", {}, "81", Tendon::None, {}, 80},
+        {"duct above the cap",
+         "16",
+         {},
+         "81",
+         Tendon::None,
+         {},
+         80,
+         "c_min,b (zaštitna cijev promjera 81 mm) = 81 mm, najviše 80 mm\r\n"_w},
         {"rectangular, short side governs", "16", {}, "60x40", Tendon::None, {}, 40},
         {"rectangular, half the long side", "16", {}, "100x40", Tendon::None, {}, 50},
         {"rectangular, odd half rounds up", "16", {}, "40X101", Tendon::None, {}, 51},
-        {"rectangular above the cap", "16", {}, "200x120", Tendon::None, {}, 80},
+        {"rectangular above the cap",
+         "16",
+         {},
+         "200x120",
+         Tendon::None,
+         {},
+         80,
+         "c_min,b (pravokutna zaštitna cijev 200x120 mm) = max(manja stranica 120; polovina "
+         "veće 100) = 120 mm, najviše 80 mm\r\n"_w},
         {"strand 15,7", "15,7", {}, "", Tendon::Strand, {}, 24},  // 23.55
         {"strand 15.7", "15.7", {}, "", Tendon::Strand, {}, 24},
         {"plain wire 7", "7", {}, "", Tendon::Wire, {}, 11},             // 10.5
@@ -60,6 +80,11 @@ TEST(BondCover, TableOfCases) {
         TRezultatProracuna r;
         ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt) << c.name;
         EXPECT_EQ(r.CminB, c.cminB) << c.name;
+        if (!c.traceLine.empty()) {
+            EXPECT_NE(r.Postupak.find(std::string("\r\n").append(c.traceLine)), std::string::npos)
+                << c.name << "\n"
+                << r.Postupak;
+        }
     }
 }
 
@@ -104,6 +129,11 @@ TEST(ClauseInputs, Refusals) {
              in.bundle = 3;
          }),
          kBundleTooLarge},  // 55.4
+        {"bundle of 4 just above 55 mm", With([](auto& in) {
+             in.diameterText = "28";
+             in.bundle = 4;
+         }),
+         kBundleTooLarge},  // 56.0
         {"bundle with duct", With([](auto& in) {
              in.bundle = 2;
              in.ductText = "60";
@@ -256,3 +286,69 @@ TEST(ClauseInputs, UnusedInputsLeaveTheRecordAsBefore) {
 }
 
 }  // namespace
+
+struct TraceFormCase {
+    const char* name;
+    void (*change)(calc::CoverInputs&);
+    bool inClasses;  // the structural class worked out step by step (Table 4.3N)
+};
+
+std::shared_ptr<const calc::DesignParameters> SetWith(void (*change)(calc::DesignParameters&)) {
+    auto p = std::make_shared<calc::DesignParameters>(calc::BuiltInParameters());
+    change(*p);
+    return p;
+}
+
+// Any input beyond the program's first ones works the structural class out step by step; the
+// first inputs alone keep the trace in millimetres.
+TEST(TraceForm, AnyFurtherInputWorksOutTheStructuralClass) {
+    const TraceFormCase cases[] = {
+        {"first inputs only", [](auto&) {}, false},
+        {"prestressed on soil",
+         [](auto& in) {
+             in.prestressed = true;
+             in.castOnSoil = true;
+         },
+         false},
+        {"two classes", [](auto& in) { in.classText = "XC3, XF1"; }, false},
+        {"renamed built-in set",
+         [](auto& in) { in.parameters = SetWith([](auto& p) { p.naziv = "Kopija"; }); }, false},
+        {"slab", [](auto& in) { in.slab = true; }, true},
+        {"quality control", [](auto& in) { in.qualityControl = true; }, true},
+        {"bundle", [](auto& in) { in.bundle = 2; }, true},
+        {"aggregate without a step", [](auto& in) { in.aggregate = 16; }, true},
+        {"duct", [](auto& in) { in.ductText = "60"; }, true},
+        {"tendon",
+         [](auto& in) {
+             in.tendon = calc::Tendon::Strand;
+             in.diameterText = "12,5";
+         },
+         true},
+        {"dc_dur,gamma of 0", [](auto& in) { in.dcDurGamma = 0; }, true},
+        {"dc_dur,add", [](auto& in) { in.dcDurAdd = 5; }, true},
+        {"uneven surface", [](auto& in) { in.unevenSurface = true; }, true},
+        {"links", [](auto& in) { in.link = 8; }, true},
+        {"XA in the list", [](auto& in) { in.classText = "XC3, XA1"; }, true},
+        {"XM in the list", [](auto& in) { in.classText = "XM2 XC3"; }, true},
+        {"set with other values",
+         [](auto& in) { in.parameters = SetWith([](auto& p) { p.kabelGranica = 90; }); }, true},
+    };
+    for (const TraceFormCase& c : cases) {
+        calc::CoverInputs in;
+        in.life100 = true;
+        c.change(in);
+        calc::GoverningCover g;
+        ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt) << c.name;
+        const std::string& trace = g.record.Postupak;
+        EXPECT_EQ(trace.find("\r\nRazred konstrukcije (tablica 4.3N): S4 +2") != std::string::npos,
+                  c.inClasses)
+            << c.name << "\n"
+            << trace;
+        EXPECT_EQ(
+            trace.find("\r\nUporabni vijek 100 godina: +2 razreda konstrukcije = +10 mm\r\n") !=
+                std::string::npos,
+            !c.inClasses)
+            << c.name << "\n"
+            << trace;
+    }
+}

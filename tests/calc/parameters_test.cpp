@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/cover_calculation.h"
 #include "calc/governing.h"
 #include "calc/parameters.h"
+#include "tests/support/test_files.h"
 #include "text/literal.h"
 
 namespace {
@@ -108,6 +110,7 @@ TEST(Parameters, PartialFileKeepsEveryOtherValue) {
     calc::DesignParameters expected = calc::BuiltInParameters();
     expected.dcDev = 5;
     expected.dcDurAdd = 5;
+    expected.naziv = "datoteka „nacionalni.json“"_w;
     EXPECT_EQ(*set, expected);
     EXPECT_EQ(calc::ParameterDifferences(*set),
               (std::vector<std::string>{"Delta c_dur,add = 5 mm", "Delta c,dev = 5 mm"}));
@@ -195,12 +198,92 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
         {"empty file", "", Msg("nije ispravan JSON (UTF-8), redak 1, stupac 1."_w)},
         {"bad UTF-8", "{\"naziv\": \"\xE8\"}",
          Msg("nije ispravan JSON (UTF-8), redak 1, stupac 13."_w)},
+        {"built-in name over changed values",
+         R"({"naziv": "EN 1992-1-1 preporučene vrijednosti", "dc_dev": 5})",
+         Msg("ključ „naziv“: skup s vrijednostima različitim od preporučenih treba drugi "
+             "naziv."_w)},
     };
     for (const BadFile& c : cases) {
         const auto reading = calc::ParseParameters(c.json, "loš.json"_w);
         EXPECT_FALSE(reading.parameters.has_value()) << c.name;
         EXPECT_EQ(reading.error, c.message) << c.name;
     }
+}
+
+struct StrengthCase {
+    const char* strengthClass;
+    bool accepted;
+};
+
+// A strength class is accepted only when its cube strength is the larger one, as in every class
+// of EN 206 (Table 3.1), for both keys that hold strength classes.
+TEST(Parameters, StrengthClassesMustHaveTheLargerCubeStrength) {
+    const StrengthCase cases[] = {
+        {"C12/15", true},   {"C16/20", true},    {"C20/25", true},  {"C25/30", true},
+        {"C30/37", true},   {"C35/45", true},    {"C40/50", true},  {"C45/55", true},
+        {"C50/60", true},   {"C55/67", true},    {"C60/75", true},  {"C70/85", true},
+        {"C80/95", true},   {"C90/105", true},   {"C8/10", true},   {"C100/115", true},
+        {"C29/30", true},   {"C50/30", false},   {"C30/30", false}, {"C37/30", false},
+        {"C105/90", false}, {"C200/200", false}, {"C2/1", false},
+    };
+    for (const StrengthCase& c : cases) {
+        for (const char* key : {"min_razred_betona", "smanjenje_cvrstoca"}) {
+            const std::string json =
+                std::string(R"({")") + key + R"(": {"XC3": ")" + c.strengthClass + R"("}})";
+            const auto reading = calc::ParseParameters(json, "loš.json"_w);
+            EXPECT_EQ(reading.parameters.has_value(), c.accepted) << key << " " << c.strengthClass;
+            EXPECT_EQ(reading.error,
+                      c.accepted ? std::string()
+                                 : Msg(std::string("ključ „"_w) + key +
+                                       std::string("“, razred XC3: razred čvrstoće mora imati "
+                                                   "čvrstoću kocke veću od čvrstoće valjka (npr. "
+                                                   "C30/37)."_w)))
+                << key << " " << c.strengthClass;
+        }
+    }
+}
+
+struct NameCase {
+    const char* name;
+    const char* json;
+    std::string_view file;  // the name the file is read under
+    std::string_view naziv;
+};
+
+// A set that changes values is never named as the recommended values: without "naziv" it takes
+// its file's name (the folders left out); a file that changes nothing keeps the built-in name.
+TEST(Parameters, SetIsNamedByItsFileWhenItChangesValuesWithoutAName) {
+    const std::string builtIn = calc::BuiltInParameters().naziv;
+    const NameCase cases[] = {
+        {"nothing changed", "{}", "prazno.json", builtIn},
+        {"value equal to the built-in one", R"({"dc_dev": 10})", "isto.json", builtIn},
+        {"built-in name, nothing changed", R"({"naziv": "EN 1992-1-1 preporučene vrijednosti"})",
+         "isto.json", builtIn},
+        {"changed value without a name", R"({"dc_dev": 5})", "noname.json",
+         "datoteka „noname.json“"_w},
+        {"folders left out", R"({"k_tlo": 80})", "/home/ana/skupovi/tlo 80.json",
+         "datoteka „tlo 80.json“"_w},
+        {"own name", R"({"naziv": "HR NA", "dc_dev": 5})", "na.json", "HR NA"},
+        {"own name, nothing changed", R"({"naziv": "Kopija"})", "kopija.json", "Kopija"},
+    };
+    for (const NameCase& c : cases) {
+        const auto reading = calc::ParseParameters(c.json, c.file);
+        ASSERT_TRUE(reading.parameters.has_value()) << c.name << ": " << reading.error;
+        EXPECT_EQ(reading.parameters->naziv, c.naziv) << c.name;
+    }
+}
+
+TEST(Parameters, FileReadFromAFolderIsNamedWithoutTheFolder) {
+    test_support::TempFolder dir;
+    const auto file = dir.Path() / "odstupanje 5.json";
+    test_support::WriteBytes(file, R"({"dc_dev": 5})");
+    const auto reading = calc::ReadParameters(file);
+    ASSERT_TRUE(reading.parameters.has_value()) << reading.error;
+    EXPECT_EQ(reading.parameters->naziv, "datoteka „odstupanje 5.json“"_w);
+    // The name is what the set prints.
+    EXPECT_NE(calc::PrintParameters(*reading.parameters)
+                  .find("\"naziv\": \"datoteka „odstupanje 5.json“\""),
+              std::string::npos);
 }
 
 TEST(Parameters, MissingFileNamesTheFile) {

@@ -32,6 +32,13 @@ const TableRow kTables[] = {
     {"XS1", {20, 25, 30, 35, 40, 45}, {30, 35, 40, 45, 50, 55}},
     {"XS2", {25, 30, 35, 40, 45, 50}, {35, 40, 45, 50, 55, 60}},
     {"XS3", {30, 35, 40, 45, 50, 55}, {40, 45, 50, 55, 60, 65}},
+    // No XF rows in Tables 4.4N/4.5N: the program's own rule, its S4 value (35 mm for XF1 and
+    // XF2, 40 mm for XF3 and XF4) 5 mm more a class above S4, 5 mm less a class below, never
+    // below 10 mm, and 10 mm more for prestressing steel.
+    {"XF1", {20, 25, 30, 35, 40, 45}, {30, 35, 40, 45, 50, 55}},
+    {"XF2", {20, 25, 30, 35, 40, 45}, {30, 35, 40, 45, 50, 55}},
+    {"XF3", {25, 30, 35, 40, 45, 50}, {35, 40, 45, 50, 55, 60}},
+    {"XF4", {25, 30, 35, 40, 45, 50}, {35, 40, 45, 50, 55, 60}},
 };
 
 TEST(StructuralClassOracle, CminDurMatchesTables44Nand45NForEveryCombination) {
@@ -104,16 +111,26 @@ TEST(StructuralClassOracle, DuctsAndTendonsReadTable45N) {
 }
 
 // The program's first rule (S4 value, +10 mm for 100 years, -5 mm for the reduction, never below
-// 10 mm, +10 mm for prestressing steel except X0) gives Tables 4.4N and 4.5N on S3..S6, which is
-// every class reachable without slab or quality control.
-TEST(StructuralClassOracle, FirstRuleEqualsTheTablesOnS3ToS6) {
+// 10 mm, +10 mm for prestressing steel except X0) still gives c_min,dur for every input it knew:
+// each class with and without 100 years, the reduction and prestressing (S3..S6).
+int FirstRule(const TableRow& row, bool life100, bool reduction, bool prestressed) {
+    const int s4 = row.reinforcing[3];
+    const int value = std::max(s4 + (life100 ? 10 : 0) - (reduction ? 5 : 0), 10);
+    return value + (prestressed && row.code != "X0" ? 10 : 0);
+}
+
+TEST(StructuralClassOracle, FirstRuleEqualsTheCalculationOnItsInputs) {
     for (const TableRow& row : kTables) {
-        for (int s = 3; s <= 6; ++s) {
-            const int rule = std::max(row.reinforcing[3] + 5 * (s - 4), 10);
-            const auto i = static_cast<std::size_t>(s - 1);
-            EXPECT_EQ(row.reinforcing[i], rule) << row.code << " S" << s;
-            EXPECT_EQ(row.prestressing[i], rule + (row.code == "X0" ? 0 : 10))
-                << row.code << " S" << s;
+        for (int combo = 0; combo < 8; ++combo) {
+            calc::CoverInputs in;
+            in.classText = row.code;
+            in.life100 = (combo & 1) != 0;
+            in.strengthReduction = (combo & 2) != 0;
+            in.prestressed = (combo & 4) != 0;
+            TRezultatProracuna r;
+            ASSERT_FALSE(calc::CalculateCover(in, r).has_value()) << row.code;
+            EXPECT_EQ(r.CminDur, FirstRule(row, in.life100, in.strengthReduction, in.prestressed))
+                << row.code << " combination " << combo;
         }
     }
 }

@@ -8,19 +8,20 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/support/test_files.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
 using test_support::Bytes;
 using test_support::Files;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -92,6 +93,45 @@ TEST(MemberOptions, ValueErrorsAndContradictionsNameTheOption) {
     const auto run = RunProgram(kCli, {"--parameters", "/nema/skupa.json"});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("/nema/skupa.json"));
+    EXPECT_EQ(run.out, "");
+}
+
+// An empty value of a given option is a value error naming the option, never "not given";
+// nothing is calculated or written.
+TEST_F(MemberOptionsTest, EmptyValueOfAnOptionIsAValueError) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--bundle", ""},   {"--aggregate", ""}, {"--duct", ""},
+        {"--duct", "  "},   {"--tendon", ""},    {"--dcdur-gamma", ""},
+        {"--dcdur-st", ""}, {"--dcdur-add", ""}, {"--link", ""},
+    };
+    const std::string report = (dir_ / "izvjestaj.rtf").string();
+    for (const auto& [option, value] : cases) {
+        const auto run = RunProgram(kCli, {"--class", "XC3", option, value, "--report", report});
+        EXPECT_EQ(run.status, 1) << option << " " << run.err;
+        EXPECT_EQ(run.err, "Opcija " + option + " ne smije biti prazna.\n") << option;
+        EXPECT_EQ(run.out, "") << option;
+        EXPECT_FALSE(fs::exists(report)) << option;
+    }
+}
+
+// A set file that changes values without a name goes by its file's name, in what is printed and
+// in the line naming the set; under the built-in set's name it is refused.
+TEST_F(MemberOptionsTest, UnnamedChangedSetGoesByItsFileName) {
+    const std::string unnamed = Write("noname.json", R"({"dc_dev": 5})");
+    auto run = RunProgram(kCli, {"--parameters", unnamed, "--print-parameters"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["naziv"], "datoteka „noname.json“");
+    run = RunProgram(kCli, {"--parameters", unnamed});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "Parametri: datoteka „noname.json“ (" + unnamed + ", opcija --parameters)\n");
+    const std::string misnamed =
+        Write("krivo.json", R"({"naziv": "EN 1992-1-1 preporučene vrijednosti", "k_tlo": 80})");
+    run = RunProgram(kCli, {"--parameters", misnamed});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Datoteka parametara „" + misnamed +
+                           "“: ključ „naziv“: skup s vrijednostima različitim od preporučenih "
+                           "treba drugi naziv.\n");
     EXPECT_EQ(run.out, "");
 }
 

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "calc/cover_calculation.h"
+#include "calc/parameters.h"
 #include "report/calculation_report.h"
+#include "report/rtf_blocks.h"
+#include "report/rtf_document.h"
 #include "test_support.h"
 #include "text/file_io.h"
 #include "text/literal.h"
@@ -151,6 +157,56 @@ INSTANTIATE_TEST_SUITE_P(Modes, FoundationRowTest,
 TEST(ReportContentTest, DateLineEscapesLabelAndDateTogether) {
     const auto lines = report::BuildCalculationReport(report_test::DefaultRecord(), "1.ožu.{24}"_w);
     EXPECT_EQ(lines[7], R"(\pard\sa120 Datum izrade: 1.o\'9eu.\{24\}\par)");
+}
+
+}  // namespace
+
+namespace {
+
+struct BondNoteCase {
+    const char* name;
+    const char* parameters;  // a set file's text, or nullptr for the built-in set
+    void (*change)(calc::CoverInputs&);
+    std::string_view note;
+};
+
+// The bond note names the aggregate limit of the set in force; with the built-in limit and no
+// further bond input the fixed note stays.
+TEST(ReportContentTest, BondNoteNamesTheAggregateLimitOfTheSet) {
+    const BondNoteCase cases[] = {
+        {"built-in set", nullptr, [](auto&) {}, report::kNoteSingleBar},
+        {"renamed built-in set", R"({"naziv": "Kopija"})", [](auto&) {}, report::kNoteSingleBar},
+        {"other values, limit 32", R"({"naziv": "Odstupanje 5", "dc_dev": 5})", [](auto&) {},
+         report::kNoteSingleBar},
+        {"limit 40", R"({"naziv": "Agregat 40", "agregat_granica": 40})", [](auto&) {},
+         "- c_min,b uzet je za pojedinačnu šipku i najveće zrno agregata do 40 mm."_w},
+        {"limit 16", R"({"naziv": "Agregat 16", "agregat_granica": 16})", [](auto&) {},
+         "- c_min,b uzet je za pojedinačnu šipku i najveće zrno agregata do 16 mm."_w},
+        {"limit 40 with a bundle", R"({"naziv": "Agregat 40", "agregat_granica": 40})",
+         [](auto& in) { in.bundle = 2; },
+         "- c_min,b uzet je za snop od 2 šipke i najveće zrno agregata do 40 mm."_w},
+        {"limit 40 with an aggregate", R"({"naziv": "Agregat 40", "agregat_granica": 40})",
+         [](auto& in) { in.aggregate = 36; },
+         "- c_min,b uzet je za pojedinačnu šipku i najveće zrno agregata 36 mm."_w},
+    };
+    for (const BondNoteCase& c : cases) {
+        calc::CoverInputs in;
+        if (c.parameters) {
+            const auto reading = calc::ParseParameters(c.parameters, "skup.json");
+            ASSERT_TRUE(reading.parameters) << c.name << ": " << reading.error;
+            in.parameters = std::make_shared<const calc::DesignParameters>(*reading.parameters);
+        }
+        c.change(in);
+        TRezultatProracuna r;
+        ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt) << c.name;
+        const std::string report = report::BuildCalculationReport(r, kDate).Text();
+        EXPECT_NE(report.find(" " + report::RtfEscape(c.note) + "\\par\r\n"), std::string::npos)
+            << c.name;
+        if (c.note != report::kNoteSingleBar) {
+            EXPECT_EQ(report.find(report::RtfEscape(report::kNoteSingleBar)), std::string::npos)
+                << c.name;
+        }
+    }
 }
 
 }  // namespace
