@@ -229,11 +229,11 @@ std::string RefusalMessage(std::string_view name, const Refusal& r) {
 }
 
 // The name of a set whose file changes values without naming them: its file name without the
-// folders, e.g. "datoteka „skup.json“".
+// folders, e.g. "datoteka skup.json" (reports quote a set's name themselves).
 std::string FileSetName(std::string_view name) {
     const auto slash = name.find_last_of('/');
     const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    return std::string("datoteka „"_w).append(file).append("“"_w);
+    return std::string("datoteka ").append(file);
 }
 
 // A set that changes values must not go by the built-in set's name, which reads as "the

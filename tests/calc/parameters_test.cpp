@@ -110,7 +110,7 @@ TEST(Parameters, PartialFileKeepsEveryOtherValue) {
     calc::DesignParameters expected = calc::BuiltInParameters();
     expected.dcDev = 5;
     expected.dcDurAdd = 5;
-    expected.naziv = "datoteka „nacionalni.json“"_w;
+    expected.naziv = "datoteka nacionalni.json"_w;
     EXPECT_EQ(*set, expected);
     EXPECT_EQ(calc::ParameterDifferences(*set),
               (std::vector<std::string>{"Delta c_dur,add = 5 mm", "Delta c,dev = 5 mm"}));
@@ -260,9 +260,9 @@ TEST(Parameters, SetIsNamedByItsFileWhenItChangesValuesWithoutAName) {
         {"built-in name, nothing changed", R"({"naziv": "EN 1992-1-1 preporučene vrijednosti"})",
          "isto.json", builtIn},
         {"changed value without a name", R"({"dc_dev": 5})", "noname.json",
-         "datoteka „noname.json“"_w},
+         "datoteka noname.json"_w},
         {"folders left out", R"({"k_tlo": 80})", "/home/ana/skupovi/tlo 80.json",
-         "datoteka „tlo 80.json“"_w},
+         "datoteka tlo 80.json"_w},
         {"own name", R"({"naziv": "HR NA", "dc_dev": 5})", "na.json", "HR NA"},
         {"own name, nothing changed", R"({"naziv": "Kopija"})", "kopija.json", "Kopija"},
     };
@@ -279,10 +279,10 @@ TEST(Parameters, FileReadFromAFolderIsNamedWithoutTheFolder) {
     test_support::WriteBytes(file, R"({"dc_dev": 5})");
     const auto reading = calc::ReadParameters(file);
     ASSERT_TRUE(reading.parameters.has_value()) << reading.error;
-    EXPECT_EQ(reading.parameters->naziv, "datoteka „odstupanje 5.json“"_w);
+    EXPECT_EQ(reading.parameters->naziv, "datoteka odstupanje 5.json"_w);
     // The name is what the set prints.
     EXPECT_NE(calc::PrintParameters(*reading.parameters)
-                  .find("\"naziv\": \"datoteka „odstupanje 5.json“\""),
+                  .find("\"naziv\": \"datoteka odstupanje 5.json\""),
               std::string::npos);
 }
 

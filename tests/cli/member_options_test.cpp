@@ -120,11 +120,11 @@ TEST_F(MemberOptionsTest, UnnamedChangedSetGoesByItsFileName) {
     const std::string unnamed = Write("noname.json", R"({"dc_dev": 5})");
     auto run = RunProgram(kCli, {"--parameters", unnamed, "--print-parameters"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(nlohmann::json::parse(run.out)["naziv"], "datoteka „noname.json“");
+    EXPECT_EQ(nlohmann::json::parse(run.out)["naziv"], "datoteka noname.json");
     run = RunProgram(kCli, {"--parameters", unnamed});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
-              "Parametri: datoteka „noname.json“ (" + unnamed + ", opcija --parameters)\n");
+              "Parametri: datoteka noname.json (" + unnamed + ", opcija --parameters)\n");
     const std::string misnamed =
         Write("krivo.json", R"({"naziv": "EN 1992-1-1 preporučene vrijednosti", "k_tlo": 80})");
     run = RunProgram(kCli, {"--parameters", misnamed});
