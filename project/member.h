@@ -76,6 +76,9 @@ struct Project {
     CellNotes notes{};                             // for projekt and autor (cell_notes.h)
     TextEncoding encoding = TextEncoding::Cp1250;  // of the CSV read; FormatCsv writes it
     std::string parametri{};
+    // The optional columns (kColumn names, in their written order) the table was read with: a
+    // table written back keeps them, even when every cell in them is empty.
+    std::vector<std::string> keptColumns{};
 
     bool operator==(const Project&) const = default;
 };

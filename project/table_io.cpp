@@ -149,6 +149,17 @@ void RequireColumns(const std::array<bool, kColumns.size()>& present) {
     }
 }
 
+// The optional columns marked present, by name, in their written order.
+std::vector<std::string> OptionalColumns(const std::array<bool, kColumns.size()>& present) {
+    std::vector<std::string> names;
+    for (std::size_t c = kAlwaysWrittenColumns; c < kColumns.size(); ++c) {
+        if (present[c]) {
+            names.emplace_back(kColumns[c]);
+        }
+    }
+    return names;
+}
+
 bool AllBlank(const std::vector<std::string>& record) {
     return std::all_of(record.begin(), record.end(),
                        [](const std::string& f) { return text::TrimControl(f).empty(); });
@@ -315,6 +326,7 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
         columnOf.push_back(column);
     }
     RequireColumns(present);
+    table.project.keptColumns = OptionalColumns(present);
     for (std::size_t r = h + 1; r < records.size(); ++r) {
         const auto& record = records[r];
         if (AllBlank(record)) {
@@ -462,16 +474,20 @@ TableRows ParseJson(std::string_view bytes) {
         Fail("Tablica nema nijednog elementa.");
     }
     RequireColumns(present);
+    table.project.keptColumns = OptionalColumns(present);
     table.project.encoding = JsonEncoding(table.project);
     return table;
 }
 
-// The columns a CSV of these members holds: the first eight, then each optional column in which
-// some member has a cell that is not empty.
-std::vector<std::size_t> WrittenColumns(const std::vector<Member>& members) {
+// The columns a CSV of the project holds: the first eight, then each optional column the table
+// was read with or in which some member has a cell that is not empty.
+std::vector<std::size_t> WrittenColumns(const Project& project) {
+    const auto& kept = project.keptColumns;
+    const auto& members = project.members;
     std::vector<std::size_t> columns;
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         if (c < kAlwaysWrittenColumns ||
+            std::find(kept.begin(), kept.end(), kColumns[c]) != kept.end() ||
             std::any_of(members.begin(), members.end(),
                         [c](const Member& m) { return !Cell(m, c).empty(); })) {
             columns.push_back(c);
@@ -560,7 +576,7 @@ std::string FormatCsv(const Project& project) {
     if (!project.parametri.empty()) {
         addRow({kParametersKey, shown(project.notes, kParametersKey, project.parametri)});
     }
-    const std::vector<std::size_t> columns = WrittenColumns(project.members);
+    const std::vector<std::size_t> columns = WrittenColumns(project);
     std::vector<std::string_view> header;
     for (const std::size_t c : columns) {
         header.push_back(kColumns[c]);
@@ -595,16 +611,19 @@ std::filesystem::path ParametersFile(const Project& project,
 
 std::vector<std::string_view> ColumnNames(const Project& project) {
     std::vector<std::string_view> names;
-    for (const std::size_t c : WrittenColumns(project.members)) {
+    for (const std::size_t c : WrittenColumns(project)) {
         names.push_back(kColumns[c]);
     }
     return names;
 }
 
-std::vector<std::string_view> MemberCells(const Project& project, const Member& member) {
+std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& columns,
+                                          const Member& member) {
     std::vector<std::string_view> cells;
-    for (const std::size_t c : WrittenColumns(project.members)) {
-        cells.push_back(Cell(member, c));
+    cells.reserve(columns.size());
+    for (const std::string_view column : columns) {
+        const std::string* cell = CellByName(member, column);
+        cells.push_back(cell != nullptr ? std::string_view(*cell) : std::string_view());
     }
     return cells;
 }

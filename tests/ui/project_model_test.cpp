@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "project/table_io.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_model.h"
@@ -153,6 +154,18 @@ TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
     EXPECT_EQ(model.Project().members[1].razredi, "XD3");
     EXPECT_EQ(model.rowCount(), static_cast<int>(model.Results().size()));
+}
+
+// The window saves what its model holds: a table read with optional columns keeps them when
+// every cell in them has been emptied, and rows added since have their cells there.
+TEST_F(ProjectModelTest, SavedTableKeepsTheOptionalColumnsItWasReadWith) {
+    model.SetProject(
+        project::ParseTable("oznaka;razredi;promjer;ploca;spone\r\nZid;XC3;16;da;\r\n", false));
+    ASSERT_TRUE(Edit(0, ProjectModel::Ploca, QString()));
+    model.InsertMembers(1, {MakeMember("Stup", "XC1", "12")});
+    EXPECT_EQ(project::FormatCsv(model.Project()),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;"
+              "spone\r\nZid;XC3;16;;;;;;;\r\nStup;XC1;12;10;;;;;;\r\n");
 }
 
 TEST_F(ProjectModelTest, MovingABlockCarriesItsResults) {
