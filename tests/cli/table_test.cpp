@@ -344,4 +344,21 @@ TEST_F(TableRunTest, SummaryNamingAFolderIsAUsageErrorAndPrintsNothing) {
     EXPECT_TRUE(fs::is_empty(dir_ / "mapa"));
 }
 
+// A table run naming the set --print-parameters prints, equal to the built-in one, writes the
+// summary it writes without a set, byte for byte.
+TEST_F(TableRunTest, SummaryWithASetEqualToTheBuiltInOneIsTheSummaryWithout) {
+    const auto printed = RunProgram(kCli, {"--print-parameters"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const auto set = Write("ugradjeni.json", printed.out);
+    const auto table = Write("t.csv", "oznaka;razredi;promjer;temelj\r\nZid;XC2;16;tlo\r\n");
+    const std::vector<std::string> run0 = {
+        "--table", table.string(), "--summary", (dir_ / "p0.rtf").string(), "--date", "1.1.2027."};
+    std::vector<std::string> run1 = run0;
+    run1[3] = (dir_ / "p1.rtf").string();
+    run1.insert(run1.end(), {"--parameters", set.string()});
+    ASSERT_EQ(RunProgram(kCli, run0).status, 0);
+    ASSERT_EQ(RunProgram(kCli, run1).status, 0);
+    EXPECT_EQ(Bytes(dir_ / "p1.rtf"), Bytes(dir_ / "p0.rtf"));
+}
+
 }  // namespace
