@@ -6,9 +6,12 @@
 #include "project/table_io.h"
 #include "report/calculation_report.h"
 #include "text/encoding.h"
+#include "text/literal.h"
 
 namespace project {
 namespace {
+
+using namespace text::literals;
 
 bool Holds(const CellNote& note, const Member& m) {
     const std::string* cell = CellByName(m, note.column);
@@ -67,6 +70,12 @@ const CellNote* ReadFailure(const Member& member) {
 std::vector<std::size_t> MembersWithReplacedLetters(const Project& project) {
     return MembersWhere(
         project, [](const CellNote& n, const Member& m) { return !n.utf8.empty() && Holds(n, m); });
+}
+
+std::string ReplacedLettersNote() {
+    return std::string(
+        "slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom „?“, "
+        "a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."_w);
 }
 
 std::vector<std::size_t> MembersLosingLetters(const Project& project) {

@@ -56,6 +56,11 @@ const CellNote* ReadFailure(const Member& member);
 // names of their reports see "?" in their place, while the table and our documents keep them.
 std::vector<std::size_t> MembersWithReplacedLetters(const Project& project);
 
+// What is told of such a member, after its row and name (Windows-1250, one sentence beginning in
+// lower case): "?" stands for the letters in the calculation, "_" in its report's file name
+// (MemberFileStem), and the table and the documents keep them.
+std::string ReplacedLettersNote();
+
 // Members (indices) with a cell that held such letters and has been edited since: the table
 // written now no longer holds the letters read there. A window asks before writing over them.
 std::vector<std::size_t> MembersLosingLetters(const Project& project);

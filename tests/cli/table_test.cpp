@@ -106,8 +106,8 @@ TEST_F(TableRunTest, MemberReportsNameTheirMemberAndKeepEveryLetter) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "Redak 3 (SP-4 Stupovi Ø40): slova kojih nema u kodnoj stranici Windows-1250 u "
-              "proračunu i nazivu izvještaja zamijenjena su znakom „?“; tablica i dokumenti ih "
-              "zadržavaju.\n");
+              "proračunu su zamijenjena znakom „?“, a u nazivu datoteke izvještaja znakom „_“; "
+              "tablica i dokumenti ih zadržavaju.\n");
     EXPECT_THAT(
         Lines(run.out),
         ElementsAre(HasSubstr("SP-4 Stupovi Ø40: c_nom = "), HasSubstr("Zid: c_nom = "),
