@@ -67,6 +67,21 @@ const CellNote* ReadFailure(const Member& member) {
     return nullptr;
 }
 
+std::string QuotingWrittenValue(const Member& member, std::string_view column, std::string message,
+                                std::string_view quoted) {
+    for (const CellNote& note : member.notes) {
+        if (note.column == column && !note.json.empty() && Holds(note, member)) {
+            if (const auto at = message.find(quoted); at != std::string::npos) {
+                const std::string written =
+                    std::string("„"_w) + text::Utf8ToCp1250(note.json) + std::string("“"_w);
+                message.replace(at, quoted.size(), written);
+            }
+            break;
+        }
+    }
+    return message;
+}
+
 std::vector<std::size_t> MembersWithReplacedLetters(const Project& project) {
     return MembersWhere(
         project, [](const CellNote& n, const Member& m) { return !n.utf8.empty() && Holds(n, m); });

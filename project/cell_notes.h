@@ -24,6 +24,9 @@ struct CellNote {
     std::string cell;   // the cell's Windows-1250 text as read
     std::string utf8;   // the exact UTF-8 text when Windows-1250 lacks some of its letters
     std::string error;  // the reader's Croatian message (Windows-1250) when the value was refused
+    // The value as a JSON table wrote it (true, false) where the cell holds another text for it
+    // and a message may have to quote it.
+    std::string json{};
 
     bool operator==(const CellNote&) const = default;
 };
@@ -51,6 +54,12 @@ std::string CellUtf8(const CellNotes& notes, std::string_view column, std::strin
 // The reader's refusal of one of the member's cells that still holds: the column and message,
 // or null.
 const CellNote* ReadFailure(const Member& member);
+
+// The message about one of the member's cells, `quoted` being the cell as the messages quote it
+// (QuotedCell): where the reader noted the value as a JSON table wrote it and the cell still
+// holds it, that quotation names the written value instead („true“ for a cell read as „da“).
+std::string QuotingWrittenValue(const Member& member, std::string_view column, std::string message,
+                                std::string_view quoted);
 
 // Members (indices) whose cells hold letters Windows-1250 lacks: the calculation and the file
 // names of their reports see "?" in their place, while the table and our documents keep them.

@@ -6,6 +6,7 @@
 
 #include "project/column_titles.h"
 #include "project/csv.h"
+#include "project/flag_cell.h"
 #include "project/workbook_reader.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
@@ -388,9 +389,16 @@ std::string JsonCell(const nlohmann::json& v, const char* column, CellNotes& not
 }
 
 // A member's JSON cell as JsonCell reads it; a list or object is kept as its JSON text with a
-// note that refuses the member (and the member only) while the cell holds it.
+// note that refuses the member (and the member only) while the cell holds it. true or false in
+// a column that is not yes/no leaves a note of the written value for the messages.
 std::string MemberJsonCell(const nlohmann::json& v, const char* column, int position,
                            CellNotes& notes) {
+    if (v.is_boolean() && !IsFlagColumn(column)) {
+        // Read as da/ne, but a message about the cell quotes what the table wrote.
+        std::string cell = JsonCell(v, column, notes);
+        notes.push_back({column, cell, {}, {}, v.dump()});
+        return cell;
+    }
     if (!v.is_array() && !v.is_object()) {
         return JsonCell(v, column, notes);
     }

@@ -344,6 +344,19 @@ TEST_F(TableRunTest, SummaryNamingAFolderIsAUsageErrorAndPrintsNothing) {
     EXPECT_TRUE(fs::is_empty(dir_ / "mapa"));
 }
 
+// A JSON cell of the wrong type is quoted as the table wrote it; the other members calculate.
+TEST_F(TableRunTest, JsonValueOfTheWrongTypeIsQuotedAsWritten) {
+    const auto table = Write("t.json", R"([{"oznaka":"Stup","razredi":"XC1","promjer":true},
+                                            {"oznaka":"Zid","razredi":"XC2","promjer":16}])");
+    const auto run = RunProgram(kCli, {"--table", table.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "Redak 1 (Stup), stupac promjer: Promjer armature nije cijeli broj milimetara: "
+              "„true“.\n");
+    EXPECT_THAT(Lines(run.out),
+                ElementsAre("Stup: GREŠKA (stupac promjer)", HasSubstr("Zid: c_nom = ")));
+}
+
 // A table run naming the set --print-parameters prints, equal to the built-in one, writes the
 // summary it writes without a set, byte for byte.
 TEST_F(TableRunTest, SummaryWithASetEqualToTheBuiltInOneIsTheSummaryWithout) {
