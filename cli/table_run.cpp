@@ -212,14 +212,13 @@ void WarnSummaryWithFailures(const std::vector<project::MemberResult>& results,
     }
 }
 
-// One line on stderr per member whose letters Windows-1250 lacks are replaced by "?" in the
+// One line on stderr per member whose letters Windows-1250 lacks are replaced in the
 // calculation and its report's file name (the table and the documents keep them).
 void TellReplacedLetters(const project::TableRows& table) {
     for (const std::size_t i : project::MembersWithReplacedLetters(table.project)) {
         std::cerr << "Redak " << table.rows[i] << " ("
                   << project::OznakaUtf8(table.project.members[i])
-                  << "): slova kojih nema u kodnoj stranici Windows-1250 u proračunu i nazivu "
-                     "izvještaja zamijenjena su znakom „?“; tablica i dokumenti ih zadržavaju.\n";
+                  << "): " << text::Cp1250ToUtf8(project::ReplacedLettersNote()) << "\n";
     }
 }
 

@@ -6,9 +6,12 @@
 #include "project/table_io.h"
 #include "report/calculation_report.h"
 #include "text/encoding.h"
+#include "text/literal.h"
 
 namespace project {
 namespace {
+
+using namespace text::literals;
 
 bool Holds(const CellNote& note, const Member& m) {
     const std::string* cell = CellByName(m, note.column);
@@ -64,9 +67,30 @@ const CellNote* ReadFailure(const Member& member) {
     return nullptr;
 }
 
+std::string QuotingWrittenValue(const Member& member, std::string_view column, std::string message,
+                                std::string_view quoted) {
+    for (const CellNote& note : member.notes) {
+        if (note.column == column && !note.json.empty() && Holds(note, member)) {
+            if (const auto at = message.find(quoted); at != std::string::npos) {
+                const std::string written =
+                    std::string("„"_w) + text::Utf8ToCp1250(note.json) + std::string("“"_w);
+                message.replace(at, quoted.size(), written);
+            }
+            break;
+        }
+    }
+    return message;
+}
+
 std::vector<std::size_t> MembersWithReplacedLetters(const Project& project) {
     return MembersWhere(
         project, [](const CellNote& n, const Member& m) { return !n.utf8.empty() && Holds(n, m); });
+}
+
+std::string ReplacedLettersNote() {
+    return std::string(
+        "slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom „?“, "
+        "a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."_w);
 }
 
 std::vector<std::size_t> MembersLosingLetters(const Project& project) {

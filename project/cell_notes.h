@@ -24,6 +24,9 @@ struct CellNote {
     std::string cell;   // the cell's Windows-1250 text as read
     std::string utf8;   // the exact UTF-8 text when Windows-1250 lacks some of its letters
     std::string error;  // the reader's Croatian message (Windows-1250) when the value was refused
+    // The value as a JSON table wrote it (true, false) where the cell holds another text for it
+    // and a message may have to quote it.
+    std::string json{};
 
     bool operator==(const CellNote&) const = default;
 };
@@ -52,9 +55,20 @@ std::string CellUtf8(const CellNotes& notes, std::string_view column, std::strin
 // or null.
 const CellNote* ReadFailure(const Member& member);
 
+// The message about one of the member's cells, `quoted` being the cell as the messages quote it
+// (QuotedCell): where the reader noted the value as a JSON table wrote it and the cell still
+// holds it, that quotation names the written value instead („true“ for a cell read as „da“).
+std::string QuotingWrittenValue(const Member& member, std::string_view column, std::string message,
+                                std::string_view quoted);
+
 // Members (indices) whose cells hold letters Windows-1250 lacks: the calculation and the file
 // names of their reports see "?" in their place, while the table and our documents keep them.
 std::vector<std::size_t> MembersWithReplacedLetters(const Project& project);
+
+// What is told of such a member, after its row and name (Windows-1250, one sentence beginning in
+// lower case): "?" stands for the letters in the calculation, "_" in its report's file name
+// (MemberFileStem), and the table and the documents keep them.
+std::string ReplacedLettersNote();
 
 // Members (indices) with a cell that held such letters and has been edited since: the table
 // written now no longer holds the letters read there. A window asks before writing over them.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "project/member.h"
 #include "text/trim.h"
 
 namespace project {
@@ -15,6 +16,16 @@ std::optional<bool> ReadFlagCell(std::string_view cell) {
         return false;
     }
     return std::nullopt;
+}
+
+bool IsFlagColumn(std::string_view column) {
+    for (const char* flag : {kColumnVijek100, kColumnSmanjenje, kColumnPrednapeto, kColumnPloca,
+                             kColumnKontrola, kColumnNeravno}) {
+        if (column == flag) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace project

@@ -1,6 +1,7 @@
 #pragma once
 
-// The yes/no cells of the member table (vijek_100, smanjenje, prednapeto).
+// The yes/no cells of the member table (vijek_100, smanjenje, prednapeto, ploca, kontrola,
+// neravno).
 
 #include <optional>
 #include <string_view>
@@ -11,5 +12,8 @@ namespace project {
 // any case: "da", "1", "x" are yes; "ne", "0" and an empty cell are no; anything else is
 // nullopt (the calculation refuses it).
 std::optional<bool> ReadFlagCell(std::string_view cell);
+
+// Whether a column (a kColumn name) is one of the yes/no columns read by ReadFlagCell.
+bool IsFlagColumn(std::string_view column);
 
 }  // namespace project

@@ -7,6 +7,7 @@
 #include "calc/messages.h"
 #include "project/flag_cell.h"
 #include "project/member_inputs.h"
+#include "project/table_io.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -39,10 +40,9 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
     return std::nullopt;
 }
 
-}  // namespace
-
-MemberResult CalculateMember(const Member& member,
-                             std::shared_ptr<const calc::DesignParameters> parameters) {
+// The member's cover read from its cells as they are (CalculateMember quotes written values).
+MemberResult CellsCover(const Member& member,
+                        std::shared_ptr<const calc::DesignParameters> parameters) {
     if (const CellNote* refused = ReadFailure(member)) {
         MemberResult result;
         result.column = refused->column;
@@ -115,6 +115,20 @@ MemberResult CalculateMember(const Member& member,
     result.classes = std::move(cover.classes);
     result.governing = std::move(cover.governing);
     result.record = std::move(cover.record);
+    return result;
+}
+
+}  // namespace
+
+MemberResult CalculateMember(const Member& member,
+                             std::shared_ptr<const calc::DesignParameters> parameters) {
+    MemberResult result = CellsCover(member, std::move(parameters));
+    if (!result.ok) {
+        if (const std::string* cell = CellByName(member, result.column)) {
+            result.message = QuotingWrittenValue(member, result.column, std::move(result.message),
+                                                 QuotedCell(*cell));
+        }
+    }
     return result;
 }
 

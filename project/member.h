@@ -76,6 +76,9 @@ struct Project {
     CellNotes notes{};                             // for projekt and autor (cell_notes.h)
     TextEncoding encoding = TextEncoding::Cp1250;  // of the CSV read; FormatCsv writes it
     std::string parametri{};
+    // The optional columns (kColumn names, in their written order) the table was read with: a
+    // table written back keeps them, even when every cell in them is empty.
+    std::vector<std::string> keptColumns{};
 
     bool operator==(const Project&) const = default;
 };
@@ -96,7 +99,8 @@ struct MemberResult {
 // Reads the member's cells and calculates its cover after EN 1992-1-1 4.4.1 with the governing
 // rule over its classes, with the design parameter set `parameters` (null: the built-in set;
 // an empty odstupanje is the set's Δc,dev). Never throws for bad cell contents: they come back
-// as a failed result naming the column.
+// as a failed result naming the column; its message quotes a JSON true or false the cell was
+// read from as the table wrote it, not as da/ne.
 MemberResult CalculateMember(const Member& member,
                              std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
 

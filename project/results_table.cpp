@@ -96,8 +96,9 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     if (!project.autor.empty()) {
         out += CsvRow({"autor", project.autor});
     }
+    const std::vector<std::string_view> columns = ColumnNames(project);
     std::vector<std::string> header;
-    for (const auto name : ColumnNames(project)) {
+    for (const auto name : columns) {
         header.emplace_back(name);
     }
     for (auto& name : ResultHeaders()) {
@@ -106,7 +107,7 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     out += CsvRow(header);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         std::vector<std::string> row;
-        for (const auto cell : MemberCells(project, project.members[i])) {
+        for (const auto cell : MemberCells(columns, project.members[i])) {
             row.emplace_back(cell);
         }
         const auto cells = i < results.size() ? ResultCells(results[i])

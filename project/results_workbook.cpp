@@ -123,8 +123,9 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     if (row > 0) {
         ++row;
     }
+    const std::vector<std::string_view> columns = ColumnNames(project);
     lxw_col_t col = 0;
-    for (const auto name : ColumnNames(project)) {
+    for (const auto name : columns) {
         out.Text(row, col++, std::string(name), true);
     }
     for (const auto& name : ResultHeaders()) {
@@ -134,7 +135,7 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         ++row;
         col = 0;
-        for (const auto cell : MemberCells(project, project.members[i])) {
+        for (const auto cell : MemberCells(columns, project.members[i])) {
             if (const auto number = PlainNumber(cell)) {
                 out.Number(row, col++, *number, cell.size(), false);
             } else {

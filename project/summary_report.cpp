@@ -295,11 +295,17 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
     }
 }
 
+// The set the summary names: none for a set equal to the built-in one, as the calculation
+// treats it (its records then carry no set either).
+const calc::DesignParameters* NamedSet(const calc::DesignParameters* parameters) {
+    return parameters != nullptr && *parameters != calc::BuiltInParameters() ? parameters : nullptr;
+}
+
 }  // namespace
 
 text::LineList BuildSummaryReport(const Project& project, const std::vector<MemberResult>& results,
-                                  std::string_view dateText,
-                                  const calc::DesignParameters* parameters) {
+                                  std::string_view dateText, const calc::DesignParameters* given) {
+    const calc::DesignParameters* parameters = NamedSet(given);
     text::LineList lines;
     AddTitleBlock(lines, project, dateText, parameters);
     AddFailureWarning(lines, results);

@@ -21,7 +21,8 @@ namespace project {
 // The whole summary, one element per line of the file, bytes below 0x80 only. results[i] is the
 // outcome of project.members[i] (CalculateMember); members without a result are left out.
 // dateText is Windows-1250 (the caller's short date); it is escaped here. parameters is the set
-// the members were calculated with, null for the built-in set.
+// the members were calculated with, null for the built-in set; a set equal to the built-in one
+// (values and name) is taken as no set, as the calculation takes it.
 text::LineList BuildSummaryReport(const Project& project, const std::vector<MemberResult>& results,
                                   std::string_view dateText,
                                   const calc::DesignParameters* parameters = nullptr);

@@ -6,6 +6,7 @@
 
 #include "project/column_titles.h"
 #include "project/csv.h"
+#include "project/flag_cell.h"
 #include "project/workbook_reader.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
@@ -147,6 +148,17 @@ void RequireColumns(const std::array<bool, kColumns.size()>& present) {
                  "“ (obavezni su oznaka, razredi i promjer).");
         }
     }
+}
+
+// The optional columns marked present, by name, in their written order.
+std::vector<std::string> OptionalColumns(const std::array<bool, kColumns.size()>& present) {
+    std::vector<std::string> names;
+    for (std::size_t c = kAlwaysWrittenColumns; c < kColumns.size(); ++c) {
+        if (present[c]) {
+            names.emplace_back(kColumns[c]);
+        }
+    }
+    return names;
 }
 
 bool AllBlank(const std::vector<std::string>& record) {
@@ -315,6 +327,7 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
         columnOf.push_back(column);
     }
     RequireColumns(present);
+    table.project.keptColumns = OptionalColumns(present);
     for (std::size_t r = h + 1; r < records.size(); ++r) {
         const auto& record = records[r];
         if (AllBlank(record)) {
@@ -376,9 +389,16 @@ std::string JsonCell(const nlohmann::json& v, const char* column, CellNotes& not
 }
 
 // A member's JSON cell as JsonCell reads it; a list or object is kept as its JSON text with a
-// note that refuses the member (and the member only) while the cell holds it.
+// note that refuses the member (and the member only) while the cell holds it. true or false in
+// a column that is not yes/no leaves a note of the written value for the messages.
 std::string MemberJsonCell(const nlohmann::json& v, const char* column, int position,
                            CellNotes& notes) {
+    if (v.is_boolean() && !IsFlagColumn(column)) {
+        // Read as da/ne, but a message about the cell quotes what the table wrote.
+        std::string cell = JsonCell(v, column, notes);
+        notes.push_back({column, cell, {}, {}, v.dump()});
+        return cell;
+    }
     if (!v.is_array() && !v.is_object()) {
         return JsonCell(v, column, notes);
     }
@@ -462,16 +482,20 @@ TableRows ParseJson(std::string_view bytes) {
         Fail("Tablica nema nijednog elementa.");
     }
     RequireColumns(present);
+    table.project.keptColumns = OptionalColumns(present);
     table.project.encoding = JsonEncoding(table.project);
     return table;
 }
 
-// The columns a CSV of these members holds: the first eight, then each optional column in which
-// some member has a cell that is not empty.
-std::vector<std::size_t> WrittenColumns(const std::vector<Member>& members) {
+// The columns a CSV of the project holds: the first eight, then each optional column the table
+// was read with or in which some member has a cell that is not empty.
+std::vector<std::size_t> WrittenColumns(const Project& project) {
+    const auto& kept = project.keptColumns;
+    const auto& members = project.members;
     std::vector<std::size_t> columns;
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         if (c < kAlwaysWrittenColumns ||
+            std::find(kept.begin(), kept.end(), kColumns[c]) != kept.end() ||
             std::any_of(members.begin(), members.end(),
                         [c](const Member& m) { return !Cell(m, c).empty(); })) {
             columns.push_back(c);
@@ -560,7 +584,7 @@ std::string FormatCsv(const Project& project) {
     if (!project.parametri.empty()) {
         addRow({kParametersKey, shown(project.notes, kParametersKey, project.parametri)});
     }
-    const std::vector<std::size_t> columns = WrittenColumns(project.members);
+    const std::vector<std::size_t> columns = WrittenColumns(project);
     std::vector<std::string_view> header;
     for (const std::size_t c : columns) {
         header.push_back(kColumns[c]);
@@ -595,16 +619,19 @@ std::filesystem::path ParametersFile(const Project& project,
 
 std::vector<std::string_view> ColumnNames(const Project& project) {
     std::vector<std::string_view> names;
-    for (const std::size_t c : WrittenColumns(project.members)) {
+    for (const std::size_t c : WrittenColumns(project)) {
         names.push_back(kColumns[c]);
     }
     return names;
 }
 
-std::vector<std::string_view> MemberCells(const Project& project, const Member& member) {
+std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& columns,
+                                          const Member& member) {
     std::vector<std::string_view> cells;
-    for (const std::size_t c : WrittenColumns(project.members)) {
-        cells.push_back(Cell(member, c));
+    cells.reserve(columns.size());
+    for (const std::string_view column : columns) {
+        const std::string* cell = CellByName(member, column);
+        cells.push_back(cell != nullptr ? std::string_view(*cell) : std::string_view());
     }
     return cells;
 }

@@ -67,7 +67,8 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 // (UTF-8, with its byte-order mark when it had one, for a table read as UTF-8: Project::encoding;
 // each cell's exact text as read where it still holds), CR LF, a header row of the kColumn names,
 // fields quoted where needed. The eight columns from oznaka to temelj are always written; an
-// optional column (ploca ... spone) only when some member's cell in it is not empty. The project
+// optional column (ploca ... spone) when the table was read with it (Project::keptColumns, even
+// with every cell empty) or some member's cell in it is not empty. The project
 // name, author and parameter file, when not empty, ride on rows that ParseTable gives back into
 // Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
 // "parametri;<file>" (two cells each, so a spreadsheet shows them above the table). When
@@ -80,11 +81,13 @@ std::string FormatCsv(const Project& project);
 std::filesystem::path ParametersFile(const Project& project,
                                      const std::filesystem::path& tableFile);
 
-// The project's column names in their written order: the header FormatCsv writes (the optional
-// columns only where some member uses them).
+// The project's column names in their written order: the header FormatCsv writes (an optional
+// column only where the table was read with it or some member uses it).
 std::vector<std::string_view> ColumnNames(const Project& project);
 
-// The member's cell texts (Windows-1250) in the order of ColumnNames(project).
-std::vector<std::string_view> MemberCells(const Project& project, const Member& member);
+// The member's cell texts (Windows-1250) under the column names `columns` (ColumnNames of its
+// project, worked out once for the whole table), in their order; empty under an unknown name.
+std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& columns,
+                                          const Member& member);
 
 }  // namespace project

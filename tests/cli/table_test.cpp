@@ -106,8 +106,8 @@ TEST_F(TableRunTest, MemberReportsNameTheirMemberAndKeepEveryLetter) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "Redak 3 (SP-4 Stupovi Ø40): slova kojih nema u kodnoj stranici Windows-1250 u "
-              "proračunu i nazivu izvještaja zamijenjena su znakom „?“; tablica i dokumenti ih "
-              "zadržavaju.\n");
+              "proračunu su zamijenjena znakom „?“, a u nazivu datoteke izvještaja znakom „_“; "
+              "tablica i dokumenti ih zadržavaju.\n");
     EXPECT_THAT(
         Lines(run.out),
         ElementsAre(HasSubstr("SP-4 Stupovi Ø40: c_nom = "), HasSubstr("Zid: c_nom = "),
@@ -342,6 +342,36 @@ TEST_F(TableRunTest, SummaryNamingAFolderIsAUsageErrorAndPrintsNothing) {
     }
     EXPECT_THAT(Files(dir_), ElementsAre("mapa", "t.csv"));
     EXPECT_TRUE(fs::is_empty(dir_ / "mapa"));
+}
+
+// A JSON cell of the wrong type is quoted as the table wrote it; the other members calculate.
+TEST_F(TableRunTest, JsonValueOfTheWrongTypeIsQuotedAsWritten) {
+    const auto table = Write("t.json", R"([{"oznaka":"Stup","razredi":"XC1","promjer":true},
+                                            {"oznaka":"Zid","razredi":"XC2","promjer":16}])");
+    const auto run = RunProgram(kCli, {"--table", table.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "Redak 1 (Stup), stupac promjer: Promjer armature nije cijeli broj milimetara: "
+              "„true“.\n");
+    EXPECT_THAT(Lines(run.out),
+                ElementsAre("Stup: GREŠKA (stupac promjer)", HasSubstr("Zid: c_nom = ")));
+}
+
+// A table run naming the set --print-parameters prints, equal to the built-in one, writes the
+// summary it writes without a set, byte for byte.
+TEST_F(TableRunTest, SummaryWithASetEqualToTheBuiltInOneIsTheSummaryWithout) {
+    const auto printed = RunProgram(kCli, {"--print-parameters"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const auto set = Write("ugradjeni.json", printed.out);
+    const auto table = Write("t.csv", "oznaka;razredi;promjer;temelj\r\nZid;XC2;16;tlo\r\n");
+    const std::vector<std::string> run0 = {
+        "--table", table.string(), "--summary", (dir_ / "p0.rtf").string(), "--date", "1.1.2027."};
+    std::vector<std::string> run1 = run0;
+    run1[3] = (dir_ / "p1.rtf").string();
+    run1.insert(run1.end(), {"--parameters", set.string()});
+    ASSERT_EQ(RunProgram(kCli, run0).status, 0);
+    ASSERT_EQ(RunProgram(kCli, run1).status, 0);
+    EXPECT_EQ(Bytes(dir_ / "p1.rtf"), Bytes(dir_ / "p0.rtf"));
 }
 
 }  // namespace

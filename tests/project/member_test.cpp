@@ -6,6 +6,7 @@
 #include "calc/messages.h"
 #include "calc/parameters.h"
 #include "project/member.h"
+#include "project/table_io.h"
 #include "text/literal.h"
 
 namespace {
@@ -238,6 +239,56 @@ TEST(CalculateMember, ParameterSetGivesTheEmptyDeviationAndReachesTheRecord) {
     EXPECT_EQ(r.record.Parametri->naziv, "Ispitni skup");
     m.odstupanje = "10";  // a member's own value wins over the set's
     EXPECT_EQ(project::CalculateMember(m, set).record.Cnom, 45);
+}
+
+// A JSON value of the wrong type is quoted as the table wrote it, not as the cell reads it
+// (true, not da); only its member is refused, and a cell edited since is quoted as typed.
+TEST(CalculateMember, JsonValueOfTheWrongTypeIsQuotedAsWritten) {
+    struct Case {
+        const char* element;  // the fields after oznaka
+        const char* column;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {R"("razredi":"XC1","promjer":true)", "promjer",
+         "Promjer armature nije cijeli broj milimetara: „true“."_w},
+        {R"("razredi":"XC1","promjer":12,"odstupanje":false)", "odstupanje",
+         "Odstupanje Delta c,dev nije cijeli broj milimetara: „false“."_w},
+        {R"("razredi":"XC1","promjer":12,"temelj":true)", "temelj",
+         "Upišite podloga ili tlo, ili ostavite prazno, a ne „true“."_w},
+        {R"("razredi":"XC1","promjer":12,"natega":false)", "natega",
+         "Upišite uže, žica ili profilirana, a ne „false“."_w},
+        {R"("razredi":"XC1","promjer":12,"spone":true)", "spone",
+         "Promjer spona nije cijeli broj: „true“."_w},
+        {R"("razredi":true,"promjer":12)", "razredi",
+         "Nepoznat razred izloženosti „true“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, XS1 do "
+         "XS3 i XF1 do XF4."_w},
+        {R"("razredi":"XC1","promjer":12.5)", "promjer",
+         "Promjer armature nije cijeli broj milimetara: „12.5“."_w},
+        {R"("razredi":"XC1","promjer":"12 mm")", "promjer",
+         "Promjer armature nije cijeli broj milimetara: „12 mm“."_w},
+    };
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"([{"oznaka":"Stup",)") + c.element +
+                                 R"(},{"oznaka":"Zid","razredi":"XC2","vijek_100":true,)"
+                                 R"("promjer":16}])";
+        project::Project p = project::ParseTable(json, true);
+        ASSERT_EQ(p.members.size(), 2u);
+        const auto bad = project::CalculateMember(p.members[0]);
+        EXPECT_FALSE(bad.ok) << json;
+        EXPECT_EQ(bad.column, c.column) << json;
+        EXPECT_EQ(bad.message, c.message) << json;
+        EXPECT_TRUE(project::CalculateMember(p.members[1]).ok) << json;
+    }
+
+    project::Project p = project::ParseTable(R"([{"oznaka":"Stup","razredi":"XC1","promjer":true},
+        {"oznaka":"Greda","razredi":"XC1","promjer":"da"}])",
+                                             true);
+    EXPECT_EQ(project::CalculateMember(p.members[1]).message,
+              "Promjer armature nije cijeli broj milimetara: „da“."_w);
+    p.members[0].promjer = "ne";
+    EXPECT_EQ(project::CalculateMember(p.members[0]).message,
+              "Promjer armature nije cijeli broj milimetara: „ne“."_w);
 }
 
 }  // namespace

@@ -50,6 +50,26 @@ TEST(SummaryReport, WholeDocumentByteForByte) {
     EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_small.rtf"));
 }
 
+// A set equal to the built-in one, as a parameter file printed from it reads, is no set: the
+// summary is the one written without a set, byte for byte, as the calculation report is.
+TEST(SummaryReport, SetEqualToTheBuiltInOneIsNoSet) {
+    const project::Project p = SmallBuilding();
+    const auto printed =
+        calc::ParseParameters(calc::PrintParameters(calc::BuiltInParameters()), "ugradjeni.json");
+    ASSERT_TRUE(printed.parameters) << printed.error;
+    const auto set = std::make_shared<const calc::DesignParameters>(*printed.parameters);
+    std::vector<project::MemberResult> results;
+    for (const auto& m : p.members) {
+        results.push_back(project::CalculateMember(m, set));
+    }
+    const test_support::TempFolder dir("vs-summary-builtin");
+    const auto file = dir / "zbirni.rtf";
+    project::WriteSummaryReport(p, results, "17.12.2026.", file, set.get());
+    EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_small.rtf"));
+    EXPECT_EQ(project::BuildSummaryReport(p, results, "17.12.2026.", set.get()).Text(),
+              project::BuildSummaryReport(p, Results(p), "17.12.2026.").Text());
+}
+
 // Members using the further inputs of clause 4.4.1, calculated with a set that differs from
 // the recommended one in Δc,dev and one cell of Table 4.4N.
 TEST(SummaryReport, FurtherInputsAndAParameterSetByteForByte) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "project/table_io.h"
-#include "text/encoding.h"
 #include "tests/support/test_files.h"
+#include "text/encoding.h"
 #include "text/literal.h"
 
 namespace {
@@ -145,6 +145,8 @@ project::Project WithOptionalColumns() {
     tendon.dcDurGama = "10";
     tendon.dcDurSt = "5";
     p.members = {beam, slab, tendon};
+    p.keptColumns = {"ploca",  "kontrola",    "neravno",   "snop",       "agregat", "kabel",
+                     "natega", "dc_dur_gama", "dc_dur_st", "dc_dur_add", "spone"};
     return p;
 }
 
@@ -180,7 +182,8 @@ TEST(FormatCsv, OptionalColumnsAreWrittenWhenUsedAndReadBack) {
               "kontrola;neravno;snop;agregat;kabel;natega;dc_dur_gama;dc_dur_st;dc_dur_add;spone");
     EXPECT_EQ(project::ParseTable(csv, false), p) << csv;
 
-    // Only the optional columns some member uses are written, in their fixed order.
+    // Only the optional columns some member uses are written, in their fixed order; read back,
+    // the table keeps them.
     project::Project one;
     one.members = {M("A", "XC1", "12"), M("B", "XC1", "12")};
     one.members[1].spone = "8";
@@ -188,7 +191,56 @@ TEST(FormatCsv, OptionalColumnsAreWrittenWhenUsedAndReadBack) {
     EXPECT_EQ(project::FormatCsv(one),
               "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;"
               "spone\r\nA;XC1;12;;;;;;ne;\r\nB;XC1;12;;;;;;;8\r\n");
+    one.keptColumns = {"ploca", "spone"};
     EXPECT_EQ(project::ParseTable(project::FormatCsv(one), false), one);
+}
+
+// A table is written back with the optional columns it was read with, even with every cell in
+// them empty (a template with an empty spone column keeps it), and with any a member now uses;
+// a table without them comes back byte for byte.
+TEST(FormatCsv, OptionalColumnsReadAreWrittenBackEvenWhenEmpty) {
+    struct Case {
+        std::string read;
+        bool json;
+        std::string written;  // as FormatCsv writes the table read, after the edit
+        void (*edit)(project::Project&);
+    };
+    const auto none = [](project::Project&) {};
+    const Case cases[] = {
+        {"oznaka;razredi;promjer;spone\r\nA;XC1;12;\r\nB;XC2;16;\r\n", false,
+         "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;spone\r\n"
+         "A;XC1;12;;;;;;\r\nB;XC2;16;;;;;;\r\n",
+         none},
+        // Cleared in the window: the column stays; another one is taken into use.
+        {"oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;spone\r\n"
+         "A;XC1;12;;;;;;da;8\r\n",
+         false,
+         "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;snop;"
+         "spone\r\nA;XC1;12;;;;;;;2;\r\n",
+         [](project::Project& p) {
+             p.members[0].ploca.clear();
+             p.members[0].spone.clear();
+             p.members[0].snop = "2";
+         }},
+        {R"([{"oznaka":"A","razredi":"XC1","promjer":12},
+             {"oznaka":"B","razredi":"XC1","promjer":12,"kabel":null,"natega":""}])",
+         true,
+         "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;kabel;"
+         "natega\r\nA;XC1;12;;;;;;;\r\nB;XC1;12;;;;;;;\r\n",
+         none},
+        {"oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+         "A;XC1;12;;;;;\r\n",
+         false,
+         "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+         "A;XC1;12;;;;;\r\n",
+         none},
+    };
+    for (const Case& c : cases) {
+        project::Project p = project::ParseTable(c.read, c.json);
+        c.edit(p);
+        EXPECT_EQ(project::FormatCsv(p), c.written) << c.read;
+        EXPECT_EQ(project::FormatCsv(project::ParseTable(c.written, false)), c.written);
+    }
 }
 
 TEST(ParametersFile, NamedRelativeToTheTableFolder) {
@@ -287,9 +339,27 @@ TEST(ParseTable, UnknownTopLevelJsonKeyIsRefusedByName) {
             true);
         ADD_FAILURE() << "an unknown key was passed over";
     } catch (const project::TableError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Nepoznat ključ „boja“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Nepoznat ključ „boja“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");
     }
 }
 
 }  // namespace
+
+// The cells of a member under the column names of its table, worked out once for the whole
+// table: a kept column's empty cell included, an unknown name giving an empty cell.
+TEST(MemberCells, FollowTheColumnNamesGiven) {
+    project::Project p;
+    p.members = {M("Zid", "XC2", "16", "", "", "", "", "tlo")};
+    p.members[0].snop = "2";
+    p.keptColumns = {"spone"};
+    const auto columns = project::ColumnNames(p);
+    EXPECT_EQ(columns, (std::vector<std::string_view>{"oznaka", "razredi", "promjer", "odstupanje",
+                                                      "vijek_100", "smanjenje", "prednapeto",
+                                                      "temelj", "snop", "spone"}));
+    EXPECT_EQ(project::MemberCells(columns, p.members[0]),
+              (std::vector<std::string_view>{"Zid", "XC2", "16", "", "", "", "", "tlo", "2", ""}));
+    EXPECT_EQ(project::MemberCells({"spone", "boja", "oznaka"}, p.members[0]),
+              (std::vector<std::string_view>{"", "", "Zid"}));
+}

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "project/table_io.h"
+#include "ui/project_window/letter_notes.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_model.h"
@@ -153,6 +155,29 @@ TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
     EXPECT_EQ(model.Project().members[1].razredi, "XD3");
     EXPECT_EQ(model.rowCount(), static_cast<int>(model.Results().size()));
+}
+
+// The window saves what its model holds: a table read with optional columns keeps them when
+// every cell in them has been emptied, and rows added since have their cells there.
+TEST_F(ProjectModelTest, SavedTableKeepsTheOptionalColumnsItWasReadWith) {
+    model.SetProject(
+        project::ParseTable("oznaka;razredi;promjer;ploca;spone\r\nZid;XC3;16;da;\r\n", false));
+    ASSERT_TRUE(Edit(0, ProjectModel::Ploca, QString()));
+    model.InsertMembers(1, {MakeMember("Stup", "XC1", "12")});
+    EXPECT_EQ(project::FormatCsv(model.Project()),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;ploca;"
+              "spone\r\nZid;XC3;16;;;;;;;\r\nStup;XC1;12;10;;;;;;\r\n");
+}
+
+// Opening a table whose letters Windows-1250 lacks names what stands for them where: "?" in the
+// calculation, "_" in the report's file name (SP-4 Stupovi _40.rtf).
+TEST(LetterNotes, ReplacedLettersMessageNamesBothStandIns) {
+    const project::Project p = project::ParseTable(
+        "oznaka;razredi;promjer\r\nZid;XC2;16\r\nSP-4 Stupovi Ø40;XC4;16\r\n", false);
+    EXPECT_EQ(ui::ReplacedLettersMessage(p).toStdString(),
+              "Slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom "
+              "„?“, a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."
+              "\r\nRedak 3: SP-4 Stupovi Ø40");
 }
 
 TEST_F(ProjectModelTest, MovingABlockCarriesItsResults) {

@@ -37,9 +37,9 @@ QString ReplacedLettersMessage(const project::Project& project) {
     if (members.empty()) {
         return {};
     }
-    return Hr("Slova kojih nema u kodnoj stranici Windows-1250 u proračunu i nazivima "
-              "izvještaja zamijenjena su znakom „?“; tablica i dokumenti ih zadržavaju."_w) +
-           RowLines(project, members);
+    QString note = Hr(project::ReplacedLettersNote());
+    note[0] = note[0].toUpper();  // the note opens the message here
+    return note + RowLines(project, members);
 }
 
 QString LosingLettersQuestion(const project::Project& project) {
