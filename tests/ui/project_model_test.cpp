@@ -170,14 +170,15 @@ TEST_F(ProjectModelTest, SavedTableKeepsTheOptionalColumnsItWasReadWith) {
 }
 
 // Opening a table whose letters Windows-1250 lacks names what stands for them where: "?" in the
-// calculation, "_" in the report's file name (SP-4 Stupovi _40.rtf).
-TEST(LetterNotes, ReplacedLettersMessageNamesBothStandIns) {
-    const project::Project p = project::ParseTable(
-        "oznaka;razredi;promjer\r\nZid;XC2;16\r\nSP-4 Stupovi Ø40;XC4;16\r\n", false);
-    EXPECT_EQ(ui::ReplacedLettersMessage(p).toStdString(),
+// calculation, "_" in the report's file name (SP-4 Stupovi _40.rtf), and the member by the row
+// it has in its file (a blank row above it counts, as in the window's row header).
+TEST(LetterNotes, ReplacedLettersMessageNamesBothStandInsAndTheFilesRow) {
+    const project::TableRows read = project::ParseTableRows(
+        "oznaka;razredi;promjer\r\nZid;XC2;16\r\n\r\nSP-4 Stupovi Ø40;XC4;16\r\n", false);
+    EXPECT_EQ(ui::ReplacedLettersMessage(read.project, read.rows).toStdString(),
               "Slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom "
               "„?“, a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."
-              "\r\nRedak 3: SP-4 Stupovi Ø40");
+              "\r\nRedak 4: SP-4 Stupovi Ø40");
 }
 
 TEST_F(ProjectModelTest, MovingABlockCarriesItsResults) {

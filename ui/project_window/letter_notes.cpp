@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "project/cell_notes.h"
-#include "project/table_io.h"
+#include "project/member.h"
 #include "text/literal.h"
 #include "ui/shared/hr_text.h"
 
@@ -16,12 +16,12 @@ using namespace text::literals;
 constexpr std::size_t kListedRows = 10;
 
 // One line per member, "Redak 3: SP-4 Stupovi Ø40", at most kListedRows, then how many more.
-QString RowLines(const project::Project& project, const std::vector<std::size_t>& members) {
+QString RowLines(const project::Project& project, const std::vector<int>& rows,
+                 const std::vector<std::size_t>& members) {
     QString lines;
     for (std::size_t i = 0; i < members.size() && i < kListedRows; ++i) {
         const std::size_t m = members[i];
-        lines += Hr("\r\nRedak "_w) + QString::number(project::SpreadsheetRow(project, m)) +
-                 QStringLiteral(": ") +
+        lines += Hr("\r\nRedak "_w) + QString::number(rows.at(m)) + QStringLiteral(": ") +
                  QString::fromStdString(project::OznakaUtf8(project.members[m]));
     }
     if (members.size() > kListedRows) {
@@ -32,24 +32,24 @@ QString RowLines(const project::Project& project, const std::vector<std::size_t>
 
 }  // namespace
 
-QString ReplacedLettersMessage(const project::Project& project) {
+QString ReplacedLettersMessage(const project::Project& project, const std::vector<int>& rows) {
     const std::vector<std::size_t> members = project::MembersWithReplacedLetters(project);
     if (members.empty()) {
         return {};
     }
     QString note = Hr(project::ReplacedLettersNote());
     note[0] = note[0].toUpper();  // the note opens the message here
-    return note + RowLines(project, members);
+    return note + RowLines(project, rows, members);
 }
 
-QString LosingLettersQuestion(const project::Project& project) {
+QString LosingLettersQuestion(const project::Project& project, const std::vector<int>& rows) {
     const std::vector<std::size_t> members = project::MembersLosingLetters(project);
     if (members.empty()) {
         return {};
     }
     return Hr("Izmijenjene ćelije ovih redaka imale su slova kojih nema u kodnoj stranici "
               "Windows-1250; spremljena tablica ta slova više neće imati:"_w) +
-           RowLines(project, members) + Hr("\r\nSpremiti ipak?"_w);
+           RowLines(project, rows, members) + Hr("\r\nSpremiti ipak?"_w);
 }
 
 }  // namespace ui

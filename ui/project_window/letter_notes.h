@@ -6,18 +6,21 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace project {
 struct Project;
 }
 
 namespace ui {
 
-// The message shown once when a table is opened: the rows (as a spreadsheet numbers the saved
-// table) and names of the members whose letters the calculation replaces. Empty when none.
-QString ReplacedLettersMessage(const project::Project& project);
+// The message shown once when a table is opened: the rows (rows[i]: member i's spreadsheet row,
+// one for each member) and names of the members whose letters the calculation replaces. Empty
+// when none.
+QString ReplacedLettersMessage(const project::Project& project, const std::vector<int>& rows);
 
 // The question asked before such a table is saved when edited cells have lost letters it was
-// read with, naming their rows. Empty when nothing is lost.
-QString LosingLettersQuestion(const project::Project& project);
+// read with, naming their rows (as ReplacedLettersMessage). Empty when nothing is lost.
+QString LosingLettersQuestion(const project::Project& project, const std::vector<int>& rows);
 
 }  // namespace ui

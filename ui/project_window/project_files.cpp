@@ -107,7 +107,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
     if (named.error) {
         TellUnreadableParameters(*named.error);
     }
-    const QString replaced = ReplacedLettersMessage(project);
+    const QString replaced = ReplacedLettersMessage(project, rows);
     model_->SetProject(std::move(project), std::move(named.parameters), std::move(results),
                        std::move(rows));
     undo_->clear();
@@ -151,7 +151,7 @@ bool ProjectWindow::SaveAs() {
 // The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
 bool ProjectWindow::WriteFile(const QString& file) {
     // Letters read from the file and lost in an edit are written only when the user says so.
-    if (const QString question = LosingLettersQuestion(model_->Project());
+    if (const QString question = LosingLettersQuestion(model_->Project(), model_->SheetRows());
         !question.isEmpty() && !AskYesNo(this, question)) {
         return false;
     }

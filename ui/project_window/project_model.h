@@ -107,6 +107,8 @@ public:
     // The spreadsheet row of the member in row (0-based, in range), as its file numbers it
     // (project/row_numbers.h); the vertical header shows it.
     int SheetRow(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // Every member's spreadsheet row, in the table's order.
+    const std::vector<int>& SheetRows() const { return rows_; }
     // After the table is written: every member takes its row in the written table.
     void NumberRowsAsWritten();
 
