@@ -72,8 +72,12 @@ std::string QuotingWrittenValue(const Member& member, std::string_view column, s
     for (const CellNote& note : member.notes) {
         if (note.column == column && !note.json.empty() && Holds(note, member)) {
             if (const auto at = message.find(quoted); at != std::string::npos) {
-                const std::string written =
-                    std::string("„"_w) + text::Utf8ToCp1250(note.json) + std::string("“"_w);
+                // Built from named views: clang 14 crashes on a converted literal that
+                // initialises a string variable in place.
+                constexpr std::string_view open = "„"_w;
+                constexpr std::string_view close = "“"_w;
+                std::string written;
+                written.append(open).append(text::Utf8ToCp1250(note.json)).append(close);
                 message.replace(at, quoted.size(), written);
             }
             break;
@@ -88,9 +92,10 @@ std::vector<std::size_t> MembersWithReplacedLetters(const Project& project) {
 }
 
 std::string ReplacedLettersNote() {
-    return std::string(
+    constexpr std::string_view note =
         "slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom „?“, "
-        "a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."_w);
+        "a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."_w;
+    return std::string(note);
 }
 
 std::vector<std::size_t> MembersLosingLetters(const Project& project) {
