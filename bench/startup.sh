@@ -36,6 +36,12 @@
 #     bare_window   24.6 ms,      24.0 ms CPU, 1,861 minor faults, 24.6 MB; ratio 2.05
 #     text_window   37.8 ms,      37.5 ms CPU, 2,076 minor faults, 28.3 MB; 1.54 x bare_window,
 #     valdorin-sloj 1.34 x text_window
+#   all three on a 1920 x 1080 offscreen screen (this script now; before, the offscreen
+#   platform's 800 x 600 screen made the window fit itself smaller than its layout), load 0.1:
+#     valdorin-sloj 58.9 ms wall, 62.0 ms CPU, 2,464 minor faults, 35.6 MB
+#     bare_window   27.0 ms,      26.0 ms CPU, 1,862 minor faults, 24.8 MB; ratio 2.18
+#     text_window   41.5 ms,      40.5 ms CPU, 2,082 minor faults, 28.6 MB; 1.54 x bare_window,
+#     valdorin-sloj 1.42 x text_window
 set -euo pipefail
 runs=${1:-30}
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
