@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "cli/table_options.h"
 #include "project/member.h"
 #include "project/member_inputs.h"
 #include "text/encoding.h"
@@ -15,11 +16,6 @@
 
 namespace cli {
 namespace {
-
-std::size_t Given(const CLI::App& app, const char* name) {
-    const CLI::Option* option = app.get_option_no_throw(name);
-    return option == nullptr ? 0 : option->count();
-}
 
 // A given option with an empty value (a blank duct too) would quietly read as not given.
 std::string EmptyValueError(const CLI::App& app, const MemberOptionTexts& texts) {
@@ -35,7 +31,7 @@ std::string EmptyValueError(const CLI::App& app, const MemberOptionTexts& texts)
     for (const auto& [option, text] : options) {
         const bool blank =
             text->empty() || (text == &texts.duct && text::TrimControl(*text).empty());
-        if (Given(app, option) > 0 && blank) {
+        if (TimesGiven(app, option) > 0 && blank) {
             return std::string("Opcija ") + option + " ne smije biti prazna.";
         }
     }
@@ -79,12 +75,12 @@ std::string MemberOptionUsageError(const CLI::App& app, const MemberOptionTexts&
     const std::pair<const char*, const char*> pairs[] = {
         {"--duct", "--tendon"}, {"--duct", "--bundle"}, {"--tendon", "--bundle"}};
     for (const auto& [first, second] : pairs) {
-        if (Given(app, first) > 0 && Given(app, second) > 0) {
+        if (TimesGiven(app, first) > 0 && TimesGiven(app, second) > 0) {
             return std::string("Opcije ") + first + " i " + second + " ne zadaju se zajedno.";
         }
     }
     // An empty name would quietly mean the built-in set.
-    if (Given(app, "--parameters") > 0 && texts.parameters.empty()) {
+    if (TimesGiven(app, "--parameters") > 0 && texts.parameters.empty()) {
         return "Opcija --parameters traži naziv datoteke skupa parametara.";
     }
     return {};

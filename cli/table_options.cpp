@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iterator>
+#include <vector>
+
 #include "cli/member_options.h"
 #include "text/encoding.h"
 #include "text/trim.h"
@@ -15,15 +18,20 @@ constexpr const char* kSingleOnly[] = {"--class",     "--diameter",    "--dcdev"
                                        "--reduction", "--prestressed", "--blinding", "--soil",
                                        "--report",    "--template",    "--out"};
 
-std::size_t Given(const CLI::App& app, const char* name) {
-    try {
-        return app.get_option(name)->count();
-    } catch (const CLI::OptionNotFound&) {
-        return 0;
-    }
+// The options of a single member, refused beside --table: the ones above, then those of
+// member_options.h.
+std::vector<const char*> SingleMemberOptions() {
+    std::vector<const char*> names(std::begin(kSingleOnly), std::end(kSingleOnly));
+    names.insert(names.end(), kMemberOnlyOptions.begin(), kMemberOnlyOptions.end());
+    return names;
 }
 
 }  // namespace
+
+std::size_t TimesGiven(const CLI::App& app, const char* name) {
+    const CLI::Option* option = app.get_option_no_throw(name);
+    return option == nullptr ? 0 : option->count();
+}
 
 void AddTableOptions(CLI::App& app, TableOptionTexts& texts) {
     app.add_option("--table", texts.table);
@@ -37,22 +45,16 @@ void AddTableOptions(CLI::App& app, TableOptionTexts& texts) {
 }
 
 TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts) {
-    if (Given(app, "--table") == 0) {
+    if (TimesGiven(app, "--table") == 0) {
         for (const char* name : kTableOnly) {
-            if (Given(app, name) > 0) {
+            if (TimesGiven(app, name) > 0) {
                 return {std::nullopt, std::string("Opcija ") + name + " ide samo uz --table."};
             }
         }
         return {};
     }
-    for (const char* name : kSingleOnly) {
-        if (Given(app, name) > 0) {
-            return {std::nullopt, std::string("Opcija ") + name +
-                                      " ne ide uz --table (podaci elemenata su u tablici)."};
-        }
-    }
-    for (const char* name : kMemberOnlyOptions) {
-        if (Given(app, name) > 0) {
+    for (const char* name : SingleMemberOptions()) {
+        if (TimesGiven(app, name) > 0) {
             return {std::nullopt, std::string("Opcija ") + name +
                                       " ne ide uz --table (podaci elemenata su u tablici)."};
         }
@@ -65,15 +67,15 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
         return {std::nullopt,
                 "Opcija --format prima rtf, docx, doc ili pdf, a ne „" + texts.format + "“."};
     }
-    if (Given(app, "--format") > 0 && texts.reports.empty()) {
+    if (TimesGiven(app, "--format") > 0 && texts.reports.empty()) {
         return {std::nullopt, "Opcija --format ide uz --reports."};
     }
-    if (Given(app, "--overwrite") > 0 && texts.reports.empty() && texts.results.empty()) {
+    if (TimesGiven(app, "--overwrite") > 0 && texts.reports.empty() && texts.results.empty()) {
         return {std::nullopt, "Opcija --overwrite ide uz --reports ili --results."};
     }
     const std::string resultsType =
         text::LowerAscii(std::filesystem::path(texts.results).extension().string());
-    if (Given(app, "--results") > 0 && resultsType != ".xlsx" && resultsType != ".csv") {
+    if (TimesGiven(app, "--results") > 0 && resultsType != ".xlsx" && resultsType != ".csv") {
         return {std::nullopt,
                 "Opcija --results traži datoteku .xlsx ili .csv, a ne „" + texts.results + "“."};
     }
@@ -84,10 +86,10 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
     o.format = format;
     o.overwrite = texts.overwrite;
     o.resultsFile = texts.results;
-    if (Given(app, "--project") > 0) {
+    if (TimesGiven(app, "--project") > 0) {
         o.project = text::Utf8ToCp1250(texts.project);
     }
-    if (Given(app, "--author") > 0) {
+    if (TimesGiven(app, "--author") > 0) {
         o.author = text::Utf8ToCp1250(texts.author);
     }
     return {o, {}};

@@ -2,6 +2,7 @@
 
 // The options of a table run: a whole building from a member table.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ struct TableParse {
     std::string error;
 };
 TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts);
+
+// How many times the option `name` was given; 0 for a name app does not declare.
+std::size_t TimesGiven(const CLI::App& app, const char* name);
 
 // The help lines of the table options (UTF-8).
 std::string TableHelpText();

@@ -10,6 +10,7 @@
 
 #include "project/member.h"
 #include "project/table_io.h"
+#include "project/workbook_reader.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ void CalculateEveryMember(const project::Project& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Workbook bytes are read as a workbook whatever `json` says: once is enough.
+    const bool workbook = project::LooksLikeWorkbook(bytes) || project::LooksLikeOldExcel(bytes);
     for (const bool json : {false, true}) {
+        if (json && workbook) {
+            break;
+        }
         try {
             const project::Project p = project::ParseTable(bytes, json);
             const project::Project again = project::ParseTable(project::FormatCsv(p), false);

@@ -35,13 +35,6 @@ ResultCell LinksCover(const MemberResult& r) {
     return r.record.PromjerSpone > 0 ? Number(r.record.CnomSpone) : ResultCell{};
 }
 
-// The strength class the member's cover relies on: the one that allowed the reduction, else
-// the indicative minimum of Table E.1N.
-ResultCell StrengthClass(const MemberResult& r) {
-    return Text(r.record.PotrebniRazredBetona.empty() ? r.record.MinRazredBetona
-                                                      : r.record.PotrebniRazredBetona);
-}
-
 // The result columns in their written order.
 const ResultColumn kResultColumns[] = {
     {"mjerodavni razred", [](const MemberResult& r) { return Text(r.governing); }},
@@ -51,7 +44,9 @@ const ResultColumn kResultColumns[] = {
     {"c_min [mm]", [](const MemberResult& r) { return Number(r.record.Cmin); }},
     {"c_nom [mm]", [](const MemberResult& r) { return Number(r.record.Cnom, true); }},
     {"c_nom spona [mm]", LinksCover},
-    {"min. razred betona", StrengthClass},
+    // The strength class the cover relies on, as the calculation gives it.
+    {"min. razred betona",
+     [](const MemberResult& r) { return Text(r.record.PotrebniRazredBetona); }},
 };
 
 constexpr const char* kMessageHeader = "poruka";

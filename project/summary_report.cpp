@@ -25,6 +25,11 @@ using report::RtfCell;
 constexpr int kEdges[] = {1250, 2110, 2880, 3660, 4520, 5560, 6260, 7060, 7820, 8520, 9300};
 constexpr std::size_t kLast = std::size(kEdges) - 1;
 
+// Whether the record's largest aggregate is above its set's limit (c_min,b increased).
+bool AggregateAboveLimit(const TRezultatProracuna& r) {
+    return r.Agregat > calc::ParametersOf(r.Parametri).agregatGranica;
+}
+
 // The short marks of the conditions column, in their written order, with what they stand for.
 struct Condition {
     const char* mark;
@@ -45,10 +50,7 @@ const Condition kConditions[] = {
     {"NT", "natega prethodnog prednapinjanja"_w,
      [](const TRezultatProracuna& r) { return r.Natega != 0; }},
     {"SN", "snop šipki"_w, [](const TRezultatProracuna& r) { return r.Snop > 0; }},
-    {"A", "najveće zrno agregata iznad granice (c_min,b povećan)"_w,
-     [](const TRezultatProracuna& r) {
-         return r.Agregat > calc::ParametersOf(r.Parametri).agregatGranica;
-     }},
+    {"A", "najveće zrno agregata iznad granice (c_min,b povećan)"_w, AggregateAboveLimit},
     {"D", "dodaci Delta c_dur (4.4.1.2(6) do (8))"_w,
      [](const TRezultatProracuna& r) { return r.ImaDcDur; }},
     {"N", "neravna površina"_w, [](const TRezultatProracuna& r) { return r.NeravnaPovrsina; }},
@@ -233,7 +235,7 @@ std::string ValuesNote(const calc::DesignParameters* parameters) {
 std::string BondNote(const std::vector<MemberResult>& results, const calc::DesignParameters& set) {
     const bool other = std::any_of(results.begin(), results.end(), [](const MemberResult& r) {
         return r.ok && (r.record.Snop > 0 || r.record.KabelA > 0 || r.record.Natega != 0 ||
-                        r.record.Agregat > calc::ParametersOf(r.record.Parametri).agregatGranica);
+                        AggregateAboveLimit(r.record));
     });
     if (!other && set.agregatGranica == calc::BuiltInParameters().agregatGranica) {
         return std::string(report::kNoteSingleBar);

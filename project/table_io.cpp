@@ -87,11 +87,14 @@ constexpr int kResultColumn = -2;
 // Header keys a spreadsheet may leave of the window's "Δc,dev (mm)" when it drops the delta.
 constexpr const char* kDeviationKeys[] = {"c,dev(mm)", "odstupanje(mm)"};
 
-// The header key of each of the window's titles (column_titles.h) and the column it names,
-// kResultColumn for a result column.
-const std::vector<std::pair<std::string, int>>& WindowTitleKeys() {
+// The header key of each column name, then of each of the window's titles (column_titles.h), and
+// the column it names, kResultColumn for a result column; the first match wins.
+const std::vector<std::pair<std::string, int>>& HeaderKeys() {
     static const std::vector<std::pair<std::string, int>> keys = [] {
         std::vector<std::pair<std::string, int>> k;
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            k.emplace_back(HeaderKey(kColumns[i]), static_cast<int>(i));
+        }
         for (std::size_t i = 0; i < kInputColumnTitles.size(); ++i) {
             k.emplace_back(HeaderKey(text::Utf8ToCp1250(kInputColumnTitles[i])),
                            static_cast<int>(i));
@@ -112,13 +115,8 @@ const std::vector<std::pair<std::string, int>>& WindowTitleKeys() {
 // The column index of a header name, kResultColumn for a window's result column, or -1.
 int ColumnOf(std::string_view name) {
     const std::string key = HeaderKey(name);
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        if (HeaderKey(kColumns[i]) == key) {
-            return static_cast<int>(i);
-        }
-    }
-    for (const auto& [titleKey, column] : WindowTitleKeys()) {
-        if (key == titleKey) {
+    for (const auto& [known, column] : HeaderKeys()) {
+        if (key == known) {
             return column;
         }
     }
@@ -195,13 +193,23 @@ struct CsvRecords {
     std::vector<std::vector<std::string>> exact;
 };
 
-bool IsMetaRow(const std::vector<std::string>& record) {
-    const std::string key = HeaderKey(record.front());
-    return key == kProjectKey || key == kAuthorKey || key == kParametersKey;
+// The key (kProjectKey, kAuthorKey or kParametersKey) a row's first cell or a JSON key names,
+// or null for any other text.
+const char* MetaKey(std::string_view key) {
+    for (const char* meta : {kProjectKey, kAuthorKey, kParametersKey}) {
+        if (key == meta) {
+            return meta;
+        }
+    }
+    return nullptr;
 }
 
-// The project field a project/author/parametri row or JSON key fills.
-std::string& MetaField(Project& project, const std::string& key) {
+bool IsMetaRow(const std::vector<std::string>& record) {
+    return MetaKey(HeaderKey(record.front())) != nullptr;
+}
+
+// The project field a project/author/parametri row or JSON key (MetaKey) fills.
+std::string& MetaField(Project& project, std::string_view key) {
     if (key == kProjectKey) {
         return project.projekt;
     }
@@ -292,14 +300,9 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
     }
     for (std::size_t i = 0; i < h; ++i) {
         if (!AllBlank(records[i])) {
-            const std::string key = HeaderKey(records[i][0]);
-            const char* column = key == kProjectKey  ? kProjectKey
-                                 : key == kAuthorKey ? kAuthorKey
-                                                     : kParametersKey;
-            std::string value = records[i].size() > 1
-                                    ? TakeField(split, i, 1, column, table.project.notes, true)
-                                    : "";
-            MetaField(table.project, key) = std::move(value);
+            const char* key = MetaKey(HeaderKey(records[i][0]));
+            MetaField(table.project, key) =
+                records[i].size() > 1 ? TakeField(split, i, 1, key, table.project.notes, true) : "";
         }
     }
     // per header cell: column index, -1 for an empty header cell, kResultColumn for a result
@@ -436,11 +439,8 @@ TableRows ParseJson(std::string_view bytes) {
     const nlohmann::json* members = &doc;
     if (doc.is_object()) {
         for (const auto& [key, value] : doc.items()) {
-            if (key == kProjectKey || key == kAuthorKey || key == kParametersKey) {
-                const char* column = key == kProjectKey  ? kProjectKey
-                                     : key == kAuthorKey ? kAuthorKey
-                                                         : kParametersKey;
-                MetaField(table.project, key) = JsonCell(value, column, table.project.notes);
+            if (const char* meta = MetaKey(key)) {
+                MetaField(table.project, meta) = JsonCell(value, meta, table.project.notes);
             } else if (key != "elementi") {
                 Fail("Nepoznat ključ „" + key +
                      "“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");

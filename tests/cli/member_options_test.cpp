@@ -2,7 +2,6 @@
 // tables.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,19 +27,13 @@ const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
 
 class MemberOptionsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-cli-member-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
         return (dir_ / name).string();
     }
 
-    fs::path dir_;
+    const test_support::TempFolder folder_{"vs-cli-member"};
+    const fs::path dir_ = folder_.Path();
 };
 
 TEST(MemberOptions, ValueErrorsAndContradictionsNameTheOption) {
@@ -123,8 +116,7 @@ TEST_F(MemberOptionsTest, UnnamedChangedSetGoesByItsFileName) {
     EXPECT_EQ(nlohmann::json::parse(run.out)["naziv"], "datoteka noname.json");
     run = RunProgram(kCli, {"--parameters", unnamed});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err,
-              "Parametri: datoteka noname.json (" + unnamed + ", opcija --parameters)\n");
+    EXPECT_EQ(run.err, "Parametri: datoteka noname.json (" + unnamed + ", opcija --parameters)\n");
     const std::string misnamed =
         Write("krivo.json", R"({"naziv": "EN 1992-1-1 preporučene vrijednosti", "k_tlo": 80})");
     run = RunProgram(kCli, {"--parameters", misnamed});

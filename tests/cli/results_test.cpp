@@ -2,23 +2,22 @@
 // without --overwrite; a table that cannot be read writes nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "tests/support/test_files.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
 using test_support::Bytes;
 using test_support::Files;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing_support::RunProgram;
 
 const std::string kCli = VS_BINARY_DIR "/bin/valdorin-sloj-cli";
@@ -27,13 +26,8 @@ const fs::path kWorkbooks = VS_SOURCE_DIR "/tests/project/data/workbooks";
 
 class ResultsRunTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vs-cli-results-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    const test_support::TempFolder folder_{"vs-cli-results"};
+    const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(ResultsRunTest, WritesAWorkbookAndACsv) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/messages.h"
 #include "calc/parameters.h"
@@ -19,6 +20,30 @@ project::Member Zid() {
     m.razredi = "XC2, XD1";
     m.promjer = "16";
     return m;
+}
+
+// Zid() with one change made by `change`.
+template <typename Change>
+project::Member ZidWith(Change change) {
+    project::Member m = Zid();
+    change(m);
+    return m;
+}
+
+// A member whose calculation is refused, the column the refusal names and its message.
+struct Refused {
+    project::Member member;
+    const char* column;
+    std::string message;
+};
+
+void ExpectRefused(const std::vector<Refused>& cases) {
+    for (const Refused& c : cases) {
+        const auto r = project::CalculateMember(c.member);
+        EXPECT_FALSE(r.ok) << c.column;
+        EXPECT_EQ(r.column, c.column) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
 }
 
 TEST(CalculateMember, GoodRowGivesTheGoverningRecord) {
@@ -56,39 +81,25 @@ TEST(CalculateMember, CellSpellings) {
 }
 
 TEST(CalculateMember, BadCellNamesItsColumn) {
-    struct Case {
-        project::Member member;
-        const char* column;
-        std::string message;
-    };
-    auto with = [](auto change) {
-        project::Member m = Zid();
-        change(m);
-        return m;
-    };
-    const Case cases[] = {
-        {with([](auto& m) { m.oznaka = "  "; }), "oznaka", "Oznaka elementa nije upisana."},
-        {with([](auto& m) { m.razredi = "XC2, XX"; }), "razredi",
+    const std::vector<Refused> cases = {
+        {ZidWith([](auto& m) { m.oznaka = "  "; }), "oznaka", "Oznaka elementa nije upisana."},
+        {ZidWith([](auto& m) { m.razredi = "XC2, XX"; }), "razredi",
          std::string("Nepoznat razred izloženosti „XX“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, "
                      "XS1 do XS3 i XF1 do XF4."_w)},
-        {with([](auto& m) { m.razredi = ""; }), "razredi", std::string(calc::messages::kNoClass)},
-        {with([](auto& m) { m.promjer = "16,5"; }), "promjer",
+        {ZidWith([](auto& m) { m.razredi = ""; }), "razredi",
+         std::string(calc::messages::kNoClass)},
+        {ZidWith([](auto& m) { m.promjer = "16,5"; }), "promjer",
          std::string("Promjer armature nije cijeli broj milimetara: „16,5“."_w)},
-        {with([](auto& m) { m.promjer = "60"; }), "promjer",
+        {ZidWith([](auto& m) { m.promjer = "60"; }), "promjer",
          std::string(calc::messages::kDiameterRange)},
-        {with([](auto& m) { m.odstupanje = "25"; }), "odstupanje",
+        {ZidWith([](auto& m) { m.odstupanje = "25"; }), "odstupanje",
          std::string(calc::messages::kDeltaCdevRange)},
-        {with([](auto& m) { m.smanjenje = "možda"_w; }), "smanjenje",
+        {ZidWith([](auto& m) { m.smanjenje = "možda"_w; }), "smanjenje",
          std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „možda“."_w)},
-        {with([](auto& m) { m.temelj = "šljunak"_w; }), "temelj",
+        {ZidWith([](auto& m) { m.temelj = "šljunak"_w; }), "temelj",
          std::string("Upišite podloga ili tlo, ili ostavite prazno, a ne „šljunak“."_w)},
     };
-    for (const Case& c : cases) {
-        const auto r = project::CalculateMember(c.member);
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.column, c.column);
-        EXPECT_EQ(r.message, c.message);
-    }
+    ExpectRefused(cases);
 }
 
 TEST(CalculateMember, BlankOnlyOdstupanjeIsTenMillimetres) {
@@ -182,48 +193,33 @@ TEST(CalculateMember, OptionalColumnsReachTheCalculation) {
 }
 
 TEST(CalculateMember, BadOptionalCellNamesItsColumn) {
-    struct Case {
-        project::Member member;
-        const char* column;
-        std::string message;
-    };
-    auto with = [](auto change) {
-        project::Member m = Zid();
-        change(m);
-        return m;
-    };
     namespace msg = calc::messages;
-    const Case cases[] = {
-        {with([](auto& m) { m.ploca = "možda"_w; }), "ploca",
+    const std::vector<Refused> cases = {
+        {ZidWith([](auto& m) { m.ploca = "možda"_w; }), "ploca",
          std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „možda“."_w)},
-        {with([](auto& m) { m.neravno = "?"; }), "neravno",
+        {ZidWith([](auto& m) { m.neravno = "?"; }), "neravno",
          std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „?“."_w)},
-        {with([](auto& m) { m.snop = "3,5"; }), "snop",
+        {ZidWith([](auto& m) { m.snop = "3,5"; }), "snop",
          std::string("Broj šipki u snopu nije cijeli broj: „3,5“."_w)},
-        {with([](auto& m) { m.snop = "5"; }), "snop", std::string(msg::kBundleRange)},
-        {with([](auto& m) { m.snop = "4", m.promjer = "28"; }), "snop",
+        {ZidWith([](auto& m) { m.snop = "5"; }), "snop", std::string(msg::kBundleRange)},
+        {ZidWith([](auto& m) { m.snop = "4", m.promjer = "28"; }), "snop",
          std::string(msg::kBundleTooLarge)},
-        {with([](auto& m) { m.agregat = "200"; }), "agregat", std::string(msg::kAggregateRange)},
-        {with([](auto& m) { m.kabel = "6ox4"; }), "kabel", std::string(msg::kDuctText)},
-        {with([](auto& m) { m.kabel = "60", m.natega = "zica"; }), "kabel",
+        {ZidWith([](auto& m) { m.agregat = "200"; }), "agregat", std::string(msg::kAggregateRange)},
+        {ZidWith([](auto& m) { m.kabel = "6ox4"; }), "kabel", std::string(msg::kDuctText)},
+        {ZidWith([](auto& m) { m.kabel = "60", m.natega = "zica"; }), "kabel",
          std::string(msg::kDuctAndTendon)},
-        {with([](auto& m) { m.natega = "kabel"; }), "natega",
+        {ZidWith([](auto& m) { m.natega = "kabel"; }), "natega",
          std::string("Upišite uže, žica ili profilirana, a ne „kabel“."_w)},
-        {with([](auto& m) { m.natega = "uze", m.promjer = "15,75"; }), "promjer",
+        {ZidWith([](auto& m) { m.natega = "uze", m.promjer = "15,75"; }), "promjer",
          std::string(msg::kTendonDiameter)},
-        {with([](auto& m) { m.dcDurGama = "5", m.dcDurSt = "60"; }), "dc_dur_st",
+        {ZidWith([](auto& m) { m.dcDurGama = "5", m.dcDurSt = "60"; }), "dc_dur_st",
          std::string(msg::kDcDurRange)},
-        {with([](auto& m) { m.dcDurAdd = "-1"; }), "dc_dur_add", std::string(msg::kDcDurRange)},
-        {with([](auto& m) { m.spone = "30"; }), "spone", std::string(msg::kLinkRange)},
-        {with([](auto& m) { m.razredi = "XA1, XM1"; }), "razredi",
+        {ZidWith([](auto& m) { m.dcDurAdd = "-1"; }), "dc_dur_add", std::string(msg::kDcDurRange)},
+        {ZidWith([](auto& m) { m.spone = "30"; }), "spone", std::string(msg::kLinkRange)},
+        {ZidWith([](auto& m) { m.razredi = "XA1, XM1"; }), "razredi",
          std::string(msg::kOnlyChemicalOrAbrasion)},
     };
-    for (const Case& c : cases) {
-        const auto r = project::CalculateMember(c.member);
-        EXPECT_FALSE(r.ok) << c.column;
-        EXPECT_EQ(r.column, c.column) << c.message;
-        EXPECT_EQ(r.message, c.message);
-    }
+    ExpectRefused(cases);
 }
 
 TEST(CalculateMember, ParameterSetGivesTheEmptyDeviationAndReachesTheRecord) {
