@@ -39,8 +39,9 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
-    ShowArtwork(ui::LoadHelpGlyph());
+    // Fitted first, so that the drawing shown is the one the fitted box asks for.
     FitIntoScreen();
+    ShowArtwork(ui::LoadHelpGlyph());
     startResultTexts_[0] = ui_->LblResult->text();
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
@@ -64,8 +65,14 @@ void TForm1::ShowArtwork(const QImage& helpGlyph) {
 void TForm1::ShowDrawing() {
     // At 96 dpi in its full box the label gets the copy stretched when the program was built;
     // on a screen of more than 96 dpi, or in a box made smaller for a small screen, it
-    // stretches the full-size drawing itself (smoothly, as QLabel scales its contents).
+    // stretches the full-size drawing itself (smoothly, as QLabel scales its contents). Either,
+    // once shown, stays while it suits: the full-size drawing is decoded once, however often
+    // the window is fitted.
     const bool ready = devicePixelRatio() == 1 && ui_->Image1->size() == ui::kDrawingBox;
+    const QPixmap& shown = ui_->Image1->pixmap();
+    if (!shown.isNull() && (shown.size() == ui::kDrawingBox) == ready) {
+        return;
+    }
     ui_->Image1->setPixmap(
         QPixmap::fromImage(ready ? ui::BuiltInStretchedDrawing() : ui::LoadExposureDrawing()));
 }
