@@ -1,22 +1,17 @@
 #include "ui/main_window/UnitC1.h"
 
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPixmap>
-#include <QScreen>
 #include <QShortcut>
 
 #include <string>
 #include <utility>
 
 #include "calc/cover_calculation.h"
-#include "calc/exposure_tables.h"
 #include "calc/governing.h"
 #include "calc/lengths.h"
-#include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
-#include "ui/main_window/further_dialog.h"
 #include "ui/main_window/stretched_drawing.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
