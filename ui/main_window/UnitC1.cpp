@@ -43,11 +43,12 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     startDescriptionFont_ = ui_->LblResult3->font();
     FitLabelsToText();
     BindLayoutEvents();
+    // The set in force first: FormCreate's strength option names its reduction class.
+    RestoreParameterSet();
     FormCreate(this);
     BindStaleResults();
     BindKeys();
     BindFurtherCommands();
-    RestoreParameterSet();
 }
 
 TForm1::~TForm1() = default;
