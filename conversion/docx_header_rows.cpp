@@ -192,11 +192,11 @@ std::optional<std::string> MarkedArchive(std::string bytes,
         std::optional<Entry> entry = ReadCurrent(reader.get(), !isBody);
         if (entry && isBody) {
             std::optional<std::string> marked = MarkHeaderRows(entry->data, headerRows);
-            entry->data = marked ? std::move(*marked) : std::string();
-            bodyMarked = marked.has_value();
             if (!marked) {
                 return std::nullopt;
             }
+            entry->data = std::move(*marked);
+            bodyMarked = true;
         }
         if (!entry || !WriteEntry(writer.get(), *entry, !isBody)) {
             return std::nullopt;

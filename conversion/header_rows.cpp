@@ -136,11 +136,10 @@ std::vector<std::size_t> RtfHeaderRows(std::string_view rtf) {
         const char c = rtf[pos];
         if (c == '{' && IsDestination(rtf, pos)) {
             pos = SkipGroup(rtf, pos);
-        } else if (c == '\\' && pos + 1 < rtf.size() && IsLetter(rtf[pos + 1])) {
-            const ControlWord w = ReadControlWord(rtf, pos + 1);
-            scan.Take(w.word);
-            pos = SkipControl(rtf, pos);
         } else if (c == '\\') {
+            if (pos + 1 < rtf.size() && IsLetter(rtf[pos + 1])) {
+                scan.Take(ReadControlWord(rtf, pos + 1).word);
+            }
             pos = SkipControl(rtf, pos);
         } else {
             ++pos;

@@ -130,26 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         XmlCase{"UnclosedTag", Body("<w:tbl><w:tr"), {1}, ""}),
     [](const testing::TestParamInfo<XmlCase>& c) { return std::string(c.param.name); });
 
-// One member of a ZIP archive, read with unzip.
-std::string ZipMember(const fs::path& archive, const char* member) {
-    const std::string command = "unzip -p '" + archive.string() + "' '" + member + "'";
-    std::string bytes;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            bytes.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return bytes;
-}
-
-// The names of the archive's members in their order, then the zip reader's own integrity test
-// (every member inflated and checked against its CRC).
-std::string ZipListingAndTest(const fs::path& archive) {
+// What the shell command writes to its standard output.
+std::string CommandOutput(const std::string& command) {
     std::string out;
-    const std::string command =
-        "unzip -Z1 '" + archive.string() + "' && unzip -tqq '" + archive.string() + "' && echo ok";
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
@@ -158,6 +141,18 @@ std::string ZipListingAndTest(const fs::path& archive) {
         ::pclose(pipe);
     }
     return out;
+}
+
+// One member of a ZIP archive, read with unzip.
+std::string ZipMember(const fs::path& archive, const char* member) {
+    return CommandOutput("unzip -p '" + archive.string() + "' '" + member + "'");
+}
+
+// The names of the archive's members in their order, then the zip reader's own integrity test
+// (every member inflated and checked against its CRC).
+std::string ZipListingAndTest(const fs::path& archive) {
+    return CommandOutput("unzip -Z1 '" + archive.string() + "' && unzip -tqq '" + archive.string() +
+                         "' && echo ok");
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {

@@ -15,19 +15,11 @@ source "$(dirname "$0")/x_session.sh"
 start_x_server
 start_program "$program"
 
-# Screenshot of the window's client area as a PPM.
-shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
 # The band where LblResult shows c_nom (client coordinates 56,408; it grows to the right).
 result_band() { pamcut -left 56 -top 404 -width 320 -height 30 "$1"; }
-colours() { ppmhist -noheader "$1" | wc -l; }
 
 # Wait until the window has been painted: a blank window has a single colour.
-for _ in $(seq 100); do
-    shot "$work/before.ppm"
-    (($(colours "$work/before.ppm") > 20)) && break
-    sleep 0.1
-done
-(($(colours "$work/before.ppm") > 20)) || fail "the window stays blank"
+wait_for_paint "$work/before.ppm" || fail "the window stays blank"
 result_band "$work/before.ppm" >"$work/band_before.ppm"
 
 # BtnCalculate lies at 56,328 and is 137 x 49: click its middle.

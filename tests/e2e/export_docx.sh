@@ -31,11 +31,7 @@ record_opener
 export HOME="$work" XDG_CONFIG_HOME="$work/config" TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 start_program "$program"
-for _ in $(seq 100); do
-    xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$work/window.ppm"
-    (($(ppmhist -noheader "$work/window.ppm" | wc -l) > 20)) && break
-    sleep 0.1
-done
+wait_for_paint "$work/window.ppm" || true
 
 # BitBtn1 ("Izvještaj") lies at 224,328 and is 121 x 49: click its middle.
 xdotool mousemove --window "$window" $((224 + 60)) $((328 + 24)) click 1

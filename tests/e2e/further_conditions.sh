@@ -24,34 +24,18 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 start_program "$program"
 
-shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
-colours() { ppmhist -noheader "$1" | wc -l; }
 # Bands of the window's client area (its scroll area starts at the top left).
 link_band() { pamcut -left 56 -top 381 -width 297 -height 23 "$1"; }
 further_band() { pamcut -left 56 -top 572 -width 320 -height 40 "$1"; }
 
-# The frame: the client's place (xwininfo) widened by the extents the manager gives it.
-frame_fits() {
-    local x y w h left right top bottom
-    read -r x y w h < <(xwininfo -id "$window" |
-        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= *//p' | tr -d ',')
-    [[ -n "$bottom" ]] || return 1
-    frame="$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
-    ((x - left >= 0 && y - top >= 0 && x + w + right <= 1366 && y + h + bottom <= 768))
-}
 for _ in $(seq 50); do
-    frame_fits && break
+    frame_fits 1366 768 && break
     sleep 0.1
 done
-frame_fits || fail "the framed window ($frame) is not wholly on the 1366x768 screen"
-for _ in $(seq 100); do
-    shot "$work/start.ppm"
-    (($(colours "$work/start.ppm") > 20)) && break
-    sleep 0.1
-done
+read -r x y w h < <(frame_of || true)
+frame="$x,$y ${w}x$h"
+frame_fits 1366 768 || fail "the framed window ($frame) is not wholly on the 1366x768 screen"
+wait_for_paint "$work/start.ppm" || true
 xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_openbox_1366x768.png"
 
 # The drawing (993 x 641 at 384, 8 in the layout) must reach no farther than the window's right

@@ -18,16 +18,8 @@ start_x_server
 record_opener
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 cp "$sample" "$work/zgrada.csv"
-(cd "$work" && exec "$program" zgrada.csv) >"$work/program.log" 2>&1 &
-app=$!
-window=$(find_window 90 '^zgrada\.csv.*projekt$') || fail "no project window showing zgrada.csv"
-
-shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
-for _ in $(seq 100); do
-    shot "$work/before.ppm"
-    (($(ppmhist -noheader "$work/before.ppm" | wc -l) > 20)) && break
-    sleep 0.1
-done
+start_project "$program" zgrada.csv
+wait_for_paint "$work/before.ppm" || true
 
 # What the command line gives for the first member before the edit.
 cnom_of_first() { "$cli" --table "$1" --json | python3 -c '

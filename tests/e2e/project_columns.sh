@@ -40,15 +40,8 @@ before=$(cnom_of "$work/garaza.csv")
 
 other_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" || true; }
 
-(cd "$work" && exec "$program" garaza.csv) >"$work/program.log" 2>&1 &
-app=$!
-window=$(find_window 90 '^garaza\.csv.*projekt$') || fail "no project window showing garaza.csv"
-shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
-for _ in $(seq 100); do
-    shot "$work/before.ppm"
-    (($(ppmhist -noheader "$work/before.ppm" | wc -l) > 20)) && break
-    sleep 0.1
-done
+start_project "$program" garaza.csv
+wait_for_paint "$work/before.ppm" || true
 [[ -z "$(other_windows)" ]] || fail "a message showed when the table with its set was opened"
 # Wide enough for every shown column in the screenshot.
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1920 520 || true
@@ -92,8 +85,7 @@ close_program "$closer"
 
 # The same table naming a set that is not there: a message box first, then the table.
 sed -i 's/^parametri;na\.json/parametri;nema.json/' "$work/garaza.csv"
-(cd "$work" && exec "$program" garaza.csv) >"$work/program.log" 2>&1 &
-app=$!
+launch_program "$program" garaza.csv
 # The window shows first and reads the table behind it (its progress dialog shows for a moment);
 # the message box then stands over it, a second visible window that stays, and has the keyboard.
 visible() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }

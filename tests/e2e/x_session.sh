@@ -18,7 +18,19 @@
 #   wait_for_opened SECONDS WHAT
 #                           wait until something was handed to the desktop (record_opener);
 #                           fail if the program ends first (during WHAT) or after SECONDS
-#   start_program PROGRAM   start it in $work, set $app and $window once its window shows
+#   launch_program PROGRAM [ARG...]
+#                           start it in $work, its output in $work/program.log; set $app
+#   start_program PROGRAM   launch it, set $window once its window shows
+#   start_project PROGRAM TABLE
+#                           launch the project window on TABLE (a file in $work), set $window
+#                           once the window showing TABLE shows
+#   shot FILE               screenshot of $window's client area as a PPM
+#   colours PPM             the number of colours in the image
+#   wait_for_paint FILE     shoot $window into FILE until it shows more than a blank window's
+#                           colours; status 1 when it stays blank for 10 s
+#   frame_of                print "X Y W H" of $window's frame: its place widened by the extents
+#                           the window manager sets; status 1 while it sets none
+#   frame_fits W H          $window's frame, extents set, lies wholly on the W x H screen
 #   close_program CLOSER    ask $window to close as the window manager would (with the
 #                           x11_close program CLOSER); fail unless the program then ends
 #                           within 10 s with status 0
@@ -123,10 +135,50 @@ wait_for_opened() {
     fail "nothing was handed to the desktop within $1 s of $2"
 }
 
-start_program() {
-    (cd "$work" && exec "$1") >"$work/program.log" 2>&1 &
+launch_program() {
+    (cd "$work" && exec "$@") >"$work/program.log" 2>&1 &
     app=$!
+}
+
+start_program() {
+    launch_program "$1"
     window=$(find_window 90 '^Valdorin sloj betona$') || fail "no window titled 'Valdorin sloj betona'"
+}
+
+start_project() {
+    launch_program "$1" "$2"
+    window=$(find_window 90 "^${2//./\\.}.*projekt\$") || fail "no project window showing $2"
+}
+
+shot() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$1"; }
+colours() { ppmhist -noheader "$1" | wc -l; }
+
+wait_for_paint() {
+    for _ in $(seq 100); do
+        shot "$1"
+        (($(colours "$1") > 20)) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+frame_of() {
+    local left right top bottom
+    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *//p') || true
+    xwininfo -id "$window" | awk -v l="${left:-0}" -v r="${right:-0}" -v t="${top:-0}" \
+        -v b="${bottom:-0}" '
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {print x - l, y - t, w + l + r, h + t + b}'
+    [[ -n "$bottom" ]]
+}
+
+frame_fits() {
+    local frame x y w h
+    frame=$(frame_of) || return 1
+    read -r x y w h <<<"$frame"
+    ((x >= 0 && y >= 0 && x + w <= $1 && y + h <= $2))
 }
 
 close_program() {

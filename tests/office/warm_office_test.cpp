@@ -241,10 +241,6 @@ TEST(WarmOfficeEndTest, ProgramEndingNormallyEndsItsOfficeFirst) {
     EXPECT_TRUE(EndsWithin(warm, 1s)) << "soffice.bin outlived its program";
 }
 
-}  // namespace
-
-namespace {
-
 // The profile a conversion makes for itself is prepared: the office does not run its
 // first-start graphics self-test (which writes GraphicsRenderTests.log) in it.
 TEST_F(WarmOfficeTest, ProfileMadeByAConversionIsPrepared) {

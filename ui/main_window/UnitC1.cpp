@@ -1,22 +1,17 @@
 #include "ui/main_window/UnitC1.h"
 
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPixmap>
-#include <QScreen>
 #include <QShortcut>
 
 #include <string>
 #include <utility>
 
 #include "calc/cover_calculation.h"
-#include "calc/exposure_tables.h"
 #include "calc/governing.h"
 #include "calc/lengths.h"
-#include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "text/literal.h"
-#include "ui/main_window/further_dialog.h"
 #include "ui/main_window/stretched_drawing.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
@@ -39,19 +34,21 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     : QWidget(parent), SaveDialog1(this), desktop_(desktop), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     move(kFormLeft, kFormTop);
-    ShowArtwork(ui::LoadHelpGlyph());
+    // Fitted first, so that the drawing shown is the one the fitted box asks for.
     FitIntoScreen();
+    ShowArtwork(ui::LoadHelpGlyph());
     startResultTexts_[0] = ui_->LblResult->text();
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
     startDescriptionFont_ = ui_->LblResult3->font();
     FitLabelsToText();
     BindLayoutEvents();
+    // The set in force first: FormCreate's strength option names its reduction class.
+    RestoreParameterSet();
     FormCreate(this);
     BindStaleResults();
     BindKeys();
     BindFurtherCommands();
-    RestoreParameterSet();
 }
 
 TForm1::~TForm1() = default;
@@ -64,8 +61,14 @@ void TForm1::ShowArtwork(const QImage& helpGlyph) {
 void TForm1::ShowDrawing() {
     // At 96 dpi in its full box the label gets the copy stretched when the program was built;
     // on a screen of more than 96 dpi, or in a box made smaller for a small screen, it
-    // stretches the full-size drawing itself (smoothly, as QLabel scales its contents).
+    // stretches the full-size drawing itself (smoothly, as QLabel scales its contents). Either,
+    // once shown, stays while it suits: the full-size drawing is decoded once, however often
+    // the window is fitted.
     const bool ready = devicePixelRatio() == 1 && ui_->Image1->size() == ui::kDrawingBox;
+    const QPixmap& shown = ui_->Image1->pixmap();
+    if (!shown.isNull() && (shown.size() == ui::kDrawingBox) == ready) {
+        return;
+    }
     ui_->Image1->setPixmap(
         QPixmap::fromImage(ready ? ui::BuiltInStretchedDrawing() : ui::LoadExposureDrawing()));
 }

@@ -46,8 +46,5 @@ void TForm1::FitDrawingIntoWindow() {
     }
     c.Image1->resize(box);
     c.Client->setMinimumSize(ReachOf(others | c.Image1->geometry()));
-    // The full-size drawing, once shown, scales to any box; the built-in copy suits one only.
-    if (box == ui::kDrawingBox || c.Image1->pixmap().size() == ui::kDrawingBox) {
-        ShowDrawing();
-    }
+    ShowDrawing();
 }

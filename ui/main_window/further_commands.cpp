@@ -132,7 +132,6 @@ void TForm1::RestoreParameterSet() {
         }
     }
     ShowParameterSet();
-    UpdateStrengthOption();
 }
 
 // Built on first use: the window's start does not pay for a dialog it may never show.

@@ -18,18 +18,13 @@ int main(int argc, char* argv[]) {
     try {
         const QImage stretched = ui::StretchToDrawingBox(ui::LoadExposureDrawing())
                                      .convertToFormat(QImage::Format_RGB32);
+        // 32-bit pixels leave no padding at the end of a row: the rows lie one after another.
         QFile out(QString::fromLocal8Bit(argv[1]));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(reinterpret_cast<const char*>(stretched.constBits()),
+                      stretched.sizeInBytes()) != stretched.sizeInBytes()) {
             std::fprintf(stderr, "make_stretched_drawing: cannot write %s\n", argv[1]);
             return 1;
-        }
-        const qint64 rowBytes = qint64{stretched.width()} * 4;
-        for (int y = 0; y < stretched.height(); ++y) {
-            if (out.write(reinterpret_cast<const char*>(stretched.constScanLine(y)), rowBytes) !=
-                rowBytes) {
-                std::fprintf(stderr, "make_stretched_drawing: cannot write %s\n", argv[1]);
-                return 1;
-            }
         }
         return out.flush() ? 0 : 1;
     } catch (const std::exception& e) {
