@@ -97,12 +97,10 @@ TEST(SummaryReport, FurtherInputsAndAParameterSetByteForByte) {
     for (const auto& m : p.members) {
         results.push_back(project::CalculateMember(m, set));
     }
-    const auto dir = std::filesystem::temp_directory_path() / "vs-summary-further-test";
-    std::filesystem::create_directories(dir);
+    const test_support::TempFolder dir("vs-summary-further");
     const auto file = dir / "zbirni.rtf";
     project::WriteSummaryReport(p, results, "17.12.2026.", file, set.get());
     EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_further.rtf"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SummaryReport, NoProjectLinesAndOnlyGeneralNotesForPlainMembers) {
