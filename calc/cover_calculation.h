@@ -15,7 +15,7 @@ namespace calc {
 // 2.5 phi for an indented wire).
 enum class Tendon { None, Strand, Wire, Indented };
 
-// The nine input values of a cover calculation, as the window's controls hold them.
+// The input values of a cover calculation, as the window's controls hold them.
 // Texts are Windows-1250 and are passed unchanged (trimming is part of the calculation).
 struct CoverInputs {
     std::string diameterText = "16";  // bar diameter, mm
