@@ -9,7 +9,6 @@
 #include "calc/lengths.h"
 #include "calc/messages.h"
 #include "text/int_convert.h"
-#include "text/line_list.h"
 #include "text/literal.h"
 #include "text/trim.h"
 
@@ -28,9 +27,11 @@ std::string ClassNotInTable(std::string_view code) {
 
 }  // namespace messages
 
-using namespace text::literals;
-
 namespace {
+
+bool IsDigits(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // "15,7", "15.7" or "16": tenths of a millimetre, or nothing for any other text.
 std::optional<std::int32_t> ParseTenths(std::string_view t) {
@@ -38,8 +39,7 @@ std::optional<std::int32_t> ParseTenths(std::string_view t) {
     const std::string_view whole = t.substr(0, mark);
     const std::string_view tenth = mark == std::string_view::npos ? "" : t.substr(mark + 1);
     const auto digits = [](std::string_view d) {
-        return !d.empty() && d.size() <= 3 &&
-               std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !d.empty() && d.size() <= 3 && IsDigits(d);
     };
     if (!digits(whole) ||
         (mark != std::string_view::npos && (tenth.size() != 1 || !digits(tenth)))) {
@@ -52,8 +52,7 @@ std::optional<std::int32_t> ParseTenths(std::string_view t) {
 bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
     const auto mark = t.find_first_of("xX\xD7");
     const auto side = [](std::string_view s) -> std::optional<std::int32_t> {
-        if (s.empty() ||
-            !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (s.empty() || !IsDigits(s)) {
             return std::nullopt;
         }
         const auto v = text::ParseInt32(s);
@@ -184,10 +183,6 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     return std::nullopt;
 }
 
-}  // namespace calc
-
-namespace calc {
-
 std::int32_t BundleDiameter(std::int32_t phi, std::int32_t bars) {
     std::int32_t n = phi;
     while (n * n < phi * phi * bars) {
@@ -213,6 +208,23 @@ std::string TenthsText(std::int32_t tenths) {
         t += std::to_string(tenths % 10);
     }
     return t;
+}
+
+std::string_view TendonKindName(std::int32_t natega) {
+    using namespace text::literals;
+    switch (natega) {
+        case 1:
+            return "uže"_w;
+        case 2:
+            return "glatka žica"_w;
+        default:
+            return "profilirana žica"_w;
+    }
+}
+
+std::string DuctText(const TRezultatProracuna& r) {
+    return r.KabelB == 0 ? Millimetres(r.KabelA)
+                         : std::to_string(r.KabelA) + "x" + Millimetres(r.KabelB);
 }
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/parameters.h"
 #include "calc/rezultat.h"
@@ -14,7 +15,7 @@ namespace calc {
 // 2.5 phi for an indented wire).
 enum class Tendon { None, Strand, Wire, Indented };
 
-// The nine input values of a cover calculation, as the window's controls hold them.
+// The input values of a cover calculation, as the window's controls hold them.
 // Texts are Windows-1250 and are passed unchanged (trimming is part of the calculation).
 struct CoverInputs {
     std::string diameterText = "16";  // bar diameter, mm
@@ -71,5 +72,12 @@ std::string StructuralClassName(std::int32_t razredKonstrukcije);
 
 // The trace text of a tendon diameter in tenths of a millimetre: 157 -> "15,7", 160 -> "16".
 std::string TenthsText(std::int32_t tenths);
+
+// The kind of the record's pretensioned tendon (Natega 1..3): "uže", "glatka žica" or
+// "profilirana žica" (Windows-1250).
+std::string_view TendonKindName(std::int32_t natega);
+
+// The record's post-tensioned duct as the documents show it: "60 mm" or "60x40 mm".
+std::string DuctText(const TRezultatProracuna& r);
 
 }  // namespace calc

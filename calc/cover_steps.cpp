@@ -135,11 +135,10 @@ std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
         const std::int32_t value = circular ? r.KabelA : std::max(shorter, CeilDiv(longer, 2));
         const std::int32_t capped = std::min(value, p.kabelGranica);
         std::string line = circular
-                               ? std::string("c_min,b (zaštitna cijev promjera "_w) +
-                                     Millimetres(r.KabelA) + ") = " + Millimetres(value)
+                               ? std::string("c_min,b (zaštitna cijev promjera "_w) + DuctText(r) +
+                                     ") = " + Millimetres(value)
                                : std::string("c_min,b (pravokutna zaštitna cijev "_w) +
-                                     std::to_string(r.KabelA) + "x" + Millimetres(r.KabelB) +
-                                     std::string(") = max(manja stranica "_w) +
+                                     DuctText(r) + std::string(") = max(manja stranica "_w) +
                                      std::to_string(shorter) + std::string("; polovina veće "_w) +
                                      HundredthsText(longer * 50) + ") = " + Millimetres(value);
         if (capped != value) {
@@ -152,11 +151,9 @@ std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
         const std::int32_t factor = r.Natega == 3 ? kIndentedFactor : kStrandFactor;
         const std::int32_t hundredths = factor * r.PromjerNatege / 10;
         const std::int32_t value = CeilDiv(hundredths, 100);
-        static constexpr std::string_view kinds[] = {"", "uže"_w, "glatka žica"_w,
-                                                     "profilirana žica"_w};
         trace.Add(std::string("c_min,b (prethodno napeta natega, "_w) +
-                  std::string(kinds[r.Natega]).append(") = ") + HundredthsText(factor) + " x " +
-                  TenthsText(r.PromjerNatege) + " = " + HundredthsText(hundredths) +
+                  std::string(TendonKindName(r.Natega)).append(") = ") + HundredthsText(factor) +
+                  " x " + TenthsText(r.PromjerNatege) + " = " + HundredthsText(hundredths) +
                   std::string(" -> "_w) + Millimetres(value));
         return value;
     }
@@ -219,31 +216,20 @@ std::string FoundationLead(const TRezultatProracuna& r) {
                                            : "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): "_w);
 }
 
-// c_min after the foundation value when the set applies it to c_min.
-std::int32_t FloorOnCmin(const TRezultatProracuna& r, const DesignParameters& p, std::int32_t cmin,
-                         text::LineList* trace) {
-    if (r.NacinTemelja == 0 || p.kPrimjena != FoundationRule::OnCmin) {
-        return cmin;
+// value (c_min or c_nom, as on says) after the foundation value when the set applies it there.
+std::int32_t FoundationFloor(const TRezultatProracuna& r, const DesignParameters& p,
+                             FoundationRule on, std::int32_t value, text::LineList* trace) {
+    if (r.NacinTemelja == 0 || p.kPrimjena != on) {
+        return value;
     }
-    cmin = std::max(cmin, FoundationValue(r, p));
+    const std::int32_t k = FoundationValue(r, p);
+    value = std::max(value, k);
     if (trace) {
-        trace->Add(FoundationLead(r) + "c_min >= " + Millimetres(FoundationValue(r, p)) +
-                   " -> c_min = " + Millimetres(cmin));
+        const std::string name = on == FoundationRule::OnCmin ? "c_min" : "c_nom";
+        trace->Add(FoundationLead(r) + name + " >= " + Millimetres(k) + " -> " + name + " = " +
+                   Millimetres(value));
     }
-    return cmin;
-}
-
-std::int32_t FloorOnCnom(const TRezultatProracuna& r, const DesignParameters& p, std::int32_t cnom,
-                         text::LineList* trace) {
-    if (r.NacinTemelja == 0 || p.kPrimjena != FoundationRule::OnCnom) {
-        return cnom;
-    }
-    cnom = std::max(cnom, FoundationValue(r, p));
-    if (trace) {
-        trace->Add(FoundationLead(r) + "c_nom >= " + Millimetres(FoundationValue(r, p)) +
-                   " -> c_nom = " + Millimetres(cnom));
-    }
-    return cnom;
+    return value;
 }
 
 // c_nom of the links (7th step): worked out for the link itself with Table 4.4N, and never less
@@ -253,8 +239,10 @@ void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, text::LineLi
     const std::int32_t tableValue = CminDurAt(p.tablica44N.at(r.Razred), r.RazredKonstrukcije);
     const std::int32_t cminDur = tableValue + DurabilityTerms(r);
     std::int32_t cmin = std::max(std::max(cminB, cminDur), kAbsoluteMinimum);
-    cmin = FloorOnCmin(r, p, AfterAdditions(r, p, cmin, nullptr), nullptr);
-    const std::int32_t cnom = FloorOnCnom(r, p, cmin + r.DeltaCdev, nullptr);
+    cmin =
+        FoundationFloor(r, p, FoundationRule::OnCmin, AfterAdditions(r, p, cmin, nullptr), nullptr);
+    const std::int32_t cnom =
+        FoundationFloor(r, p, FoundationRule::OnCnom, cmin + r.DeltaCdev, nullptr);
     trace.Add("Spone promjera " + Millimetres(r.PromjerSpone) +
               ": c_min,b = " + Millimetres(cminB) + ", c_min,dur (tablica 4.4N, " + r.Razred +
               ", S" + std::to_string(r.RazredKonstrukcije) + ") = " + Millimetres(tableValue) +
@@ -301,11 +289,12 @@ void WorkOutCover(TRezultatProracuna& r) {
     trace.Add(std::string(r.ImaDcDur ? "c_min = max(c_min,b; c_min,dur + Delta c_dur; 10 mm) = "
                                      : "c_min = max(c_min,b; c_min,dur; 10 mm) = ") +
               Millimetres(r.Cmin));
-    r.Cmin = FloorOnCmin(r, p, AfterAdditions(r, p, r.Cmin, &trace), &trace);
+    r.Cmin =
+        FoundationFloor(r, p, FoundationRule::OnCmin, AfterAdditions(r, p, r.Cmin, &trace), &trace);
     r.Cnom = r.Cmin + r.DeltaCdev;
     trace.Add("c_nom = c_min + Delta c_dev = " + std::to_string(r.Cmin) + " + " +
               std::to_string(r.DeltaCdev) + " = " + Millimetres(r.Cnom));
-    r.Cnom = FloorOnCnom(r, p, r.Cnom, &trace);
+    r.Cnom = FoundationFloor(r, p, FoundationRule::OnCnom, r.Cnom, &trace);
     if (r.PromjerSpone > 0) {
         WorkOutLinks(r, p, trace);
     }

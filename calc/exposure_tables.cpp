@@ -77,6 +77,13 @@ bool IsFreezeThawClass(std::string_view code) {
     return code.substr(0, 2) == "XF";
 }
 
+// The key of a code in the set's class tables: any code beginning with "XF" that the set has no
+// row for reads as the freeze-thaw rows (XF1), as the window always has.
+std::string SetKey(const DesignParameters& p, std::string_view code) {
+    return IsFreezeThawClass(code) && !p.tablica44N.contains(std::string(code)) ? std::string("XF1")
+                                                                                : std::string(code);
+}
+
 }  // namespace
 
 std::string NormalizeExposureClass(std::string_view s) {
@@ -108,20 +115,12 @@ std::int32_t CminDurAt(const ClassRow& row, std::int32_t structuralClass) {
 }
 
 std::string GetReductionClass(const DesignParameters& p, std::string_view code) {
-    // Any code beginning with "XF" reads as the freeze-thaw rows, as the window always has.
-    const std::string key = IsFreezeThawClass(code) && !p.tablica44N.contains(std::string(code))
-                                ? std::string("XF1")
-                                : std::string(code);
-    const auto it = p.smanjenjeCvrstoca.find(key);
+    const auto it = p.smanjenjeCvrstoca.find(SetKey(p, code));
     return it != p.smanjenjeCvrstoca.end() ? it->second : std::string();
 }
 
 std::string GetMinConcreteClass(const DesignParameters& p, std::string_view code) {
-    // Every code beginning with "XF" has the freeze-thaw value; the set keeps it per XF row.
-    const std::string key = IsFreezeThawClass(code) && !p.tablica44N.contains(std::string(code))
-                                ? std::string("XF1")
-                                : std::string(code);
-    const auto it = p.minRazredBetona.find(key);
+    const auto it = p.minRazredBetona.find(SetKey(p, code));
     return it != p.minRazredBetona.end() ? it->second : std::string("?");
 }
 

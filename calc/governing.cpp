@@ -24,14 +24,6 @@ bool IsIn(const Codes& codes, std::string_view code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool IsExposureClass(std::string_view code) {
-    return IsIn(kExposureClasses, code);
-}
-
-bool IsChemicalClass(std::string_view code) {
-    return IsIn(kChemicalClasses, code);
-}
-
 bool IsAbrasionClass(std::string_view code) {
     return IsIn(kAbrasionClasses, code);
 }
@@ -81,6 +73,14 @@ std::string HighestStrength(const std::vector<std::string>& classes) {
 }
 
 }  // namespace
+
+bool IsExposureClass(std::string_view code) {
+    return IsIn(kExposureClasses, code);
+}
+
+bool IsChemicalClass(std::string_view code) {
+    return IsIn(kChemicalClasses, code);
+}
 
 std::vector<std::string> SplitClassList(std::string_view text) {
     std::vector<std::string> items;

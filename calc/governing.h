@@ -32,6 +32,10 @@ std::vector<std::string> SplitClassList(std::string_view text);
 inline constexpr std::array<std::string_view, 3> kChemicalClasses = {"XA1", "XA2", "XA3"};
 inline constexpr std::array<std::string_view, 3> kAbrasionClasses = {"XM1", "XM2", "XM3"};
 
+// Whether a code (as it is, not upper-cased) is one of kExposureClasses, of kChemicalClasses.
+bool IsExposureClass(std::string_view code);
+bool IsChemicalClass(std::string_view code);
+
 // Reads a class list: every item, upper-cased (a-z only), must be one of kExposureClasses,
 // kChemicalClasses or kAbrasionClasses, and at least one of kExposureClasses. Gives the codes
 // in their order with repeats dropped, or the Croatian message (Windows-1250) about the first

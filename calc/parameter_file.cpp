@@ -1,8 +1,7 @@
 // The JSON form of a design parameter set: reading a file over the built-in set, printing a
 // whole set, and the list of values that differ from the built-in set.
+#include <algorithm>
 #include <cstddef>
-#include <exception>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -33,11 +32,7 @@ struct Refusal {
 }
 
 bool IsKnownCode(std::string_view code, bool withChemical) {
-    const bool exposure =
-        std::find(kExposureClasses.begin(), kExposureClasses.end(), code) != kExposureClasses.end();
-    const bool chemical =
-        std::find(kChemicalClasses.begin(), kChemicalClasses.end(), code) != kChemicalClasses.end();
-    return exposure || (withChemical && chemical);
+    return IsExposureClass(code) || (withChemical && IsChemicalClass(code));
 }
 
 // The cylinder and cube strengths in MPa of "C30/37": C, 1..200 MPa, "/", 1..250 MPa; nothing
@@ -73,15 +68,15 @@ std::int32_t WholeNumber(const Json& v, std::string_view key, std::string_view c
     if (!v.is_number_integer()) {
         Refuse(key, code, "vrijednost mora biti cijeli broj"_w);
     }
-    const bool inRange = v.is_number_unsigned()
-                             ? v.get<std::uint64_t>() <= std::uint64_t(high)
-                             : v.get<std::int64_t>() >= low && v.get<std::int64_t>() <= high;
-    if (!inRange || v.get<std::int64_t>() < low) {
+    // An unsigned number above the signed range is out of range, not read as a negative one.
+    const bool fits = !v.is_number_unsigned() || v.get<std::uint64_t>() <= std::uint64_t(high);
+    const auto value = v.get<std::int64_t>();
+    if (!fits || value < low || value > high) {
         Refuse(key, code,
                std::string("vrijednost mora biti između "_w) + std::to_string(low) + " i " +
                    std::to_string(high));
     }
-    return static_cast<std::int32_t>(v.get<std::int64_t>());
+    return static_cast<std::int32_t>(value);
 }
 
 const Json& Object(const Json& v, std::string_view key) {

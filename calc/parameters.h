@@ -65,7 +65,7 @@ const DesignParameters& ParametersOf(const std::shared_ptr<const DesignParameter
 // as the messages show it (Windows-1250). Gives the set, or the one Croatian message
 // (Windows-1250) naming the file, the key (and class code) and what is wrong; broken JSON
 // names the line and column. A file that changes values without "naziv" is named after its
-// file ("datoteka „skup.json“", the folders left out); one that changes values under the
+// file ("datoteka skup.json", the folders left out); one that changes values under the
 // built-in set's name is refused (key "naziv"). Never throws for any input bytes.
 struct ParameterReading {
     std::optional<DesignParameters> parameters;

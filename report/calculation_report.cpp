@@ -129,34 +129,24 @@ void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     }
 }
 
-// The list paragraphs from line `from` on keep with the paragraph that follows them, so that
-// the notes and the signature line beneath them share a page.
-void KeepListWithNext(text::LineList& lines, std::size_t from) {
+// The page breaks of a member's report, in one pass: the list paragraphs from line `notes` on
+// keep with the paragraph that follows them, so that the notes and the signature line beneath
+// them share a page; the shaded header rows of the tables repeat at the top of every page
+// (\trhdr after the row start, as the summary's header row has it).
+void KeepTogetherOnPages(text::LineList& lines, std::size_t notes) {
     constexpr std::string_view kListItem = "\\pard\\fi-284";
+    constexpr std::string_view kRowStart = "\\trowd\\trgaph100\\trleft0";
     text::LineList kept;
     for (std::size_t i = 0; i < lines.Count(); ++i) {
         std::string line = lines[i];
-        if (i >= from && line.starts_with(kListItem)) {
+        if (i >= notes && line.starts_with(kListItem)) {
             line.insert(std::string_view("\\pard").size(), "\\keepn");
+        } else if (line.starts_with(kRowStart) && line.find("\\clcbpat2") != std::string::npos) {
+            line.insert(kRowStart.size(), "\\trhdr");
         }
         kept.Add(std::move(line));
     }
     lines = std::move(kept);
-}
-
-// The shaded header rows of the tables repeat at the top of every page (\trhdr after the row
-// start, as the summary's header row has it).
-void RepeatHeaderRows(text::LineList& lines) {
-    constexpr std::string_view kRowStart = "\\trowd\\trgaph100\\trleft0";
-    text::LineList repeated;
-    for (std::size_t i = 0; i < lines.Count(); ++i) {
-        std::string line = lines[i];
-        if (line.starts_with(kRowStart) && line.find("\\clcbpat2") != std::string::npos) {
-            line.insert(kRowStart.size(), "\\trhdr");
-        }
-        repeated.Add(std::move(line));
-    }
-    lines = std::move(repeated);
 }
 
 text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateText,
@@ -170,8 +160,7 @@ text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateTex
     const std::size_t notes = lines.Count();
     AddNotes(lines, r);
     if (heading != nullptr) {
-        KeepListWithNext(lines, notes);
-        RepeatHeaderRows(lines);
+        KeepTogetherOnPages(lines, notes);
     }
     lines.Add("\\pard\\sb600\\sa60 " + RtfEscape("Izradio: ______________________") + "\\par");
     lines.Add("}");

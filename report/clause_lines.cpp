@@ -1,7 +1,5 @@
 #include "report/clause_lines.h"
 
-#include <cstdio>
-
 #include "calc/cover_calculation.h"
 #include "calc/lengths.h"
 #include "calc/parameters.h"
@@ -16,22 +14,6 @@ using namespace text::literals;
 
 void Row(text::LineList& lines, std::string_view label, std::string_view value) {
     AddRtfTableRow(lines, label, value, false, false);
-}
-
-std::string_view TendonKind(std::int32_t natega) {
-    switch (natega) {
-        case 1:
-            return "uže"_w;
-        case 2:
-            return "glatka žica"_w;
-        default:
-            return "profilirana žica"_w;
-    }
-}
-
-std::string DuctText(const TRezultatProracuna& r) {
-    return r.KabelB == 0 ? calc::Millimetres(r.KabelA)
-                         : std::to_string(r.KabelA) + "x" + calc::Millimetres(r.KabelB);
 }
 
 // A set other than the built-in one in its values (a renamed built-in set is named only).
@@ -52,10 +34,10 @@ void AddFurtherInputRows(text::LineList& lines, const TRezultatProracuna& r) {
         Row(lines, "Snop šipki"_w, std::to_string(r.Snop) + std::string(" šipke"_w));
     }
     if (r.KabelA > 0) {
-        Row(lines, "Zaštitna cijev natege"_w, DuctText(r));
+        Row(lines, "Zaštitna cijev natege"_w, calc::DuctText(r));
     }
     if (r.Natega > 0) {
-        Row(lines, "Prethodno napeta natega", TendonKind(r.Natega));
+        Row(lines, "Prethodno napeta natega", calc::TendonKindName(r.Natega));
     }
     if (r.Agregat > 0) {
         Row(lines, "Najveće zrno agregata"_w, calc::Millimetres(r.Agregat));

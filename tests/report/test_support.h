@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared pieces of the report tests: the fixture folder and the two calculation records the
+// Shared pieces of the report tests: the fixture folder and the calculation records the
 // documents are checked with; folders and files from the tests' common helper.
 
 #include <filesystem>

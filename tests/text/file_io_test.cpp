@@ -6,8 +6,6 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <thread>
-#include <vector>
 
 #include <cerrno>
 #include <cstdio>
@@ -223,21 +221,28 @@ TEST_F(FileIoTest, DeviceTargetIsWrittenInPlaceNotReplaced) {
 
 namespace {
 
-// Runs body in a child process as an ordinary user (root drops to "nobody" first, as CI runs
-// as root and root may make files in any folder). Gives the child's exit status; 77 when the
-// privileges could not be dropped.
-int RunAsOrdinaryUser(const std::function<int()>& body) {
+// Runs body in a child process that first becomes the user it needs (become answers whether it
+// could). Gives the child's exit status; 77 when it could not become that user.
+int RunInChild(const std::function<bool()>& become, const std::function<int()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(77);
-        }
-        ::_exit(body());
+        ::_exit(become() ? body() : 77);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Becomes user 65534 with the given supplementary groups (only root can).
+bool BecomeNobody(std::size_t groupCount, const gid_t* groups) {
+    return ::setgroups(groupCount, groups) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+// Runs body in a child process as an ordinary user (root drops to "nobody" first, as CI runs
+// as root and root may make files in any folder). Gives the child's exit status; 77 when the
+// privileges could not be dropped.
+int RunAsOrdinaryUser(const std::function<int()>& body) {
+    return RunInChild([] { return ::geteuid() != 0 || BecomeNobody(0, nullptr); }, body);
 }
 
 TEST_F(FileIoTest, WritableFileInAFolderThatRefusesNewFilesIsRewrittenInPlace) {
@@ -296,17 +301,7 @@ TEST_F(FileIoTest, NewFileInAFolderThatRefusesNewFilesGivesThePermissionReason) 
 // Runs body in a child process as user 65534 with the one supplementary group given; 77 when
 // that cannot be arranged (only root can).
 int RunAsMemberOf(gid_t group, const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() != 0 || ::setgroups(1, &group) != 0 || ::setgid(65534) != 0 ||
-            ::setuid(65534) != 0) {
-            ::_exit(77);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return RunInChild([&group] { return ::geteuid() == 0 && BecomeNobody(1, &group); }, body);
 }
 
 // A shared project folder: the file belongs to a colleague (user 1) and the group both are in;
