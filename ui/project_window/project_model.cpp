@@ -93,9 +93,8 @@ const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
 
 bool IsFlagColumn(int column) {
-    return column == ProjectModel::Vijek100 || column == ProjectModel::Smanjenje ||
-           column == ProjectModel::Prednapeto || column == ProjectModel::Ploca ||
-           column == ProjectModel::Kontrola || column == ProjectModel::Neravno;
+    return column < ProjectModel::kInputColumns &&
+           project::IsFlagColumn(kColumnNames[static_cast<std::size_t>(column)]);
 }
 
 bool IsTextColumn(int column) {
