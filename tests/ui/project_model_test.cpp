@@ -133,8 +133,8 @@ TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
                                            QStringLiteral("novi")));
     undo.push(new ui::MoveMembersCommand(model, 3, 1, -2));
     undo.push(new ui::RemoveMembersCommand(model, {3, 0}));
-    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "", "I"));
-    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "I", "Iv"));
+    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, {"", {}}, {"I", {}}));
+    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, {"I", {}}, {"Iv", {}}));
     ASSERT_EQ(undo.count(), 5);  // typing into a field is merged
     EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
     EXPECT_EQ(model.Project().autor, "Iv");

@@ -77,11 +77,6 @@ class SetFieldCommand : public QUndoCommand {
 public:
     SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
                     TypedCell after);
-    // The same for texts Windows-1250 holds whole.
-    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
-                    std::string after)
-        : SetFieldCommand(model, field, TypedCell{std::move(before), {}},
-                          TypedCell{std::move(after), {}}) {}
     void redo() override;
     void undo() override;
     int id() const override;

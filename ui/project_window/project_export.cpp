@@ -5,17 +5,15 @@
 #include <QStatusBar>
 
 #include <filesystem>
-#include <system_error>
 
 #include "platform/file_names.h"
 #include "project/results_table.h"
 #include "text/literal.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
-#include "ui/shared/export_dialogs.h"
+#include "ui/shared/document_export.h"
 #include "ui/shared/hr_text.h"
 #include "ui/shared/message_box.h"
-#include "ui/shared/question_box.h"
 
 namespace ui {
 namespace {
@@ -54,10 +52,7 @@ void ProjectWindow::ExportResults() {
     const QString file = WithEnding(SaveDialog.FileName, SaveDialog.FilterIndex);
     const std::filesystem::path path = platform::ToPath(file);
     // The dialog asked about the name as typed; a name given its ending may hit another file.
-    std::error_code ec;
-    if (file != SaveDialog.FileName &&
-        std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
-        !AskYesNo(this, ReplaceQuestion(path))) {
+    if (file != SaveDialog.FileName && !MayReplaceFile(this, path)) {
         return;
     }
     try {

@@ -18,6 +18,7 @@
 #include "report/clause_lines.h"
 #include "text/encoding.h"
 #include "text/literal.h"
+#include "text/trim.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/typed_text.h"
 #include "ui/shared/hr_text.h"
@@ -36,8 +37,15 @@ constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
     project::kColumnDcDurGama,  project::kColumnDcDurSt,  project::kColumnDcDurAdd,
     project::kColumnSpone};
 
-// The headers shown above the columns and what they explain when pointed at, in column order.
-// Screen texts only (the Greek delta is no Windows-1250 character), so kept as UTF-8.
+// Each input column's cell of a member, in the same order.
+using project::Member;
+constexpr std::array<std::string Member::*, ProjectModel::kInputColumns> kCells = {
+    &Member::oznaka,   &Member::razredi,   &Member::promjer,    &Member::odstupanje,
+    &Member::vijek100, &Member::smanjenje, &Member::prednapeto, &Member::temelj,
+    &Member::ploca,    &Member::kontrola,  &Member::neravno,    &Member::snop,
+    &Member::agregat,  &Member::kabel,     &Member::natega,     &Member::dcDurGama,
+    &Member::dcDurSt,  &Member::dcDurAdd,  &Member::spone};
+
 static_assert(project::kInputColumnTitles.size() == ProjectModel::kInputColumns &&
               project::kResultColumnTitles.size() ==
                   ProjectModel::kColumnCount - ProjectModel::kInputColumns);
@@ -50,6 +58,8 @@ const char* Header(int column) {
                      column - ProjectModel::kInputColumns)];
 }
 
+// What the columns explain when pointed at, in column order. Screen texts only (the Greek delta
+// is no Windows-1250 character), so kept as UTF-8.
 const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
     "Oznaka elementa (npr. „Temeljna ploča“)",
     "Jedan ili više razreda izloženosti, npr. „XC4, XF1“ (upisati ili odabrati s popisa)",
@@ -83,34 +93,13 @@ const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
 
 bool IsFlagColumn(int column) {
-    return column == ProjectModel::Vijek100 || column == ProjectModel::Smanjenje ||
-           column == ProjectModel::Prednapeto || column == ProjectModel::Ploca ||
-           column == ProjectModel::Kontrola || column == ProjectModel::Neravno;
+    return column < ProjectModel::kInputColumns &&
+           project::IsFlagColumn(kColumnNames[static_cast<std::size_t>(column)]);
 }
 
 bool IsTextColumn(int column) {
     return column == ProjectModel::Oznaka || column == ProjectModel::Razredi ||
            column == ProjectModel::Temelj || column == ProjectModel::Natega;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && blank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-        };
-        return lower(x) == lower(y);
-    });
 }
 
 // A flag cell whose text is one of the usual forms shows only its check box; anything else
@@ -153,20 +142,14 @@ void ProjectModel::SetProject(project::Project project,
     results_ = std::move(results);
     rows_ =
         rows.size() == project_.members.size() ? std::move(rows) : project::WrittenRows(project_);
-    CountErrors();
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
     emit ParametersChanged();
 }
 
-void ProjectModel::CalculateAll() {
-    results_ = CalculateMembers(project_, parameters_);
-    CountErrors();
-}
-
-void ProjectModel::CountErrors() {
-    errors_ = static_cast<int>(
+int ProjectModel::ErrorCount() const {
+    return static_cast<int>(
         std::count_if(results_.begin(), results_.end(), [](const auto& r) { return !r.ok; }));
 }
 
@@ -174,7 +157,7 @@ void ProjectModel::WriteParameters(std::string name,
                                    std::shared_ptr<const calc::DesignParameters> set) {
     project_.parametri = std::move(name);
     parameters_ = std::move(set);
-    CalculateAll();
+    results_ = CalculateMembers(project_, parameters_);
     if (!project_.members.empty()) {
         // Any cell may change its error mark, so the whole table is told.
         emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
@@ -206,8 +189,9 @@ QString ProjectModel::ErrorText(int row) const {
 }
 
 int ProjectModel::ColumnOfName(std::string_view name) {
+    const std::string key = text::LowerAscii(name);
     for (int c = 0; c < kInputColumns; ++c) {
-        if (EqualsIgnoringCase(Trimmed(name), kColumnNames[static_cast<std::size_t>(c)])) {
+        if (key == kColumnNames[static_cast<std::size_t>(c)]) {
             return c;
         }
     }
@@ -219,50 +203,11 @@ const char* ProjectModel::ColumnName(int column) {
 }
 
 const std::string& ProjectModel::Cell(const project::Member& member, int column) {
-    return Cell(const_cast<project::Member&>(member), column);
+    return member.*kCells[static_cast<std::size_t>(column)];
 }
 
 std::string& ProjectModel::Cell(project::Member& member, int column) {
-    switch (column) {
-        case Oznaka:
-            return member.oznaka;
-        case Razredi:
-            return member.razredi;
-        case Promjer:
-            return member.promjer;
-        case Odstupanje:
-            return member.odstupanje;
-        case Vijek100:
-            return member.vijek100;
-        case Smanjenje:
-            return member.smanjenje;
-        case Prednapeto:
-            return member.prednapeto;
-        case Ploca:
-            return member.ploca;
-        case Kontrola:
-            return member.kontrola;
-        case Neravno:
-            return member.neravno;
-        case Snop:
-            return member.snop;
-        case Agregat:
-            return member.agregat;
-        case Kabel:
-            return member.kabel;
-        case Natega:
-            return member.natega;
-        case DcDurGama:
-            return member.dcDurGama;
-        case DcDurSt:
-            return member.dcDurSt;
-        case DcDurAdd:
-            return member.dcDurAdd;
-        case Spone:
-            return member.spone;
-        default:
-            return member.temelj;
-    }
+    return member.*kCells[static_cast<std::size_t>(column)];
 }
 
 bool ProjectModel::IsOptionalColumn(int column) {
@@ -281,7 +226,7 @@ bool ProjectModel::IsColumnInUse(int column) const {
     };
     return std::any_of(project_.members.begin(), project_.members.end(),
                        [column](const project::Member& m) { return !Cell(m, column).empty(); }) ||
-           (errors_ > 0 && std::any_of(results_.begin(), results_.end(), marked));
+           std::any_of(results_.begin(), results_.end(), marked);
 }
 
 bool ProjectModel::IsTickedText(std::string_view text) {
@@ -289,10 +234,8 @@ bool ProjectModel::IsTickedText(std::string_view text) {
 }
 
 void ProjectModel::Recalculate(int row) {
-    project::MemberResult& result = results_[static_cast<std::size_t>(row)];
-    errors_ -= result.ok ? 0 : 1;
-    result = project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
-    errors_ += result.ok ? 0 : 1;
+    results_[static_cast<std::size_t>(row)] =
+        project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
 }
 
 void ProjectModel::WriteCell(int row, int column, std::string text, std::string utf8) {
@@ -333,7 +276,6 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
     results.reserve(members.size());
     for (const project::Member& member : members) {
         results.push_back(project::CalculateMember(member, parameters_));
-        errors_ += results.back().ok ? 0 : 1;
     }
     project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
                             std::make_move_iterator(members.end()));
@@ -358,8 +300,6 @@ std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count,
                                          std::make_move_iterator(last));
     project_.members.erase(first, last);
     const auto results = results_.begin() + static_cast<std::ptrdiff_t>(row);
-    errors_ -= static_cast<int>(std::count_if(results, results + static_cast<std::ptrdiff_t>(count),
-                                              [](const auto& r) { return !r.ok; }));
     results_.erase(results, results + static_cast<std::ptrdiff_t>(count));
     if (removedRows != nullptr) {
         const auto sheet = rows_.begin() + static_cast<std::ptrdiff_t>(row);

@@ -99,7 +99,8 @@ public:
     // The result of the member in row (0-based, in range).
     const project::MemberResult& Result(int row) const;
     const std::vector<project::MemberResult>& Results() const { return results_; }
-    int ErrorCount() const { return errors_; }
+    // The count of members that cannot be calculated.
+    int ErrorCount() const;
 
     // The Croatian message of a row in error, "Redak N, stupac …: message" (N: SheetRow);
     // empty for a row that calculates.
@@ -112,7 +113,8 @@ public:
     // After the table is written: every member takes its row in the written table.
     void NumberRowsAsWritten();
 
-    // The column of an input cell named by its CSV header (project::kColumn…), or -1.
+    // The column of an input cell named by its CSV header (project::kColumn…, in any case), or
+    // -1.
     static int ColumnOfName(std::string_view name);
     // The CSV header name (project::kColumn…) of an input column (0 … kInputColumns-1).
     static const char* ColumnName(int column);
@@ -174,8 +176,6 @@ signals:
 
 private:
     void Recalculate(int row);
-    void CalculateAll();
-    void CountErrors();
     int ErrorColumn(int row) const;
     QVariant ResultText(int row, int column) const;
 
@@ -183,7 +183,6 @@ private:
     std::shared_ptr<const calc::DesignParameters> parameters_;
     std::vector<project::MemberResult> results_;
     std::vector<int> rows_;  // each member's spreadsheet row (SheetRow)
-    int errors_ = 0;
     QUndoStack* undo_ = nullptr;
 };
 

@@ -23,7 +23,6 @@
 #include "ui/project_window/background_task.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
-#include "ui/project_window/replace_question.h"
 #include "ui/shared/document_export.h"
 #include "ui/shared/export_dialogs.h"
 #include "ui/shared/hr_text.h"

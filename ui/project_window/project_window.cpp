@@ -443,12 +443,10 @@ void ProjectWindow::PasteMembers() {
     undo_->push(
         new InsertMembersCommand(*model_, at, std::move(members), Hr("lijepljenje redaka"_w)));
     table_->setCurrentIndex(ViewIndex(at, ProjectModel::Oznaka));
-    if (model_->ErrorCount() > 0) {
-        for (int row = at; row < at + count; ++row) {
-            if (!model_->Result(row).ok) {
-                table_->setCurrentIndex(ViewIndex(row, ProjectModel::Oznaka));
-                break;
-            }
+    for (int row = at; row < at + count; ++row) {
+        if (!model_->Result(row).ok) {
+            table_->setCurrentIndex(ViewIndex(row, ProjectModel::Oznaka));
+            break;
         }
     }
 }

@@ -39,11 +39,14 @@ void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const conversion::E
     desktop.OpenDocument(platform::FromPath(done.file));
 }
 
-bool MayWriteReport(QWidget* owner, const conversion::ExportPlan& plan) {
+bool MayReplaceFile(QWidget* owner, const std::filesystem::path& file) {
     std::error_code ec;
-    const bool taken =
-        std::filesystem::exists(std::filesystem::symlink_status(plan.reportFile, ec));
-    return !plan.extensionAppended || !taken || AskYesNo(owner, ReplaceQuestion(plan.reportFile));
+    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    return !taken || AskYesNo(owner, ReplaceQuestion(file));
+}
+
+bool MayWriteReport(QWidget* owner, const conversion::ExportPlan& plan) {
+    return !plan.extensionAppended || MayReplaceFile(owner, plan.reportFile);
 }
 
 }  // namespace ui

@@ -29,6 +29,10 @@ conversion::WordExportResult ExportDocument(
 void ExportAndOpen(QWidget* owner, DesktopServices& desktop, const conversion::ExportPlan& plan,
                    const std::function<void(const std::filesystem::path& rtf)>& writeRtf);
 
+// True when file does not exist (nor a link of that name), or when the user answers Yes to
+// the replace question (ReplaceQuestion through AskYesNo, No the default).
+bool MayReplaceFile(QWidget* owner, const std::filesystem::path& file);
+
 // The save dialog asked about the name as typed; a name completed with an extension may hit
 // another file, which is replaced only when the user says so.
 bool MayWriteReport(QWidget* owner, const conversion::ExportPlan& plan);
