@@ -126,16 +126,11 @@ void PrintWritten(const Options& o, const std::vector<fs::path>& written) {
 std::optional<std::string> PlanReports(const TableOptions& t,
                                        const std::vector<std::string>& oznake,
                                        std::vector<fs::path>& names) {
-    std::error_code ec;
-    if (fs::exists(t.reportsFolder, ec) && !fs::is_directory(t.reportsFolder, ec)) {
-        return "Mapa za izvještaje nije mapa: " + t.reportsFolder.string();
-    }
-    fs::create_directories(t.reportsFolder, ec);
-    if (ec) {
-        return "Mapa za izvještaje ne može se napraviti: " + t.reportsFolder.string() + " (" +
-               ec.message() + ")";
+    if (auto refused = project::MakeReportFolder(t.reportsFolder)) {
+        return refused;
     }
     names = project::MemberReportNames(oznake, t.reportsFolder, "." + t.format);
+    std::error_code ec;
     if (!t.overwrite) {
         for (const auto& name : names) {
             if (fs::symlink_status(name, ec).type() != fs::file_type::not_found) {

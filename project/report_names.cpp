@@ -1,6 +1,7 @@
 #include "project/report_names.h"
 
 #include <string>
+#include <system_error>
 #include <unordered_set>
 
 #include "text/encoding.h"
@@ -62,6 +63,19 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
         names.push_back(folder / (name + std::string(extension)));
     }
     return names;
+}
+
+std::optional<std::string> MakeReportFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+        return "Mapa za izvještaje nije mapa: " + folder.string();
+    }
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        return "Mapa za izvještaje ne može se napraviti: " + folder.string() + " (" + ec.message() +
+               ")";
+    }
+    return std::nullopt;
 }
 
 }  // namespace project

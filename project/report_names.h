@@ -3,6 +3,7 @@
 // File names of the members' calculation reports, made from their names.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,10 @@ std::string MemberFileStem(std::string_view oznaka);
 std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::string>& oznake,
                                                      const std::filesystem::path& folder,
                                                      std::string_view extension);
+
+// Makes the folder of member reports with its parents, as both the command line and the project
+// window do before writing them. Nothing when it is a folder now; else the Croatian message
+// (UTF-8) naming the folder, and the system's reason when it could not be made.
+std::optional<std::string> MakeReportFolder(const std::filesystem::path& folder);
 
 }  // namespace project

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "project/report_names.h"
+#include "tests/support/test_files.h"
 #include "text/literal.h"
 
 namespace {
@@ -51,6 +52,30 @@ TEST(MemberReportNames, DuplicatesGetNumbers) {
         "/d/Zid.rtf",     "/d/zid (2).rtf", "/d/Zid (2) (2).rtf", "/d/Stup.rtf",
         "/d/Zid (3).rtf", "/d/element.rtf", "/d/element (2).rtf"};
     EXPECT_EQ(names, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The reports' folder is made with its parents; a file standing where the folder should be
+// stops the reports with a message naming it, and is left as it was.
+TEST(MakeReportFolder, MakesTheFolderOrNamesWhatStandsInItsWay) {
+    const test_support::TempFolder root("vs-report-folder");
+    EXPECT_EQ(project::MakeReportFolder(root / "a" / "izvjestaji"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(root / "a" / "izvjestaji"));
+    EXPECT_EQ(project::MakeReportFolder(root / "a" / "izvjestaji"), std::nullopt) << "it stands";
+
+    test_support::WriteBytes(root / "datoteka", "x");
+    EXPECT_EQ(project::MakeReportFolder(root / "datoteka"),
+              "Mapa za izvještaje nije mapa: " + (root / "datoteka").string());
+    EXPECT_EQ(test_support::Bytes(root / "datoteka"), "x");
+    const auto below = project::MakeReportFolder(root / "datoteka" / "izvjestaji");
+    ASSERT_TRUE(below.has_value());
+    EXPECT_EQ(below->rfind("Mapa za izvještaje ne može se napraviti: " +
+                               (root / "datoteka" / "izvjestaji").string() + " (",
+                           0),
+              0u);
 }
 
 }  // namespace

@@ -34,21 +34,6 @@ namespace {
 using namespace text::literals;
 namespace fs = std::filesystem;
 
-// Makes the member reports' folder when it does not exist yet, as the command line does.
-// Empty when the folder stands; otherwise the message that stops the reports before any
-// file is written.
-QString MakeReportFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
-        return Hr("Mapa za izvještaje nije mapa: "_w) + platform::FromPath(folder);
-    }
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
-        return Hr("Mapa za izvještaje ne može se napraviti: "_w) + platform::FromPath(folder);
-    }
-    return {};
-}
-
 // The summary's steps as the user sees them: the RTF, then its conversion by the office. The
 // office cannot be stopped midway, so "Odustani" only keeps the finished document unopened.
 TaskSteps SummarySteps(const conversion::ExportPlan& plan) {
@@ -127,8 +112,8 @@ void ProjectWindow::MemberReports() {
         return;
     }
     const fs::path folder = platform::ToPath(request->folder);
-    if (const QString refused = MakeReportFolder(folder); !refused.isEmpty()) {
-        ShowErrorMessage(this, refused);
+    if (const auto refused = project::MakeReportFolder(folder)) {
+        ShowErrorMessage(this, QString::fromStdString(*refused));
         return;
     }
     // The file type's extension, as the save dialog's type would complete a bare name.
