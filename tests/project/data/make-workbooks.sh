@@ -73,6 +73,17 @@ for name in tablica prazna bez-zaglavlja; do
   done
 done
 
+# The cell kinds a spreadsheet holds, as an engineer's CSV opened in LibreOffice Calc becomes
+# them (special numbers recognised, formulas evaluated): a date, a percentage, a time, formula
+# results (a number and an error) and a rich-text cell as text. vrste-excel.xlsx and
+# vrste-openpyxl.xlsx (make-xlsx-by-hand.py) hold the same cells as other writers save them.
+for type in ods xlsx; do
+  soffice -env:UserInstallation="$profile" --headless --convert-to "$type" \
+    --infilter="CSV:59,34,76,1,,1050,false,true,false,false,false,-1,true" \
+    --outdir "$work" vrste.csv >/dev/null
+  cp "$work/vrste.$type" .
+done
+
 # A workbook cut short, as a broken download leaves it.
 head -c 2000 tablica.xlsx >odrezana.xlsx
 
