@@ -1,7 +1,7 @@
 // Workbooks against CSV on the same building of 10,000 members: reading the member table from
 // .xlsx bytes and from CSV bytes, and writing the results table as an .xlsx workbook and as
 // CSV (each written whole to a file in the temporary folder, flushed as the program does).
-// Wall-clock times: a workbook is parsed in a child process.
+// Wall-clock times: a workbook is parsed by the helper program valdorin-sloj-workbook.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
