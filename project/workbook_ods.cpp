@@ -152,6 +152,7 @@ private:
 
     void CloseRow() {
         if (!cells_.empty()) {
+            grid_.CheckRoomFor(rowRepeat_ * cells_.size());
             for (std::size_t r = 0; r < rowRepeat_; ++r) {
                 for (const auto& [column, text] : cells_) {
                     grid_.Put(row_ + r, column, text);

@@ -17,6 +17,8 @@ void GridBuilder::Put(std::size_t row, std::size_t column, std::string text) {
     if (text.empty() && (row >= grid_.size() || column >= grid_[row].size())) {
         return;  // an empty cell past the filled ones adds nothing
     }
+    CheckRoomFor(1);
+    ++filled_;
     if (row >= grid_.size()) {
         grid_.resize(row + 1);
     }
@@ -25,6 +27,12 @@ void GridBuilder::Put(std::size_t row, std::size_t column, std::string text) {
         cells.resize(column + 1);
     }
     cells[column] = std::move(text);
+}
+
+void GridBuilder::CheckRoomFor(std::size_t cells) const {
+    if (cells > kMaxFilledCells - filled_) {
+        throw WorkbookError("Radna knjiga je oštećena ili prevelika za tablicu elemenata.");
+    }
 }
 
 WorkbookGrid ParseWorkbook(std::string_view bytes) {

@@ -17,15 +17,24 @@ namespace project {
 inline constexpr std::size_t kMaxSheetRows = 1048576;
 inline constexpr std::size_t kMaxSheetColumns = 16384;
 
+// More filled cells than a member table of a million rows holds: a damaged file (a few bytes of
+// an .ods can repeat a cell over a whole sheet).
+inline constexpr std::size_t kMaxFilledCells = 20000000;
+
 // Collects cells into a WorkbookGrid: rows and cells past the last filled one left out.
 class GridBuilder {
 public:
-    // The cell at zero-based `row`, `column`; throws WorkbookError past the largest sheet.
+    // The cell at zero-based `row`, `column`; throws WorkbookError past the largest sheet or
+    // past kMaxFilledCells.
     void Put(std::size_t row, std::size_t column, std::string text);
+    // Throws the same WorkbookError now when `cells` more filled cells would pass
+    // kMaxFilledCells (a repeated row checked before it is laid out).
+    void CheckRoomFor(std::size_t cells) const;
     WorkbookGrid Take() { return std::move(grid_); }
 
 private:
     WorkbookGrid grid_;
+    std::size_t filled_ = 0;
 };
 
 // A workbook part by its path in the archive, with workbook_xml::kPadding NUL bytes after it

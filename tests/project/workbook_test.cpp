@@ -241,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedWorkbook,
     testing::Values(Refused{"odrezana.xlsx", "nije radna knjiga"},
                     Refused{"prevelika.xlsx", "oštećena ili prevelika"},
+                    Refused{"ponovljena.ods", "oštećena ili prevelika"},
                     Refused{"izvan-datoteke.xlsx", "nije radna knjiga"},
                     Refused{"preko-kraja.xlsx", "nije radna knjiga"},
                     Refused{"prazna.xlsx", "Tablica je prazna"},

@@ -10,6 +10,9 @@ them out, so that the table reader is tested on workbooks LibreOffice does not m
                    pointing from the package root ("/xl/worksheets/sheet1.xml"), no shared
                    strings part, values in place of formulas (openpyxl keeps no formula results).
 
+ponovljena.ods is an .ods of a few hundred bytes whose one cell is repeated over a whole sheet
+(17 thousand million cells once unpacked).
+
 tablica-* hold the table of workbooks/tablica.csv; vrste-* the cell kinds of
 workbooks/vrste.csv as LibreOffice reads that file (a date, a percentage, a time, a formula
 result, an error). The results are committed; run this again only to change them.
@@ -268,6 +271,24 @@ def openpyxl_workbook(path, rows):
         ("[Content_Types].xml", content_types(2, False))])
 
 
+def repeated_ods(path):
+    content = (DECL + '<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:'
+               'xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+               'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.3">'
+               '<office:body><office:spreadsheet><table:table table:name="List1"><table:table-row '
+               'table:number-rows-repeated="1048576"><table:table-cell table:number-columns-'
+               'repeated="16384" office:value-type="string"><text:p>oznaka</text:p>'
+               '</table:table-cell></table:table-row></table:table></office:spreadsheet>'
+               '</office:body></office:document-content>')
+    with zipfile.ZipFile(path, "w") as archive:
+        info = zipfile.ZipInfo("mimetype", date_time=(2026, 12, 17, 12, 0, 0))
+        archive.writestr(info, "application/vnd.oasis.opendocument.spreadsheet")
+        info = zipfile.ZipInfo("content.xml", date_time=(2026, 12, 17, 12, 0, 0))
+        info.compress_type = zipfile.ZIP_DEFLATED
+        archive.writestr(info, content.encode("utf-8"))
+
+
+repeated_ods(os.path.join(HERE, "ponovljena.ods"))
 for name, rows in (("tablica", TABLICA), ("vrste", VRSTE)):
     excel_workbook(os.path.join(HERE, f"{name}-excel.xlsx"), rows)
     openpyxl_workbook(os.path.join(HERE, f"{name}-openpyxl.xlsx"), rows)
