@@ -71,7 +71,7 @@ TEST_F(ResultsRunTest, ReplacesAFileOnlyWithOverwrite) {
 
 TEST_F(ResultsRunTest, AWorkbookThatCannotBeReadWritesNothing) {
     for (const char* table :
-         {"odrezana.xlsx", "prazna.ods", "bez-zaglavlja.xlsx", "nepoznati-stil.ods"}) {
+         {"odrezana.xlsx", "prazna.ods", "bez-zaglavlja.xlsx", "ponovljena.ods"}) {
         const auto run =
             RunProgram(kCli, {"--table", (kWorkbooks / table).string(), "--results",
                               (dir_ / "r.xlsx").string(), "--summary", (dir_ / "z.rtf").string()});
