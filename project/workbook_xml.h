@@ -54,16 +54,23 @@ private:
     std::vector<Attribute> values_;
 };
 
-// Calls reader.Open(prefix, name, attributes), reader.Close(prefix, name) and
-// reader.Text(text) for the part's elements and text. `xml` holds the part followed by
-// kPadding NUL bytes (see Padded): the parser stops at them should a damaged part lead it past
-// its end. Throws a std::exception for XML that is not well formed.
+// A part as Parse takes it: followed by kPadding bytes of "\"'>" and a NUL. On a damaged part
+// the parser of liborcus 0.17 may skip blanks, a name or a quoted value past the end it was
+// given; each of those stops in the padding instead of running on into memory that is not the
+// part's (the helper process still holds any fault that gets further).
 inline constexpr std::size_t kPadding = 16;
 
 inline std::string Padded(std::string part) {
-    part.append(kPadding, '\0');
+    for (std::size_t i = 0; i + 1 < kPadding; i += 3) {
+        part += "\"'>";
+    }
+    part.append(kPadding - (kPadding - 1) / 3 * 3, '\0');
     return part;
 }
+
+// Calls reader.Open(prefix, name, attributes), reader.Close(prefix, name) and
+// reader.Text(text) for the part's elements and text; `padded` comes from Padded. Throws a
+// std::exception for XML that is not well formed.
 
 template <typename Reader>
 class Adapter : public orcus::sax_handler {
