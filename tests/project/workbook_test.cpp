@@ -141,6 +141,18 @@ project::WorkbookGrid FilledRows(project::WorkbookGrid grid) {
     return filled;
 }
 
+// What a CSV does not make, as LibreOffice writes it in an .ods: true/false, a currency (its
+// shown text), a number with a comment (its value; the comment is no part of the cell), a
+// repeated cell, merged cells, blanks and line breaks inside a text, a formula's text result;
+// empty rows repeated to the sheet's end and a second sheet add nothing.
+TEST(CellKinds, OdsCellsReadAsShown) {
+    const project::WorkbookGrid expected = {
+        {"provjereno", "da", "ne", "1.234,50 €", "16"},
+        {"XC2", "XC2", "spojeno", "", "Zid  Ž-1\ndrugi red\nkraj", "XC3"},
+    };
+    EXPECT_EQ(project::ReadWorkbookGrid(text::ReadFileBytes(kData / "vrste-rucno.ods")), expected);
+}
+
 // The results table written as a workbook (libxlsxwriter) reads back as its CSV twin does: the
 // same texts in the same cells (the CSV in the table's encoding, the workbook in UTF-8; the
 // workbook leaves a row free under the project rows).

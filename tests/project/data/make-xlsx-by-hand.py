@@ -10,6 +10,8 @@ them out, so that the table reader is tested on workbooks LibreOffice does not m
                    pointing from the package root ("/xl/worksheets/sheet1.xml"), no shared
                    strings part, values in place of formulas (openpyxl keeps no formula results).
 
+vrste-rucno.ods holds what LibreOffice writes for cells a CSV does not make: true/false, a
+currency, a comment on a cell, repeated and merged cells, blanks and a line break inside a text.
 ponovljena.ods is an .ods of a few hundred bytes whose one cell is repeated over a whole sheet
 (17 thousand million cells once unpacked).
 
@@ -271,6 +273,59 @@ def openpyxl_workbook(path, rows):
         ("[Content_Types].xml", content_types(2, False))])
 
 
+ODS_HEAD = ('<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:'
+            'office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+            'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:dc="http://purl.'
+            'org/dc/elements/1.1/" xmlns:calcext="urn:org:documentfoundation:names:experimental:'
+            'calc:xmlns:calcext:1.0" office:version="1.3"><office:body><office:spreadsheet>')
+
+
+def write_ods(path, content):
+    with zipfile.ZipFile(path, "w") as archive:
+        info = zipfile.ZipInfo("mimetype", date_time=(2026, 12, 17, 12, 0, 0))
+        archive.writestr(info, "application/vnd.oasis.opendocument.spreadsheet")
+        info = zipfile.ZipInfo("content.xml", date_time=(2026, 12, 17, 12, 0, 0))
+        info.compress_type = zipfile.ZIP_DEFLATED
+        archive.writestr(info, content.encode("utf-8"))
+
+
+def kinds_ods(path):
+    def cell(attributes, text, extra=""):
+        return (f'<table:table-cell {attributes}>{extra}<text:p>{text}</text:p>'
+                '</table:table-cell>')
+
+    rows = [
+        cell('office:value-type="string" calcext:value-type="string"', "provjereno") +
+        cell('office:value-type="boolean" office:boolean-value="true" '
+             'calcext:value-type="boolean"', "TRUE") +
+        cell('office:value-type="boolean" office:boolean-value="false" '
+             'calcext:value-type="boolean"', "FALSE") +
+        cell('office:value-type="currency" office:currency="EUR" office:value="1234.5" '
+             'calcext:value-type="currency"', "1.234,50 €") +
+        cell('office:value-type="float" office:value="16" calcext:value-type="float"', "16,00",
+             '<office:annotation><dc:creator>Ivana</dc:creator><text:p>provjeriti</text:p>'
+             '</office:annotation>'),
+        '<table:table-cell table:number-columns-repeated="2" office:value-type="string" '
+        'calcext:value-type="string"><text:p>XC2</text:p></table:table-cell>'
+        '<table:table-cell table:number-columns-spanned="2" office:value-type="string" '
+        'calcext:value-type="string"><text:p>spojeno</text:p></table:table-cell>'
+        '<table:covered-table-cell/>' +
+        cell('office:value-type="string" calcext:value-type="string"',
+             'Zid<text:s text:c="2"/>Ž-1</text:p><text:p>drugi <text:span>red</text:span>'
+             '<text:line-break/>kraj') +
+        cell('table:formula="of:=[.A1]" office:value-type="string" office:string-value="XC3" '
+             'calcext:value-type="string"', "XC3"),
+    ]
+    body = "".join(f"<table:table-row>{row}</table:table-row>" for row in rows)
+    write_ods(path, DECL + ODS_HEAD + '<table:table table:name="List1"><table:table-column '
+              f'table:number-columns-repeated="8"/>{body}<table:table-row table:number-rows-'
+              'repeated="1048574"><table:table-cell table:number-columns-repeated="1024"/>'
+              '</table:table-row></table:table><table:table table:name="List2"><table:table-row>'
+              '<table:table-cell office:value-type="string"><text:p>drugi list</text:p>'
+              '</table:table-cell></table:table-row></table:table></office:spreadsheet>'
+              '</office:body></office:document-content>')
+
+
 def repeated_ods(path):
     content = (DECL + '<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:'
                'xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
@@ -280,15 +335,11 @@ def repeated_ods(path):
                'repeated="16384" office:value-type="string"><text:p>oznaka</text:p>'
                '</table:table-cell></table:table-row></table:table></office:spreadsheet>'
                '</office:body></office:document-content>')
-    with zipfile.ZipFile(path, "w") as archive:
-        info = zipfile.ZipInfo("mimetype", date_time=(2026, 12, 17, 12, 0, 0))
-        archive.writestr(info, "application/vnd.oasis.opendocument.spreadsheet")
-        info = zipfile.ZipInfo("content.xml", date_time=(2026, 12, 17, 12, 0, 0))
-        info.compress_type = zipfile.ZIP_DEFLATED
-        archive.writestr(info, content.encode("utf-8"))
+    write_ods(path, content)
 
 
 repeated_ods(os.path.join(HERE, "ponovljena.ods"))
+kinds_ods(os.path.join(HERE, "vrste-rucno.ods"))
 for name, rows in (("tablica", TABLICA), ("vrste", VRSTE)):
     excel_workbook(os.path.join(HERE, f"{name}-excel.xlsx"), rows)
     openpyxl_workbook(os.path.join(HERE, f"{name}-openpyxl.xlsx"), rows)
