@@ -5,11 +5,12 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
-#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/existing_files.h"
 #include "cli/parameter_set.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
@@ -122,23 +123,35 @@ void PrintWritten(const Options& o, const std::vector<fs::path>& written) {
     std::cout << out << std::flush;
 }
 
-// The member reports' names, or the message that stops the run before anything is written.
-std::optional<std::string> PlanReports(const TableOptions& t,
-                                       const std::vector<std::string>& oznake,
-                                       std::vector<fs::path>& names) {
+// The summary and the results table the run writes, with their options.
+std::vector<PlannedFile> PlannedTableFiles(const TableOptions& t) {
+    std::vector<PlannedFile> files;
+    if (!t.summaryFile.empty()) {
+        files.push_back({conversion::PlanExport(t.summaryFile, 1).reportFile, "--summary"});
+    }
+    if (!t.resultsFile.empty()) {
+        files.push_back({t.resultsFile, "--results"});
+    }
+    return files;
+}
+
+// Makes the member reports' folder and names the reports; gives the message that stops the run
+// before anything is written (status 1 for a folder that cannot be made, kFileStandsStatus for
+// a report already there without --overwrite).
+std::optional<std::pair<std::string, int>> PlanReports(const Options& o,
+                                                       const std::vector<std::string>& oznake,
+                                                       std::vector<fs::path>& names) {
+    const TableOptions& t = o.table;
     if (auto refused = project::MakeReportFolder(t.reportsFolder)) {
-        return refused;
+        return std::pair{*refused, 1};
     }
     names = project::MemberReportNames(oznake, t.reportsFolder, "." + t.format);
-    std::error_code ec;
-    if (!t.overwrite) {
-        for (const auto& name : names) {
-            if (fs::symlink_status(name, ec).type() != fs::file_type::not_found) {
-                return "Izvještaj već postoji: " + name.string() +
-                       "\nNijedna datoteka nije zapisana; za zamjenu postojećih izvještaja "
-                       "dodajte --overwrite.";
-            }
-        }
+    std::vector<PlannedFile> files;
+    for (const auto& name : names) {
+        files.push_back({name, "--reports"});
+    }
+    if (auto stands = RefuseExistingFiles(files, o.overwrite)) {
+        return std::pair{*stands, kFileStandsStatus};
     }
     return std::nullopt;
 }
@@ -229,18 +242,6 @@ std::vector<report::MemberHeading> Headings(const project::Project& p,
     return headings;
 }
 
-// Whether something already stands under the results file's name (told on stderr): the run
-// then stops before anything is written, as for member reports.
-bool ResultsFileStands(const fs::path& file) {
-    std::error_code ec;
-    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) {
-        return false;
-    }
-    std::cerr << "Tablica rezultata već postoji: " << file.string()
-              << "\nNijedna datoteka nije zapisana; za zamjenu dodajte --overwrite.\n";
-    return true;
-}
-
 // Writes the results table (workbook or CSV); a failure is told on stderr and sets status.
 void WriteResults(const project::Project& project,
                   const std::vector<project::MemberResult>& results, const fs::path& file,
@@ -293,14 +294,15 @@ int RunTable(const Options& o) {
             calculatedNames.push_back(m.oznaka);
         }
     }
-    if (!t.resultsFile.empty() && !t.overwrite && ResultsFileStands(t.resultsFile)) {
-        return 1;
+    if (const auto stands = RefuseExistingFiles(PlannedTableFiles(t), o.overwrite)) {
+        std::cerr << *stands << "\n";
+        return kFileStandsStatus;
     }
     std::vector<fs::path> reportNames;
     if (!t.reportsFolder.empty()) {
-        if (const auto stop = PlanReports(t, calculatedNames, reportNames)) {
-            std::cerr << *stop << "\n";
-            return 1;
+        if (const auto stop = PlanReports(o, calculatedNames, reportNames)) {
+            std::cerr << stop->first << "\n";
+            return stop->second;
         }
     }
 
