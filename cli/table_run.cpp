@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -26,6 +28,7 @@
 #include "project/table_io.h"
 #include "report/calculation_report.h"
 #include "text/encoding.h"
+#include "text/trim.h"
 
 namespace cli {
 namespace {
@@ -97,17 +100,35 @@ bool IsWordFormat(const fs::path& file) {
 
 // Writes one document through writeRtf (conversion::WriteDocument); a failed conversion keeps the
 // RTF, named on stderr. Throws text::FileError when a file cannot be written.
+// With a clockLabel, the seconds of the conversion are shown on a terminal while it runs.
 conversion::WordExportResult WriteDocument(const fs::path& name,
                                            const std::function<void(const fs::path&)>& writeRtf,
-                                           ProgressBar& progress) {
+                                           ProgressBar& progress,
+                                           const std::string& clockLabel = {}) {
+    std::optional<StepClock> clock;
+    const auto converting = [&] {
+        if (!clockLabel.empty()) {
+            progress.Interrupt();
+            clock.emplace(clockLabel);
+        }
+    };
     const conversion::WordExportResult done =
-        conversion::WriteDocument(conversion::PlanExport(name, 1), writeRtf);
+        conversion::WriteDocument(conversion::PlanExport(name, 1), writeRtf, converting);
+    clock.reset();
     if (!done.converted) {
         progress.Interrupt();
         std::cerr << Cp1250ToUtf8(conversion::FallbackReasonLine(done)) << " "
                   << Cp1250ToUtf8(conversion::kSavedAsRtfLine) << " " << done.file.string() << "\n";
     }
     return done;
+}
+
+// What the clock of the summary's conversion says: "Zbirni izvještaj: pretvaranje u PDF
+// (LibreOffice Writer)".
+std::string SummaryClockLabel(const fs::path& summary) {
+    const std::string type = text::UpperAscii(
+        conversion::PlanExport(summary, 1).reportFile.extension().string().substr(1));
+    return "Zbirni izvještaj: pretvaranje u " + type + " (LibreOffice Writer)";
 }
 
 // The full path of every file written, one a line after the members' lines, as a
@@ -330,9 +351,11 @@ int RunTable(const Options& o) {
     std::vector<fs::path> written;
     bool keptAsRtf = false;
     const auto write = [&](const fs::path& name,
-                           const std::function<void(const fs::path&)>& writeRtf) {
+                           const std::function<void(const fs::path&)>& writeRtf,
+                           const std::string& clockLabel = {}) {
         try {
-            const conversion::WordExportResult done = WriteDocument(name, writeRtf, progress);
+            const conversion::WordExportResult done =
+                WriteDocument(name, writeRtf, progress, clockLabel);
             written.push_back(done.file);
             keptAsRtf = keptAsRtf || !done.converted;
         } catch (const std::exception& e) {
@@ -343,10 +366,13 @@ int RunTable(const Options& o) {
         progress.Step();
     };
     if (summary) {
-        write(t.summaryFile, [&](const fs::path& file) {
-            project::WriteSummaryReport(table.project, results, date, file,
-                                        parameters.load.set.get());
-        });
+        write(
+            t.summaryFile,
+            [&](const fs::path& file) {
+                project::WriteSummaryReport(table.project, results, date, file,
+                                            parameters.load.set.get());
+            },
+            SummaryClockLabel(t.summaryFile));
         WarnSummaryWithFailures(results, progress);
     }
     if (!t.resultsFile.empty()) {
