@@ -83,6 +83,25 @@ TEST_F(ResultsRunTest, AWorkbookThatCannotBeReadWritesNothing) {
     }
 }
 
+// A name made of digits stays text in the workbook (a number cell would show 1.23457E+15),
+// while the diameter beside it is a number cell.
+TEST_F(ResultsRunTest, NameOfSixteenDigitsStaysAText) {
+    const fs::path table = dir_ / "t.csv";
+    std::ofstream(table, std::ios::binary)
+        << "oznaka;razredi;promjer\r\n1234567890123456;XC1;16\r\n";
+    const auto run =
+        RunProgram(kCli, {"--table", table.string(), "--results", (dir_ / "r.xlsx").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sheet = RunProgram(
+        "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/worksheets/sheet1.xml"});
+    ASSERT_EQ(sheet.status, 0);
+    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"A2\" t=\"s\">"));
+    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"C2\"><v>16</v>"));
+    const auto strings = RunProgram(
+        "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/sharedStrings.xml"});
+    EXPECT_THAT(strings.out, HasSubstr(">1234567890123456<"));
+}
+
 // A text file under a workbook's name is no workbook: it is refused, and nothing is written.
 TEST_F(ResultsRunTest, ATextFileNamedLikeAWorkbookIsRefused) {
     for (const char* name : {"tablica.xls", "tablica.xlsx", "tablica.ods"}) {
