@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include <cstdint>
 #include <cstdlib>
-
 #include <filesystem>
-#include <string>
-
-#include <xlsxwriter.h>
-
 #include <optional>
+#include <string>
 
 #include "project/csv.h"
 #include "project/member.h"
