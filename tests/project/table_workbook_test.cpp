@@ -99,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "80;"
                    "XC2;25\r\n",
                    {"<c r=\"C2\"><v>25</v></c>"},
-                   {"<c r=\"A2\""}}),
+                   {"<c r=\"A2\""}},
+        // A column of the engineer's own, kept after the eight the table always writes.
+        SavedTable{
+            "KeptUnknownColumn",
+            "oznaka;razredi;promjer;napomena\r\nZid;XC1;12;vidi nacrt 3\r\nStup;XC3;16;7\r\n",
+            {"<c r=\"C2\"><v>12</v></c>", "<c r=\"I3\"><v>7</v></c>"},
+            {"<c r=\"I2\""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TableWorkbookFile, UnwritableFolderIsAFileErrorAndLeavesNothing) {

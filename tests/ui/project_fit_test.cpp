@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -59,12 +60,37 @@ TEST(ProjectWindowOnALaptop, FitsTheScreenAndScrollsToTheLastColumn) {
 // The name pane at the left and the results pane (governing class, c_nom, c_nom to links) at the
 // right stay where they are as the table scrolls; every other column scrolls into the room
 // between them.
-TEST(ProjectWindowOnALaptop, NameAndCoverStayInViewWhateverColumnIsScrolledTo) {
+// The sample building as it is, and with a column of the engineer's own ("napomena") that the
+// table keeps after its result columns.
+class FrozenPanesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FrozenPanesTest, NameAndCoverStayInViewWhateverColumnIsScrolledTo) {
     QTemporaryDir dir;
     uitest::MessageRecorder boxes;
     uitest::FakeDesktop desktop;
     ui::ProjectWindow window(desktop, dir.filePath(QStringLiteral("settings.ini")));
-    ASSERT_TRUE(window.LoadFile(QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.csv")));
+    QString file = QStringLiteral(VS_SOURCE_DIR "/resources/primjer-zgrada.csv");
+    if (const QString extra = QString::fromLatin1(GetParam()); !extra.isEmpty()) {
+        QFile sample(file);
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = sample.readAll().split('\n');
+        bool below = false;
+        for (QByteArray& line : lines) {
+            below = below || line.startsWith("Oznaka;");
+            if (below && line.trimmed().size() > 0) {
+                line.replace("\r", "")
+                    .append(line.startsWith("Oznaka;") ? ";" + extra.toLatin1() : ";vidi nacrt")
+                    .append("\r");
+            }
+        }
+        file = dir.filePath(QStringLiteral("zgrada.csv"));
+        QFile copy(file);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(lines.join('\n'));
+    }
+    ASSERT_TRUE(window.LoadFile(file));
+    ASSERT_EQ(window.Model().columnCount(),
+              ui::ProjectModel::kColumnCount + (QString::fromLatin1(GetParam()).isEmpty() ? 0 : 1));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTableView& table = window.Table();
@@ -142,5 +168,7 @@ TEST(ProjectWindowOnALaptop, NameAndCoverStayInViewWhateverColumnIsScrolledTo) {
     EXPECT_EQ(results->rowViewportPosition(last.row()), table.rowViewportPosition(last.row()));
     EXPECT_TRUE(boxes.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, FrozenPanesTest, ::testing::Values("", "napomena"));
 
 }  // namespace
