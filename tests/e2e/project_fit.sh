@@ -35,14 +35,26 @@ frame_fits 1366 768 || fail "the window hangs off the 1366x768 screen: $x,$y ${w
 
 xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_project_1366x768_openbox.png"
 
+# A shot taken once the window has stopped repainting (two shots alike, a busy machine too)
+# and, given a second file, once it differs from that one.
+settled_shot() {
+    shot "$1"
+    for _ in $(seq 50); do
+        sleep 0.2
+        shot "$1.next"
+        if cmp -s "$1" "$1.next" && { [[ -z "${2:-}" ]] || ! cmp -s "$1" "$2"; }; then
+            return 0
+        fi
+        mv "$1.next" "$1"
+    done
+}
 # The last columns are reached by the keyboard: End moves to the row's last cell (c_nom, in
 # the results pane), two steps left the minimum strength class, and the table scrolls to it
 # (the screen changes).
 xdotool windowfocus --sync "$window"
-shot "$work/start.ppm"
+settled_shot "$work/start.ppm"
 xdotool key End Left Left
-sleep 0.5
-shot "$work/end.ppm"
+settled_shot "$work/end.ppm" "$work/start.ppm"
 cmp -s "$work/start.ppm" "$work/end.ppm" && fail "the table did not scroll to its last column"
 pnmtopng "$work/end.ppm" >"$out/e2e_project_1366x768_last_column.png"
 
