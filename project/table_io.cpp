@@ -29,6 +29,9 @@ constexpr std::size_t kAlwaysWrittenColumns = 8;
 constexpr const char* kProjectKey = "projekt";
 constexpr const char* kAuthorKey = "autor";
 constexpr const char* kParametersKey = "parametri";
+// The row a results table writes above its header naming the parameter set it was calculated
+// with (its header key): read past, as the set a table uses is named by its parametri row.
+constexpr const char* kSetNameKey = "skupparametara";
 
 std::string* Cell(Member& m, std::size_t column) {
     std::string* const cells[] = {&m.oznaka,   &m.razredi,   &m.promjer,    &m.odstupanje,
@@ -100,6 +103,12 @@ const std::vector<std::pair<std::string, int>>& HeaderKeys() {
                            static_cast<int>(i));
         }
         for (const char* title : kResultColumnTitles) {
+            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+        }
+        for (const char* title : {kUsedDeviationTitle, kMessageTitle}) {
+            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+        }
+        for (const char* title : kFormerResultColumnTitles) {
             k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
         }
         for (const char* key : kDeviationKeys) {
@@ -205,7 +214,8 @@ const char* MetaKey(std::string_view key) {
 }
 
 bool IsMetaRow(const std::vector<std::string>& record) {
-    return MetaKey(HeaderKey(record.front())) != nullptr;
+    const std::string key = HeaderKey(record.front());
+    return MetaKey(key) != nullptr || key == kSetNameKey;
 }
 
 // The project field a project/author/parametri row or JSON key (MetaKey) fills.
@@ -299,8 +309,8 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
     }
     for (std::size_t i = 0; i < h; ++i) {
-        if (!AllBlank(records[i])) {
-            const char* key = MetaKey(HeaderKey(records[i][0]));
+        const char* key = AllBlank(records[i]) ? nullptr : MetaKey(HeaderKey(records[i][0]));
+        if (key != nullptr) {
             MetaField(table.project, key) =
                 records[i].size() > 1 ? TakeField(split, i, 1, key, table.project.notes, true) : "";
         }
@@ -615,6 +625,16 @@ std::filesystem::path ParametersFile(const Project& project,
     // Cells are Windows-1250; file names on this system are UTF-8.
     const std::filesystem::path file(text::Cp1250ToUtf8(name));
     return file.is_absolute() ? file : tableFile.parent_path() / file;
+}
+
+std::string_view ColumnTitle(std::string_view column) {
+    static_assert(kInputColumnTitles.size() == kColumns.size());
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (column == kColumns[c]) {
+            return kInputColumnTitles[c];
+        }
+    }
+    return column;
 }
 
 std::vector<std::string_view> ColumnNames(const Project& project) {

@@ -87,6 +87,21 @@ std::string DiameterValue(const TRezultatProracuna& r) {
     return r.Natega > 0 ? calc::TenthsText(r.PromjerNatege) + " mm" : calc::Millimetres(r.Promjer);
 }
 
+std::string PrestressedValue(const TRezultatProracuna& r) {
+    if (r.KabelA > 0) {
+        std::string duct = std::to_string(r.KabelA);
+        if (r.KabelB > 0) {
+            duct += "x" + std::to_string(r.KabelB);
+        }
+        return "da (kabelska cijev " + duct + ")";
+    }
+    if (r.Natega > 0) {
+        return "da (natega, " + std::string(calc::TendonKindName(r.Natega)) + " " +
+               calc::TenthsText(r.PromjerNatege) + ")";
+    }
+    return std::string(YesNo(r.JePrednapeti));
+}
+
 std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r) {
     if (!HasOwnValues(r)) {
         return std::nullopt;
