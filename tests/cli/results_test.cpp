@@ -39,15 +39,17 @@ TEST_F(ResultsRunTest, WritesAWorkbookAndACsv) {
     }
     EXPECT_EQ(Bytes(dir_ / "rezultati.xlsx").substr(0, 4), std::string("PK\x03\x04", 4));
     EXPECT_THAT(Bytes(dir_ / "rezultati.csv"),
-                HasSubstr("oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;"
-                          "temelj;mjerodavni razred;"));
+                HasSubstr("skup parametara;EN 1992-1-1 preporučene vrijednosti\r\n"
+                          "Oznaka;Razredi izloženosti;Promjer (mm);Δc,dev (mm);Vijek 100 g.;"
+                          "Smanjenje;Prednapeto;Temelj;Mjerodavni;"));
     EXPECT_THAT(Files(dir_), ElementsAre("rezultati.csv", "rezultati.xlsx"));
-    // Below the project row and a blank row, the header stays in view when scrolling.
+    // Below the project and parameter set rows and a blank row, the header stays in view when
+    // scrolling.
     const auto sheet =
         RunProgram("/usr/bin/env",
                    {"unzip", "-p", (dir_ / "rezultati.xlsx").string(), "xl/worksheets/sheet1.xml"});
     ASSERT_EQ(sheet.status, 0);
-    EXPECT_THAT(sheet.out, HasSubstr("<pane ySplit=\"3\" topLeftCell=\"A4\""));
+    EXPECT_THAT(sheet.out, HasSubstr("<pane ySplit=\"4\" topLeftCell=\"A5\""));
     EXPECT_THAT(sheet.out, HasSubstr("state=\"frozen\""));
 }
 
