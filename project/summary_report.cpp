@@ -23,8 +23,8 @@ using report::RtfCell;
 // calculation report's tables end. Each is as narrow as its bold 7 pt header (two-word headers
 // on two lines) and its 8 pt values allow without breaking a word; the member's name takes
 // what is left.
-constexpr int kEdges[] = {1180, 1870, 2555, 3210, 3925, 4540, 5255,
-                          6110, 6700, 7365, 8040, 8600, 9300};
+constexpr int kEdges[] = {1230, 1920, 2600, 3250, 3960, 4570, 5280,
+                          6130, 6715, 7390, 8060, 8610, 9300};
 constexpr std::size_t kLast = std::size(kEdges) - 1;
 
 // Whether the record's largest aggregate is above its set's limit (c_min,b increased).
@@ -149,8 +149,12 @@ std::string OneLine(const std::string& message) {
 }
 
 // The diameter c_min,b starts from: the bar's, "2×25" for a bundle of two 25 mm bars, a
-// tendon's with its decimal ("15,7").
+// tendon's with its decimal ("15,7"), the duct's ("cijev 60x40") for a post-tensioned member.
 std::string BarDiameter(const TRezultatProracuna& r) {
+    if (r.KabelA > 0) {
+        std::string duct = "cijev " + std::to_string(r.KabelA);
+        return r.KabelB > 0 ? duct + "x" + std::to_string(r.KabelB) : duct;
+    }
     if (r.Natega > 0) {
         return calc::TenthsText(r.PromjerNatege);
     }

@@ -37,7 +37,7 @@ void AddRtfListItem(text::LineList& lines, std::string_view item) {
 
 void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bool header) {
     std::string definition =
-        header ? "\\trowd\\trgaph80\\trleft0\\trhdr" : "\\trowd\\trgaph80\\trleft0";
+        header ? "\\trowd\\trgaph70\\trleft0\\trhdr" : "\\trowd\\trgaph70\\trleft0";
     std::string contents;
     for (const RtfCell& cell : cells) {
         definition.append(kCellBorders);
