@@ -102,15 +102,20 @@ std::vector<std::pair<std::string, std::string>> ResultsTitleRows(
     return rows;
 }
 
-std::vector<std::string> MemberColumnTitles(const std::vector<std::string_view>& columns) {
+std::vector<std::string> MemberColumnTitles(const Project& project,
+                                            const std::vector<std::string_view>& columns) {
     std::vector<std::string> titles;
     for (const auto name : columns) {
         titles.emplace_back(ColumnTitle(name));
     }
+    for (const auto& name : project.extraColumns) {
+        titles.push_back(CellUtf8(project.notes, "", name));
+    }
     return titles;
 }
 
-std::vector<std::string> ShownMemberCells(const std::vector<std::string_view>& columns,
+std::vector<std::string> ShownMemberCells(const Project& project,
+                                          const std::vector<std::string_view>& columns,
                                           const Member& member, const MemberResult* result) {
     const bool prestressingSteel =
         result != nullptr && result->ok && (result->record.KabelA > 0 || result->record.Natega > 0);
@@ -123,6 +128,11 @@ std::vector<std::string> ShownMemberCells(const std::vector<std::string_view>& c
             cells.push_back(CellUtf8(member.notes, columns[c], typed[c]));
         }
     }
+    // The columns the program does not use, after its own, as they were read.
+    const auto extra = ExtraCells(project, member);
+    for (std::size_t k = 0; k < extra.size(); ++k) {
+        cells.push_back(CellUtf8(member.notes, project.extraColumns[k], extra[k]));
+    }
     return cells;
 }
 
@@ -133,14 +143,15 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
         out += CsvRow({label, value});
     }
     const std::vector<std::string_view> columns = ColumnNames(project);
-    std::vector<std::string> header = MemberColumnTitles(columns);
+    std::vector<std::string> header = MemberColumnTitles(project, columns);
     for (auto& name : ResultHeaders()) {
         header.push_back(std::move(name));
     }
     out += CsvRow(header);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         const MemberResult* result = i < results.size() ? &results[i] : nullptr;
-        std::vector<std::string> row = ShownMemberCells(columns, project.members[i], result);
+        std::vector<std::string> row =
+            ShownMemberCells(project, columns, project.members[i], result);
         const auto cells = result != nullptr ? ResultCells(*result)
                                              : std::vector<ResultCell>(ResultHeaders().size());
         for (const auto& cell : cells) {

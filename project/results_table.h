@@ -40,13 +40,17 @@ std::vector<std::pair<std::string, std::string>> ResultsTitleRows(
     const Project& project, const calc::DesignParameters* parameters);
 
 // The titles (UTF-8) of the member columns `columns` (ColumnNames of the project): the window's
-// titles with their units (ColumnTitle), which the table reader takes as their columns.
-std::vector<std::string> MemberColumnTitles(const std::vector<std::string_view>& columns);
+// titles with their units (ColumnTitle), which the table reader takes as their columns; then
+// the columns the program does not use (Project::extraColumns) as they were read.
+std::vector<std::string> MemberColumnTitles(const Project& project,
+                                            const std::vector<std::string_view>& columns);
 
-// The member's cells under `columns` as the results table shows them (UTF-8): as typed, but
-// the prednapeto cell of a calculated member with a duct or a tendon says that it is
-// prestressed and by what ("da (kabelska cijev 90x40)"). result may be null.
-std::vector<std::string> ShownMemberCells(const std::vector<std::string_view>& columns,
+// The member's cells under `columns`, then under the columns the program does not use, as the
+// results table shows them (UTF-8): as typed, but the prednapeto cell of a calculated member
+// with a duct or a tendon says that it is prestressed and by what ("da (kabelska cijev
+// 90x40)"). result may be null.
+std::vector<std::string> ShownMemberCells(const Project& project,
+                                          const std::vector<std::string_view>& columns,
                                           const Member& member, const MemberResult* result);
 
 // The results table as CSV: ";" separated, UTF-8 with a byte-order mark (the titles hold Δ,

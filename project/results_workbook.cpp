@@ -117,7 +117,7 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     ++row;
     const std::vector<std::string_view> columns = ColumnNames(project);
     lxw_col_t col = 0;
-    for (const auto& title : MemberColumnTitles(columns)) {
+    for (const auto& title : MemberColumnTitles(project, columns)) {
         out.Text(row, col++, title, true);
     }
     for (const auto& name : ResultHeaders()) {
@@ -128,11 +128,14 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
         ++row;
         col = 0;
         const MemberResult* result = i < results.size() ? &results[i] : nullptr;
-        for (const auto& cell : ShownMemberCells(columns, project.members[i], result)) {
-            if (const auto number = PlainNumber(cell)) {
-                out.Number(row, col++, *number, cell.size(), false);
+        const auto cells = ShownMemberCells(project, columns, project.members[i], result);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            // The columns the program does not use (after its own) stay texts, kept as typed.
+            const auto number = c < columns.size() ? PlainNumber(cells[c]) : std::nullopt;
+            if (number) {
+                out.Number(row, col++, *number, cells[c].size(), false);
             } else {
-                out.Text(row, col++, cell);
+                out.Text(row, col++, cells[c]);
             }
         }
         if (result == nullptr) {
