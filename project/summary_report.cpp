@@ -8,6 +8,7 @@
 #include "calc/lengths.h"
 #include "calc/parameters.h"
 #include "project/cell_notes.h"
+#include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
 #include "text/literal.h"
@@ -152,8 +153,7 @@ std::string OneLine(const std::string& message) {
 // tendon's with its decimal ("15,7"), the duct's ("cijev 60x40") for a post-tensioned member.
 std::string BarDiameter(const TRezultatProracuna& r) {
     if (r.KabelA > 0) {
-        std::string duct = "cijev " + std::to_string(r.KabelA);
-        return r.KabelB > 0 ? duct + "x" + std::to_string(r.KabelB) : duct;
+        return "cijev " + report::DuctSize(r);
     }
     if (r.Natega > 0) {
         return calc::TenthsText(r.PromjerNatege);

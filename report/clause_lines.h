@@ -27,6 +27,9 @@ void AddLinkResultRow(text::LineList& lines, const TRezultatProracuna& r);
 std::string DiameterLabel(const TRezultatProracuna& r);
 std::string DiameterValue(const TRezultatProracuna& r);
 
+// The duct's size as typed in a table, without its unit: "60" or "90x40".
+std::string DuctSize(const TRezultatProracuna& r);
+
 // The value of the "Prednapeti element" row (Windows-1250): "da (kabelska cijev 90x40)" for a
 // post-tensioned duct, "da (natega, uže 15,7)" for a pretensioned tendon (its diameter in mm),
 // else "da" or "ne" as the prestressed input says.
