@@ -3,6 +3,7 @@
 #include "calc/cover_calculation.h"
 #include "project/csv.h"
 #include "project/table_io.h"
+#include "text/encoding.h"
 #include "text/file_io.h"
 #include "text/trim.h"
 
@@ -17,6 +18,11 @@ ResultCell Number(int value, bool strong = false) {
 
 ResultCell Text(std::string value) {
     return {std::nullopt, std::move(value), false};
+}
+
+// A text of the calculation's record (Windows-1250) as a result cell.
+ResultCell RecordText(std::string_view cp1250) {
+    return Text(text::Cp1250ToUtf8(cp1250));
 }
 
 struct ResultColumn {
@@ -37,7 +43,7 @@ ResultCell LinksCover(const MemberResult& r) {
 
 // The result columns in their written order.
 const ResultColumn kResultColumns[] = {
-    {"mjerodavni razred", [](const MemberResult& r) { return Text(r.governing); }},
+    {"mjerodavni razred", [](const MemberResult& r) { return RecordText(r.governing); }},
     {"razred konstrukcije", StructuralClass},
     {"c_min,dur [mm]", [](const MemberResult& r) { return Number(r.record.CminDur); }},
     {"c_min,b [mm]", [](const MemberResult& r) { return Number(r.record.CminB); }},
@@ -46,7 +52,7 @@ const ResultColumn kResultColumns[] = {
     {"c_nom spona [mm]", LinksCover},
     // The strength class the cover relies on, as the calculation gives it.
     {"min. razred betona",
-     [](const MemberResult& r) { return Text(r.record.PotrebniRazredBetona); }},
+     [](const MemberResult& r) { return RecordText(r.record.PotrebniRazredBetona); }},
 };
 
 constexpr const char* kMessageHeader = "poruka";
@@ -116,7 +122,7 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
         }
         out += CsvRow(row);
     }
-    return out;
+    return EncodeCsv(project.encoding, out);
 }
 
 bool IsResultsWorkbookName(const std::filesystem::path& file) {

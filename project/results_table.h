@@ -12,7 +12,7 @@
 
 namespace project {
 
-// One result cell: a whole number of millimetres, or a text (Windows-1250); `strong` marks
+// One result cell: a whole number of millimetres, or a text (UTF-8); `strong` marks
 // the cell a reader looks for first (c_nom). Empty text and no number for a failed member.
 struct ResultCell {
     std::optional<int> number;
@@ -27,9 +27,10 @@ std::vector<std::string> ResultHeaders();
 // message ("stupac <column>: <message>") in the last column.
 std::vector<ResultCell> ResultCells(const MemberResult& result);
 
-// The results table as CSV in the form FormatCsv writes a member table (";", Windows-1250,
-// CR LF, the project and author rows above the header), the result columns after the
-// member's. results[i] belongs to project.members[i]; a missing result gives empty cells.
+// The results table as CSV in the form FormatCsv writes a member table (";", the table's
+// encoding as EncodeCsv gives it, CR LF, the project and author rows above the header), the result
+// columns after the member's. results[i] belongs to project.members[i]; a missing result gives
+// empty cells.
 std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results);
 
 // Whether the results file is written as a workbook: its name ends with ".xlsx", in any case.

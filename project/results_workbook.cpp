@@ -65,12 +65,12 @@ class SheetWriter {
 public:
     SheetWriter(lxw_worksheet* sheet, lxw_format* bold) : sheet_(sheet), bold_(bold) {}
 
-    void Text(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong = false) {
-        Widen(col, Write(row, col, cp1250, strong));
+    void Text(lxw_row_t row, lxw_col_t col, const std::string& utf8, bool strong = false) {
+        Widen(col, Write(row, col, utf8, strong));
     }
     // A text that may run on over the empty cells to its right: it widens no column.
-    void Spill(lxw_row_t row, lxw_col_t col, const std::string& cp1250) {
-        Write(row, col, cp1250, false);
+    void Spill(lxw_row_t row, lxw_col_t col, const std::string& utf8) {
+        Write(row, col, utf8, false);
     }
     void Number(lxw_row_t row, lxw_col_t col, double value, std::size_t shown, bool strong) {
         worksheet_write_number(sheet_, row, col, value, strong ? bold_ : nullptr);
@@ -87,11 +87,10 @@ public:
 
 private:
     // Gives the characters written.
-    std::size_t Write(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong) {
-        if (cp1250.empty()) {
+    std::size_t Write(lxw_row_t row, lxw_col_t col, const std::string& utf8, bool strong) {
+        if (utf8.empty()) {
             return 0;
         }
-        const std::string utf8 = text::Cp1250ToUtf8(cp1250);
         worksheet_write_string(sheet_, row, col, utf8.c_str(), strong ? bold_ : nullptr);
         return Characters(utf8);
     }

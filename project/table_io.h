@@ -7,9 +7,8 @@
 // bytes begin with) under the same header and row rules as the CSV. Columns are found by header
 // name in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
 // project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
-// its result columns ("c_nom (mm)", …) are passed over. A table read from UTF-8 (or a workbook)
-// keeps letters that Windows-1250 lacks in cell notes (cell_notes.h). A table with its header
-// alone has no members.
+// its result columns ("c_nom (mm)", …) are passed over. Cells come back as UTF-8 whatever the
+// file's encoding, so every letter typed is kept. A table with its header alone has no members.
 
 #include <filesystem>
 #include <stdexcept>
@@ -45,7 +44,7 @@ TableRows ReadTableRows(const std::filesystem::path& file);
 
 // Reads a table from its bytes; bytes that begin as a zip archive (or an old binary workbook)
 // are read as a workbook, else `json` chooses the JSON reader, else CSV. Cell texts come back
-// as Windows-1250. Throws TableError.
+// as UTF-8. Throws TableError.
 Project ParseTable(std::string_view bytes, bool json);
 
 // Reads the file (a workbook when its name ends with ".xlsx", ".ods" or ".xls" or its bytes
@@ -63,18 +62,23 @@ const std::string* CellByName(const Member& member, std::string_view column);
 // its members these same numbers (TableRows::rows).
 int SpreadsheetRow(const Project& project, std::size_t member);
 
-// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250
-// (UTF-8, with its byte-order mark when it had one, for a table read as UTF-8: Project::encoding;
-// each cell's exact text as read where it still holds), CR LF, a header row of the kColumn names,
-// fields quoted where needed. The eight columns from oznaka to temelj are always written; an
-// optional column (ploca ... spone) when the table was read with it (Project::keptColumns, even
-// with every cell empty) or some member's cell in it is not empty. The project
-// name, author and parameter file, when not empty, ride on rows that ParseTable gives back into
-// Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
+// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, in the encoding
+// the table was read in (Project::encoding; a Windows-1250 table holding letters the code page
+// lacks is written as UTF-8 with the byte-order mark: EncodeCsv), CR LF, a header row of the
+// kColumn names, fields quoted where needed. The eight columns from oznaka to temelj are always
+// written; an optional column (ploca ... spone) when the table was read with it
+// (Project::keptColumns, even with every cell empty) or some member's cell in it is not empty. The
+// project name, author and parameter file, when not empty, ride on rows that ParseTable gives back
+// into Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
 // "parametri;<file>" (two cells each, so a spreadsheet shows them above the table). When
 // reading, such rows are recognised by their first cell before the header row only, in any
 // case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
+
+// A CSV text (UTF-8) as a table of that encoding is written: Windows-1250 where it holds every
+// letter, else (and for a table read as UTF-8 with its mark) UTF-8 with the byte-order mark;
+// UTF-8 without the mark for a table read so.
+std::string EncodeCsv(TextEncoding encoding, const std::string& utf8);
 
 // The design parameter file a table names (Project::parametri), a relative name taken from the
 // folder of tableFile; empty when the table names none.
@@ -86,7 +90,7 @@ std::filesystem::path ParametersFile(const Project& project,
 // it or some member uses it).
 std::vector<std::string_view> ColumnNames(const Project& project);
 
-// The member's cell texts (Windows-1250) under the column names `columns` (ColumnNames of its
+// The member's cell texts (UTF-8) under the column names `columns` (ColumnNames of its
 // project, worked out once for the whole table), in their order; empty under an unknown name.
 std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& columns,
                                           const Member& member);

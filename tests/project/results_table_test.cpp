@@ -12,9 +12,9 @@ using namespace text::literals;
 
 project::Project SmallProject() {
     project::Project p;
-    p.projekt = "Garaža; blok B"_w;
+    p.projekt = "Garaža; blok B";
     project::Member ploca;
-    ploca.oznaka = "Ploča"_w;
+    ploca.oznaka = "Ploča";
     ploca.razredi = "XC4, XF1";
     ploca.promjer = "12";
     ploca.vijek100 = "da";

@@ -31,17 +31,17 @@ TEST_P(SavedWorkbook, GivesTheMembersOfTheSameTableAsCsv) {
     // a person sees it, the text cell "14", the number 1, Croatian letters.
     const auto& m = book.project.members;
     ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(book.project.projekt, "Stambena zgrada Trešnjevka"_w);
-    EXPECT_EQ(book.project.autor, "Ivana Đurić"_w);
-    EXPECT_EQ(m[0].oznaka, "Temeljna ploča"_w);
+    EXPECT_EQ(book.project.projekt, "Stambena zgrada Trešnjevka");
+    EXPECT_EQ(book.project.autor, "Ivana Đurić");
+    EXPECT_EQ(m[0].oznaka, "Temeljna ploča");
     EXPECT_EQ(m[0].promjer, "16");
     EXPECT_EQ(m[0].temelj, "tlo");
-    EXPECT_EQ(m[1].oznaka, "Greda „G-1“"_w);
+    EXPECT_EQ(m[1].oznaka, "Greda „G-1“");
     EXPECT_EQ(m[1].odstupanje, "10.5");
     EXPECT_EQ(m[1].vijek100, "da");
     EXPECT_EQ(m[2].promjer, "14");
     EXPECT_EQ(m[2].smanjenje, "1");
-    EXPECT_EQ(m[3].oznaka, "Žardinijera"_w);
+    EXPECT_EQ(m[3].oznaka, "Žardinijera");
     EXPECT_EQ(m[3].prednapeto, "ne");
     EXPECT_EQ(book.rows, (std::vector<int>{5, 6, 7, 9}));
 }
