@@ -110,7 +110,7 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         std::vector<std::string> row;
         for (const auto cell : MemberCells(columns, project.members[i])) {
-            row.emplace_back(cell);
+            row.push_back(csv::DecimalComma(cell));
         }
         for (const auto cell : ExtraCells(project, project.members[i])) {
             row.emplace_back(cell);

@@ -29,7 +29,8 @@ std::vector<ResultCell> ResultCells(const MemberResult& result);
 
 // The results table as CSV in the form FormatCsv writes a member table (";", the table's
 // encoding as EncodeCsv gives it, CR LF, the project and author rows above the header), the result
-// columns after the member's. results[i] belongs to project.members[i]; a missing result gives
+// columns after the member's (decimals in the member's own columns with a comma, as FormatCsv
+// writes them). results[i] belongs to project.members[i]; a missing result gives
 // empty cells.
 std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results);
 

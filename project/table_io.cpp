@@ -680,10 +680,12 @@ std::string FormatCsv(const Project& project) {
     header.insert(header.end(), project.extraColumns.begin(), project.extraColumns.end());
     addRow(header);
     std::vector<std::string_view> cells;
+    std::vector<std::string> texts(columns.size());
     for (const Member& m : project.members) {
         cells.clear();
-        for (const std::size_t c : columns) {
-            cells.push_back(Cell(m, c));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            texts[i] = csv::DecimalComma(Cell(m, columns[i]));
+            cells.push_back(texts[i]);
         }
         // The columns the program does not use, after its own, as they were read.
         const auto extra = ExtraCells(project, m);

@@ -64,7 +64,9 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 
 // The project as CSV in the form a Croatian spreadsheet saves: ";" separated, in the encoding
 // the table was read in (Project::encoding; a Windows-1250 table holding letters the code page
-// lacks is written as UTF-8 with the byte-order mark: EncodeCsv), CR LF, a header row of the
+// lacks is written as UTF-8 with the byte-order mark: EncodeCsv), CR LF, a decimal number of the
+// table's own columns with a decimal comma ("15.7" as "15,7": csv::DecimalComma; the columns
+// the program does not use as they were read), a header row of the
 // kColumn names, fields quoted where needed. The eight columns from oznaka to temelj are always
 // written; an optional column (ploca ... spone) when the table was read with it
 // (Project::keptColumns, even with every cell empty) or some member's cell in it is not empty. The

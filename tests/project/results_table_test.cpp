@@ -48,7 +48,7 @@ TEST(ResultsTable, CsvHasTheMemberColumnsThenTheResults) {
               "mjerodavni razred;razred konstrukcije;c_min,dur [mm];c_min,b [mm];c_min [mm];"
               "c_nom [mm];c_nom spona [mm];min. razred betona;poruka\r\n"
               "Ploča;XC4, XF1;12;;da;;;;XF1;S6;45;12;45;55;;C30/37;\r\n"
-              "Zid;XC1;12;7.5;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije cijeli "
+              "Zid;XC1;12;7,5;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije cijeli "
               "broj milimetara: „7.5“.\r\n"
               "Stup;XD1;14;;;da;;;XD1;S3;30;14;30;40;;C40/50;\r\n"_w);
 }
@@ -95,7 +95,7 @@ TEST(ResultsTable, ColumnsNotUsedFollowTheMembersColumns) {
               "napomena;kat;mjerodavni razred;razred konstrukcije;c_min,dur [mm];c_min,b [mm];"
               "c_min [mm];c_nom [mm];c_nom spona [mm];min. razred betona;poruka\r\n"
               "Ploča;XC4, XF1;12;;da;;;;provjeriti;P+1;XF1;S6;45;12;45;55;;C30/37;\r\n"
-              "Zid;XC1;12;7.5;;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije "
+              "Zid;XC1;12;7,5;;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije "
               "cijeli broj milimetara: „7.5“.\r\n"_w);
 }
 

@@ -520,3 +520,36 @@ TEST(ExtraCell, NamesTheCellUnderAColumnTheProjectHas) {
     EXPECT_EQ(project::UnusedColumnsNote(p),
               "Stupci koje program ne koristi (zadržani su): „napomena“, „kat“.");
 }
+
+// A ";"-separated table writes a decimal number with a comma, as a Croatian spreadsheet reads
+// it (a point would be read as a date); other texts and the columns the program does not use
+// stay as typed, and the table reads back to the same covers.
+TEST(FormatCsv, DecimalsWithACommaUnderSemicolons) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"15.7", "15,7"},   {"15,7", "15,7"}, {"-0.5", "-0,5"}, {"16", "16"},
+                 {"1.2.3", "1.2.3"}, {"15.", "15."},   {".5", ".5"},     {"XC4.1", "XC4.1"}};
+    for (const auto& c : cases) {
+        project::Project p;
+        p.extraColumns = {"visina"};
+        Member tendon = M("N1", "XD1", c.typed);
+        tendon.natega = "uže";
+        tendon.extra = {"2.5"};
+        p.members = {tendon};
+        const std::string csv = project::FormatCsv(p);
+        EXPECT_NE(csv.find(std::string("\r\nN1;XD1;") + c.written + ";"), std::string::npos)
+            << c.typed << "\n"
+            << csv;
+        EXPECT_NE(csv.find(";2.5\r\n"), std::string::npos) << csv;
+    }
+    project::Project p;
+    Member tendon = M("N1", "XD1", "15.7");
+    tendon.natega = "uže";
+    p.members = {tendon};
+    const project::Project back = project::ParseTable(project::FormatCsv(p), false);
+    EXPECT_EQ(back.members[0].promjer, "15,7");
+    ASSERT_TRUE(project::CalculateMember(back.members[0]).ok);
+    EXPECT_EQ(project::CalculateMember(back.members[0]).record.Cnom,
+              project::CalculateMember(p.members[0]).record.Cnom);
+}
