@@ -651,7 +651,10 @@ std::string EncodeCsv(TextEncoding encoding, const std::string& utf8) {
     return (encoding == TextEncoding::Utf8WithMark ? "\xEF\xBB\xBF" : "") + utf8;
 }
 
-std::string FormatCsv(const Project& project) {
+namespace {
+
+// The table's CSV text in UTF-8; decimals of its own columns with a comma when asked.
+std::string CsvText(const Project& project, bool decimalComma) {
     constexpr char kSep = ';';
     std::string out;
     const auto addRow = [&](const std::vector<std::string_view>& cells) {
@@ -684,7 +687,8 @@ std::string FormatCsv(const Project& project) {
     for (const Member& m : project.members) {
         cells.clear();
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            texts[i] = csv::DecimalComma(Cell(m, columns[i]));
+            const std::string& cell = Cell(m, columns[i]);
+            texts[i] = decimalComma ? csv::DecimalComma(cell) : cell;
             cells.push_back(texts[i]);
         }
         // The columns the program does not use, after its own, as they were read.
@@ -692,7 +696,17 @@ std::string FormatCsv(const Project& project) {
         cells.insert(cells.end(), extra.begin(), extra.end());
         addRow(cells);
     }
-    return EncodeCsv(project.encoding, out);
+    return out;
+}
+
+}  // namespace
+
+std::string FormatCsv(const Project& project) {
+    return EncodeCsv(project.encoding, CsvText(project, true));
+}
+
+std::string FormatCsvUtf8(const Project& project) {
+    return CsvText(project, false);
 }
 
 std::filesystem::path ParametersFile(const Project& project,

@@ -77,6 +77,10 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 // case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
 
+// The same rows as FormatCsv in UTF-8 without a mark, every cell as typed (decimals too): the
+// table's text for another writer (a workbook).
+std::string FormatCsvUtf8(const Project& project);
+
 // A CSV text (UTF-8) as a table of that encoding is written: Windows-1250 where it holds every
 // letter, else (and for a table read as UTF-8 with its mark) UTF-8 with the byte-order mark;
 // UTF-8 without the mark for a table read so.
