@@ -167,7 +167,7 @@ void ReadName(const Json& v, std::string& name) {
     if (!v.is_string() || v.get<std::string>().empty()) {
         Refuse("naziv", "", "vrijednost mora biti neprazan tekst"_w);
     }
-    name = text::Utf8ToCp1250(v.get<std::string>());
+    name = v.get<std::string>();
 }
 
 // Every key of the file with its reader, in the order the set is printed.
@@ -302,7 +302,7 @@ std::string RowText(const ClassRow& row) {
 
 std::string PrintParameters(const DesignParameters& p) {
     OrderedJson j = OrderedJson::object();
-    j["naziv"] = text::Cp1250ToUtf8(p.naziv);
+    j["naziv"] = p.naziv;
     j["osnovni_razred"] = p.osnovniRazred;
     j["vijek_100"] = p.vijek100;
     j["tablica_4_4N"] = TableJson(p.tablica44N);

@@ -23,7 +23,7 @@ ClassRow FreezeThawRow(std::int32_t s4, std::int32_t prestressing) {
 
 DesignParameters MakeBuiltIn() {
     DesignParameters p;
-    p.naziv = std::string("EN 1992-1-1 preporučene vrijednosti"_w);
+    p.naziv = "EN 1992-1-1 preporučene vrijednosti";
     // Table 4.4N (reinforcing steel) and Table 4.5N (prestressing steel), S1..S6.
     p.tablica44N = {
         {"X0", {10, 10, 10, 10, 15, 20}},  {"XC1", {10, 10, 10, 15, 20, 25}},

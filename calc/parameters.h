@@ -28,7 +28,7 @@ enum class FoundationRule {
 using ClassRow = std::array<std::int32_t, 6>;
 
 struct DesignParameters {
-    std::string naziv;                           // the set's name, Windows-1250
+    std::string naziv;                           // the set's name, UTF-8
     std::int32_t osnovniRazred = 4;              // structural class for a 50-year life, 1..6
     std::int32_t vijek100 = 2;                   // classes added for a 100-year life
     std::map<std::string, ClassRow> tablica44N;  // per class code (the fifteen), S1..S6

@@ -84,7 +84,7 @@ void AddFurtherInputFields(nlohmann::ordered_json& j, const TRezultatProracuna& 
         j["CnomSpone"] = r.CnomSpone;
     }
     if (r.Parametri) {
-        j["Parametri"] = text::Cp1250ToUtf8(r.Parametri->naziv);
+        j["Parametri"] = r.Parametri->naziv;
     }
 }
 

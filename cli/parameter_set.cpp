@@ -18,8 +18,7 @@ ParameterSetLoad LoadParameterSet(const std::filesystem::path& file) {
 
 std::string ParameterSetLine(const calc::DesignParameters& set, const std::filesystem::path& file,
                              const std::string& source) {
-    return "Parametri: " + text::Cp1250ToUtf8(set.naziv) + " (" + file.string() + ", " + source +
-           ")\n";
+    return "Parametri: " + set.naziv + " (" + file.string() + ", " + source + ")\n";
 }
 
 TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,

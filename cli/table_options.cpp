@@ -86,10 +86,10 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
     o.format = format;
     o.resultsFile = texts.results;
     if (TimesGiven(app, "--project") > 0) {
-        o.project = text::Utf8ToCp1250(texts.project);
+        o.project = texts.project;
     }
     if (TimesGiven(app, "--author") > 0) {
-        o.author = text::Utf8ToCp1250(texts.author);
+        o.author = texts.author;
     }
     return {o, {}};
 }

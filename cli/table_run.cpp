@@ -44,7 +44,7 @@ calc::GoverningCover CoverOf(const project::MemberResult& r) {
 }
 
 std::string PlainLine(const project::Member& m, const project::MemberResult& r) {
-    std::string line = project::OznakaUtf8(m) + ": ";
+    std::string line = m.oznaka + ": ";
     if (!r.ok) {
         return line + "GREŠKA (stupac " + r.column + ")\n";
     }
@@ -63,16 +63,17 @@ std::string PlainLine(const project::Member& m, const project::MemberResult& r) 
 std::string JsonLine(int row, const project::Member& m, const project::MemberResult& r) {
     nlohmann::ordered_json j;
     j["redak"] = row;
-    j["oznaka"] = project::OznakaUtf8(m);
+    j["oznaka"] = m.oznaka;
     j["uspjeh"] = r.ok;
     if (r.ok) {
         AddClassFields(j, r.classes, r.governing);
         AddRecordFields(j, r.record);
     } else {
         j["stupac"] = r.column;
-        j["poruka"] = Cp1250ToUtf8(r.message);
+        j["poruka"] = r.message;
     }
-    return j.dump();
+    // A cell that is no valid UTF-8 (a damaged file) is printed with U+FFFD, never refused.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 // The stdout summary: one line per member, or a JSON array with one record per line.
@@ -241,13 +242,15 @@ void WarnSummaryWithFailures(const std::vector<project::MemberResult>& results,
     }
 }
 
-// One line on stderr per member whose letters Windows-1250 lacks are replaced in the
-// calculation and its report's file name (the table and the documents keep them).
-void TellReplacedLetters(const project::TableRows& table) {
-    for (const std::size_t i : project::MembersWithReplacedLetters(table.project)) {
-        std::cerr << "Redak " << table.rows[i] << " ("
-                  << project::OznakaUtf8(table.project.members[i])
-                  << "): " << text::Cp1250ToUtf8(project::ReplacedLettersNote()) << "\n";
+// One line on stderr, once for the run, naming the rows whose cells the calculation reads
+// hold letters Windows-1250 lacks (its record sees "?" there; the table keeps them).
+void TellLettersTheCalculationLacks(const project::TableRows& table) {
+    std::vector<int> rows;
+    for (const std::size_t i : project::MembersWithLettersTheCalculationLacks(table.project)) {
+        rows.push_back(table.rows[i]);
+    }
+    if (!rows.empty()) {
+        std::cerr << project::LettersTheCalculationLacksNote(rows) << "\n";
     }
 }
 
@@ -335,14 +338,13 @@ int RunTable(const Options& o) {
     int status = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!results[i].ok) {
-            std::cerr << "Redak " << table.rows[i] << " (" << project::OznakaUtf8(members[i])
-                      << "), stupac " << results[i].column << ": "
-                      << Cp1250ToUtf8(results[i].message) << "\n";
+            std::cerr << "Redak " << table.rows[i] << " (" << members[i].oznaka << "), stupac "
+                      << results[i].column << ": " << results[i].message << "\n";
             status = 1;
         }
     }
 
-    TellReplacedLetters(table);
+    TellLettersTheCalculationLacks(table);
 
     const bool summary = !t.summaryFile.empty();
     const bool warmOffice =

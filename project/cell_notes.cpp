@@ -1,7 +1,5 @@
 #include "project/cell_notes.h"
 
-#include <algorithm>
-
 #include "project/member.h"
 #include "project/table_io.h"
 #include "report/calculation_report.h"
@@ -18,49 +16,10 @@ bool Holds(const CellNote& note, const Member& m) {
     return cell != nullptr && *cell == note.cell;
 }
 
-// Whether a note is about a column the program does not use (such cells are never edited).
-bool OnExtraColumn(const CellNote& note, const Project& p, const Member& m) {
-    return ExtraCell(p, m, note.column) != nullptr;
-}
-
-std::vector<std::size_t> MembersWhere(const Project& p,
-                                      bool (*test)(const CellNote&, const Member&)) {
-    std::vector<std::size_t> found;
-    for (std::size_t i = 0; i < p.members.size(); ++i) {
-        const Member& m = p.members[i];
-        if (std::any_of(m.notes.begin(), m.notes.end(),
-                        [&](const CellNote& n) { return !OnExtraColumn(n, p, m) && test(n, m); })) {
-            found.push_back(i);
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
-std::string CellUtf8(const CellNotes& notes, std::string_view column, std::string_view cell) {
-    for (const CellNote& note : notes) {
-        if (note.column == column && note.cell == cell && !note.utf8.empty()) {
-            return note.utf8;
-        }
-    }
-    return text::Cp1250ToUtf8(cell);
-}
-
-std::string OznakaUtf8(const Member& member) {
-    return CellUtf8(member.notes, kColumnOznaka, member.oznaka);
-}
-
-std::string ProjektUtf8(const Project& project) {
-    return CellUtf8(project.notes, "projekt", project.projekt);
-}
-
-std::string AutorUtf8(const Project& project) {
-    return CellUtf8(project.notes, "autor", project.autor);
-}
-
 report::MemberHeading MemberReportHeading(const Project& project, std::size_t member) {
-    return {OznakaUtf8(project.members.at(member)), ProjektUtf8(project), AutorUtf8(project)};
+    return {project.members.at(member).oznaka, project.projekt, project.autor};
 }
 
 const CellNote* ReadFailure(const Member& member) {
@@ -89,24 +48,6 @@ std::string QuotingWrittenValue(const Member& member, std::string_view column, s
         }
     }
     return message;
-}
-
-std::vector<std::size_t> MembersWithReplacedLetters(const Project& project) {
-    return MembersWhere(
-        project, [](const CellNote& n, const Member& m) { return !n.utf8.empty() && Holds(n, m); });
-}
-
-std::string ReplacedLettersNote() {
-    constexpr std::string_view note =
-        "slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom „?“, "
-        "a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."_w;
-    return std::string(note);
-}
-
-std::vector<std::size_t> MembersLosingLetters(const Project& project) {
-    return MembersWhere(project, [](const CellNote& n, const Member& m) {
-        return !n.utf8.empty() && !Holds(n, m);
-    });
 }
 
 }  // namespace project

@@ -70,6 +70,22 @@ std::string FormatField(std::string_view field, char separator) {
     return out + "\"";
 }
 
+std::string DecimalComma(std::string_view cell) {
+    const std::size_t point = cell.find('.');
+    const std::string_view whole = cell.substr(0, point);
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (point == std::string_view::npos ||
+        !digits(whole.substr(!whole.empty() && whole.front() == '-' ? 1 : 0)) ||
+        !digits(cell.substr(point + 1))) {
+        return std::string(cell);
+    }
+    std::string comma(cell);
+    comma[point] = ',';
+    return comma;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {

@@ -19,6 +19,11 @@ std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char se
 // the separator, a quote, CR, LF, or begins or ends with a blank; otherwise unchanged.
 std::string FormatField(std::string_view field, char separator);
 
+// A cell as a ";"-separated CSV for a Croatian spreadsheet writes it: a plain decimal number
+// ("15.7", "-0.5": digits, one point, digits) with a decimal comma ("15,7"), which a spreadsheet
+// under a Croatian locale reads as the number rather than a date; any other text unchanged.
+std::string DecimalComma(std::string_view cell);
+
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 

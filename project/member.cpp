@@ -9,6 +9,7 @@
 #include "project/flag_cell.h"
 #include "project/member_inputs.h"
 #include "project/table_io.h"
+#include "text/encoding.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -41,15 +42,20 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
     return std::nullopt;
 }
 
-// The member's cover read from its cells as they are (CalculateMember quotes written values).
+// The member's cells as the calculation reads them: Windows-1250, the code page of its record
+// and messages (a letter the code page lacks becomes "?").
+Member InCp1250(const Member& m) {
+    const auto c = [](const std::string& cell) { return text::Utf8ToCp1250(cell); };
+    return {c(m.oznaka),    c(m.razredi),    c(m.promjer),  c(m.odstupanje), c(m.vijek100),
+            c(m.smanjenje), c(m.prednapeto), c(m.temelj),   c(m.ploca),      c(m.kontrola),
+            c(m.neravno),   c(m.snop),       c(m.agregat),  c(m.kabel),      c(m.natega),
+            c(m.dcDurGama), c(m.dcDurSt),    c(m.dcDurAdd), c(m.spone)};
+}
+
+// The member's cover read from its cells (Windows-1250) as they are (CalculateMember quotes
+// written values); the message is the calculation's, in Windows-1250.
 MemberResult CellsCover(const Member& member,
                         std::shared_ptr<const calc::DesignParameters> parameters) {
-    if (const CellNote* refused = ReadFailure(member)) {
-        MemberResult result;
-        result.column = refused->column;
-        result.message = refused->error;
-        return result;
-    }
     if (text::TrimControl(member.oznaka).empty()) {
         return Failure(kColumnOznaka, "Oznaka elementa nije upisana.");
     }
@@ -123,14 +129,50 @@ MemberResult CellsCover(const Member& member,
 
 MemberResult CalculateMember(const Member& member,
                              std::shared_ptr<const calc::DesignParameters> parameters) {
-    MemberResult result = CellsCover(member, std::move(parameters));
+    if (const CellNote* refused = ReadFailure(member)) {
+        MemberResult result;
+        result.column = refused->column;
+        result.message = refused->error;
+        return result;
+    }
+    const Member cells = InCp1250(member);
+    MemberResult result = CellsCover(cells, std::move(parameters));
     if (!result.ok) {
-        if (const std::string* cell = CellByName(member, result.column)) {
+        if (const std::string* cell = CellByName(cells, result.column)) {
             result.message = QuotingWrittenValue(member, result.column, std::move(result.message),
                                                  QuotedCell(*cell));
         }
+        result.message = text::Cp1250ToUtf8(result.message);
     }
     return result;
+}
+
+std::vector<std::size_t> MembersWithLettersTheCalculationLacks(const Project& project) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < project.members.size(); ++i) {
+        const Member& m = project.members[i];
+        // The name goes into no record: only the cells the calculation reads count.
+        const std::string* read[] = {
+            &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje, &m.prednapeto,
+            &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,      &m.agregat,
+            &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+        if (std::any_of(std::begin(read), std::end(read), [](const std::string* cell) {
+                return text::HasLettersCp1250Lacks(*cell);
+            })) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+std::string LettersTheCalculationLacksNote(const std::vector<int>& rows) {
+    std::string list;
+    for (const int row : rows) {
+        list += (list.empty() ? "" : ", ") + std::to_string(row);
+    }
+    return (rows.size() == 1 ? "Redak " : "Retci ") + list +
+           ": proračun čita slova kojih nema u kodnoj stranici Windows-1250 kao „?“ (tablica ih "
+           "zadržava).";
 }
 
 const std::string* ExtraCell(const Project& project, const Member& member,

@@ -1,7 +1,7 @@
 #pragma once
 
 // A building's members as a table: one row per member, the cells as the user typed them.
-// Every value is kept as its cell text (Windows-1250), so that a table read from a file, edited
+// Every value is kept as its cell text (UTF-8), so that a table read from a file, edited
 // in the project window or pasted from a spreadsheet is written back exactly as it came; the
 // cells are read and checked only when the member is calculated (CalculateMember).
 
@@ -39,7 +39,7 @@ inline constexpr const char* kColumnDcDurSt = "dc_dur_st";      // Δc_dur,st, m
 inline constexpr const char* kColumnDcDurAdd = "dc_dur_add";    // Δc_dur,add, mm
 inline constexpr const char* kColumnSpone = "spone";            // link diameter φ_w, mm
 
-// One member (one table row): the cell texts, Windows-1250, untrimmed.
+// One member (one table row): the cell texts, UTF-8, untrimmed.
 struct Member {
     std::string oznaka;
     std::string razredi;
@@ -70,8 +70,8 @@ struct Member {
     bool operator==(const Member&) const = default;
 };
 
-// A whole project: optional name and author (Windows-1250, may be empty), the design parameter
-// file the table names (as written, Windows-1250; empty = the built-in set; a relative path is
+// A whole project: optional name and author (UTF-8, may be empty), the design parameter
+// file the table names (as written, UTF-8; empty = the built-in set; a relative path is
 // taken from the table's folder) and its members in order.
 struct Project {
     std::string projekt;
@@ -97,7 +97,7 @@ const std::string* ExtraCell(const Project& project, const Member& member, std::
 // The outcome of one member's calculation. On success `record` is the governing record (the
 // class list's most onerous values) and `classes`/`governing` name the classes read and the one
 // that governs. On failure `column` names the column the message is about (one of the kColumn
-// names) and `message` is the Croatian message (Windows-1250); no other field may be read.
+// names) and `message` is the Croatian message (UTF-8); no other field may be read.
 struct MemberResult {
     bool ok = false;
     std::string column;
@@ -114,5 +114,12 @@ struct MemberResult {
 // read from as the table wrote it, not as da/ne.
 MemberResult CalculateMember(const Member& member,
                              std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
+
+// Members (indices) with a cell the calculation reads (every column but oznaka) holding a
+// letter Windows-1250 lacks: the calculation's record, in that code page, sees "?" there.
+std::vector<std::size_t> MembersWithLettersTheCalculationLacks(const Project& project);
+
+// The one sentence (UTF-8) telling that of such members, by their rows (from 1, not empty).
+std::string LettersTheCalculationLacksNote(const std::vector<int>& rows);
 
 }  // namespace project

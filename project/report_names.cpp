@@ -22,6 +22,11 @@ void DropTrailingBlanksAndDots(std::string& stem) {
     }
 }
 
+// Whether a byte continues a UTF-8 letter begun before it.
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 std::string MemberFileStem(std::string_view oznaka) {
@@ -33,20 +38,26 @@ std::string MemberFileStem(std::string_view oznaka) {
     }
     const auto first = stem.find_first_not_of(" .");
     stem = first == std::string::npos ? std::string() : stem.substr(first);
-    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
-        stem.pop_back();
+    DropTrailingBlanksAndDots(stem);
+    // At most 100 letters and kLongestUtf8Stem bytes: cut where a whole letter ends.
+    std::size_t letters = 0;
+    std::size_t cut = 0;
+    for (std::size_t i = 0; i <= stem.size(); ++i) {
+        if (i < stem.size() && IsContinuation(stem[i])) {
+            continue;
+        }
+        if (i > kLongestUtf8Stem) {
+            break;
+        }
+        cut = i;  // the letters before i are whole
+        if (i == stem.size() || letters == 100) {
+            break;
+        }
+        ++letters;
     }
-    if (stem.size() > 100) {
-        stem.resize(100);
-        DropTrailingBlanksAndDots(stem);
-    }
-    // Windows-1250 letters are whole bytes here; one letter at a time goes until the UTF-8
-    // form fits.
-    while (text::Cp1250ToUtf8(stem).size() > kLongestUtf8Stem) {
-        stem.pop_back();
-        DropTrailingBlanksAndDots(stem);
-    }
-    return stem.empty() ? std::string("element") : text::Cp1250ToUtf8(stem);
+    stem.resize(cut);
+    DropTrailingBlanksAndDots(stem);
+    return stem.empty() ? std::string("element") : stem;
 }
 
 std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::string>& oznake,

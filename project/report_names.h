@@ -10,11 +10,11 @@
 
 namespace project {
 
-// A file-name stem of a member name (Windows-1250): "/", "\", ":", "*", "?", '"', "<", ">", "|"
-// and control bytes become "_", leading and trailing blanks and dots are dropped, and it is cut
-// to 100 letters, and further to 240 bytes of UTF-8 (so that a numbered name with its
-// extension stays a valid file name), never inside a letter; an empty result gives "element".
-// Given as UTF-8 for the file system.
+// A file-name stem of a member name (UTF-8): "/", "\", ":", "*", "?", '"', "<", ">", "|"
+// and control bytes become "_" (every other letter is kept), leading and trailing blanks and
+// dots are dropped, and it is cut to 100 letters, and further to 240 bytes (so that a numbered
+// name with its extension stays a valid file name), never inside a letter; an empty result
+// gives "element".
 std::string MemberFileStem(std::string_view oznaka);
 
 // One file name per member, in order: folder / (stem + extension), where a stem already given

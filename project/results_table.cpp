@@ -18,9 +18,14 @@ ResultCell Number(int value, bool strong = false) {
     return {value, {}, strong};
 }
 
-// A text of the calculation (Windows-1250) as the table's UTF-8.
+// A text of the calculation's record (Windows-1250) as the table's UTF-8.
 ResultCell Text(std::string_view cp1250) {
     return {std::nullopt, text::Cp1250ToUtf8(cp1250), false};
+}
+
+// A text that is UTF-8 already (the member's message).
+ResultCell Utf8Text(std::string utf8) {
+    return {std::nullopt, std::move(utf8), false};
 }
 
 struct ResultColumn {
@@ -83,7 +88,7 @@ std::vector<ResultCell> ResultCells(const MemberResult& result) {
         cells.push_back(result.ok ? column.cell(result) : ResultCell{});
     }
     cells.push_back(result.ok ? ResultCell{}
-                              : Text("stupac " + result.column + ": " + result.message));
+                              : Utf8Text("stupac " + result.column + ": " + result.message));
     return cells;
 }
 
@@ -91,14 +96,14 @@ std::vector<std::pair<std::string, std::string>> ResultsTitleRows(
     const Project& project, const calc::DesignParameters* parameters) {
     std::vector<std::pair<std::string, std::string>> rows;
     if (!project.projekt.empty()) {
-        rows.emplace_back("projekt", ProjektUtf8(project));
+        rows.emplace_back("projekt", project.projekt);
     }
     if (!project.autor.empty()) {
-        rows.emplace_back("autor", AutorUtf8(project));
+        rows.emplace_back("autor", project.autor);
     }
     const calc::DesignParameters& set =
         parameters != nullptr ? *parameters : calc::BuiltInParameters();
-    rows.emplace_back("skup parametara", text::Cp1250ToUtf8(set.naziv));
+    rows.emplace_back("skup parametara", set.naziv);
     return rows;
 }
 
@@ -109,7 +114,7 @@ std::vector<std::string> MemberColumnTitles(const Project& project,
         titles.emplace_back(ColumnTitle(name));
     }
     for (const auto& name : project.extraColumns) {
-        titles.push_back(CellUtf8(project.notes, "", name));
+        titles.push_back(name);
     }
     return titles;
 }
@@ -125,13 +130,13 @@ std::vector<std::string> ShownMemberCells(const Project& project,
         if (prestressingSteel && columns[c] == kColumnPrednapeto) {
             cells.push_back(text::Cp1250ToUtf8(report::PrestressedValue(result->record)));
         } else {
-            cells.push_back(CellUtf8(member.notes, columns[c], typed[c]));
+            cells.emplace_back(typed[c]);
         }
     }
     // The columns the program does not use, after its own, as they were read.
     const auto extra = ExtraCells(project, member);
     for (std::size_t k = 0; k < extra.size(); ++k) {
-        cells.push_back(CellUtf8(member.notes, project.extraColumns[k], extra[k]));
+        cells.emplace_back(extra[k]);
     }
     return cells;
 }
@@ -152,6 +157,11 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
         const MemberResult* result = i < results.size() ? &results[i] : nullptr;
         std::vector<std::string> row =
             ShownMemberCells(project, columns, project.members[i], result);
+        // Decimals of the member's own columns with a comma, as FormatCsv writes them for a
+        // Croatian spreadsheet; the columns the program does not use stay as read.
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            row[c] = csv::DecimalComma(row[c]);
+        }
         const auto cells = result != nullptr ? ResultCells(*result)
                                              : std::vector<ResultCell>(ResultHeaders().size());
         for (const auto& cell : cells) {

@@ -55,8 +55,9 @@ std::vector<std::string> ShownMemberCells(const Project& project,
 
 // The results table as CSV: ";" separated, UTF-8 with a byte-order mark (the titles hold Δ,
 // which Windows-1250 lacks; a spreadsheet reads the mark), CR LF, the ResultsTitleRows above
-// the header, the member columns then the result columns. results[i] belongs to
-// project.members[i]; a missing result gives empty cells.
+// the header, the member columns (decimals of the member's own columns with a comma, as
+// FormatCsv writes them) then the result columns. results[i] belongs to project.members[i]; a
+// missing result gives empty cells.
 std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results,
                              const calc::DesignParameters* parameters = nullptr);
 

@@ -11,6 +11,7 @@
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
+#include "text/encoding.h"
 #include "text/literal.h"
 #include "text/trim.h"
 
@@ -79,7 +80,7 @@ std::string ConditionMarks(const TRezultatProracuna& r) {
 
 // The set a summary was calculated with and every value that differs from the recommended one.
 void AddParameterBlock(text::LineList& lines, const calc::DesignParameters& parameters) {
-    lines.Add("\\pard\\sa60 " + report::RtfEscape("Parametri: " + parameters.naziv) + "\\par");
+    lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Parametri: " + parameters.naziv) + "\\par");
     const std::vector<std::string> differences = calc::ParameterDifferences(parameters);
     if (differences.empty()) {
         report::AddRtfListItem(lines, "- Sve vrijednosti jednake su preporučenima."_w);
@@ -99,12 +100,10 @@ void AddTitleBlock(text::LineList& lines, const Project& project, std::string_vi
     lines.Add("\\pard\\qc\\sa240 " + report::RtfEscape("prema HRN EN 1992-1-1, poglavlje 4.4.1") +
               "\\par");
     if (!project.projekt.empty()) {
-        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Projekt: " + ProjektUtf8(project)) +
-                  "\\par");
+        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Projekt: " + project.projekt) + "\\par");
     }
     if (!project.autor.empty()) {
-        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Autor: " + AutorUtf8(project)) +
-                  "\\par");
+        lines.Add("\\pard\\sa60 " + report::RtfEscapeUtf8("Autor: " + project.autor) + "\\par");
     }
     lines.Add("\\pard\\sa120 " + report::RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
@@ -177,15 +176,14 @@ std::string BarDiameter(const TRezultatProracuna& r) {
 }
 
 void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r) {
-    const std::string oznaka = text::TrimControl(OznakaUtf8(m));  // UTF-8
+    const std::string oznaka = text::TrimControl(m.oznaka);
     if (!r.ok) {
-        report::AddRtfCellsRow(
-            lines,
-            {{oznaka, kEdges[0], false, true},
-             {text::TrimControl(m.razredi), kEdges[1], false},
-             {std::string("GREŠKA (stupac "_w) + r.column + "): " + OneLine(r.message),
-              kEdges[kLast], true}},
-            false);
+        report::AddRtfCellsRow(lines,
+                               {{oznaka, kEdges[0], false, true},
+                                {text::TrimControl(m.razredi), kEdges[1], false, true},
+                                {"GREŠKA (stupac " + r.column + "): " + OneLine(r.message),
+                                 kEdges[kLast], true, true}},
+                               false);
         return;
     }
     std::string classes;
@@ -253,15 +251,13 @@ void AddLegend(text::LineList& lines, const std::vector<MemberResult>& results) 
         "prema tablici E.1N)."_w);
 }
 
-// The note on the values used: the recommended ones, or the set named under the title.
+// The note on the values used (UTF-8): the recommended ones, or the set named under the title.
 std::string ValuesNote(const calc::DesignParameters* parameters) {
     if (parameters == nullptr) {
-        return std::string(report::kNoteRecommendedValues);
+        return text::Cp1250ToUtf8(report::kNoteRecommendedValues);
     }
-    return std::string("- Korištene su vrijednosti skupa parametara „"_w) + parameters->naziv +
-           std::string(
-               "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su "
-               "ispod naslova."_w);
+    return "- Korištene su vrijednosti skupa parametara „" + parameters->naziv +
+           "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su ispod naslova.";
 }
 
 // The note on c_min,b: a single bar and small aggregate, naming the marks of the members
@@ -324,7 +320,7 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
     const calc::DesignParameters& set =
         parameters != nullptr ? *parameters : calc::BuiltInParameters();
     report::AddRtfHeading(lines, "2. Napomene");
-    report::AddRtfListItem(lines, ValuesNote(parameters));
+    report::AddRtfListItemUtf8(lines, ValuesNote(parameters));
     report::AddRtfListItem(lines, BondNote(results, set));
     if (any([](const MemberResult& r) { return r.ok && r.classes.size() > 1; })) {
         report::AddRtfListItem(

@@ -44,9 +44,9 @@ const std::string& Cell(const Member& m, std::size_t column) {
     return *Cell(const_cast<Member&>(m), column);
 }
 
-// A header name reduced for comparison: ASCII lower case, Croatian letters without their
-// diacritics, blanks, "_" and "-" dropped ("Vijek 100" and "vijek_100" match).
-std::string HeaderKey(std::string_view cp1250) {
+// A header name (Windows-1250) reduced for comparison: ASCII lower case, Croatian letters
+// without their diacritics, blanks, "_" and "-" dropped ("Vijek 100" and "vijek_100" match).
+std::string HeaderKeyCp1250(std::string_view cp1250) {
     std::string key;
     for (const char ch : text::TrimControl(cp1250)) {
         const auto b = static_cast<unsigned char>(ch);
@@ -80,6 +80,11 @@ std::string HeaderKey(std::string_view cp1250) {
     return key;
 }
 
+// A header name (UTF-8) reduced for comparison as HeaderKeyCp1250 does.
+std::string HeaderKey(std::string_view utf8) {
+    return HeaderKeyCp1250(text::Utf8ToCp1250(utf8));
+}
+
 // A result column of the project window: its cells are worked out, so a table copied from the
 // window is read without them.
 constexpr int kResultColumn = -2;
@@ -96,11 +101,10 @@ const std::vector<std::pair<std::string, int>>& HeaderKeys() {
             k.emplace_back(HeaderKey(kColumns[i]), static_cast<int>(i));
         }
         for (std::size_t i = 0; i < kInputColumnTitles.size(); ++i) {
-            k.emplace_back(HeaderKey(text::Utf8ToCp1250(kInputColumnTitles[i])),
-                           static_cast<int>(i));
+            k.emplace_back(HeaderKey(kInputColumnTitles[i]), static_cast<int>(i));
         }
         for (const char* title : kResultColumnTitles) {
-            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+            k.emplace_back(HeaderKey(title), kResultColumn);
         }
         for (const char* title : {kUsedDeviationTitle, kMessageTitle}) {
             k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
@@ -167,10 +171,6 @@ const char* MisspeltColumn(std::string_view name) {
     return nullptr;
 }
 
-std::string Utf8(std::string_view cp1250) {
-    return text::Cp1250ToUtf8(cp1250);
-}
-
 [[noreturn]] void Fail(const std::string& utf8Message) {
     throw TableError(utf8Message);
 }
@@ -194,9 +194,8 @@ void RefuseMisspelt(std::string_view name, const std::vector<std::string>& heade
         })) {
         return;
     }
-    Fail("Nepoznat stupac „" + Utf8(text::TrimControl(name)) +
-         "“ u zaglavlju tablice – mislili ste „" + meant + "“? Poznati stupci: " + KnownColumns() +
-         ".");
+    Fail("Nepoznat stupac „" + text::TrimControl(name) + "“ u zaglavlju tablice – mislili ste „" +
+         meant + "“? Poznati stupci: " + KnownColumns() + ".");
 }
 
 void RequireColumns(const std::array<bool, kColumns.size()>& present) {
@@ -236,22 +235,8 @@ TextEncoding EncodingOf(std::string_view bytes) {
     return !ascii && csv::IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1250;
 }
 
-// A UTF-8 text as Windows-1250; where letters are lost, a note keeps the exact text.
-std::string FromUtf8(std::string_view utf8, const char* column, CellNotes& notes) {
-    std::string cell = text::Utf8ToCp1250(utf8);
-    if (text::Cp1250ToUtf8(cell) != utf8) {
-        notes.push_back({column, cell, std::string(utf8), {}});
-    }
-    return cell;
-}
-
-// The table's records under a separator, the fields in Windows-1250. For a UTF-8 text, exact
-// holds the same records with the fields as read (the separators and quotes are ASCII, so both
-// split alike); for Windows-1250 it stays empty.
-struct CsvRecords {
-    std::vector<std::vector<std::string>> fields;
-    std::vector<std::vector<std::string>> exact;
-};
+// A table's records, the fields in UTF-8.
+using CsvRecords = std::vector<std::vector<std::string>>;
 
 // The key (kProjectKey, kAuthorKey or kParametersKey) a row's first cell or a JSON key names,
 // or null for any other text.
@@ -352,30 +337,21 @@ char SeparatorOf(std::string_view text) {
     return best;
 }
 
+// The records of a CSV text in UTF-8: a Windows-1250 text is converted once, whole.
 CsvRecords SplitCsv(std::string_view bytes, TextEncoding encoding) {
     const std::string_view text = encoding == TextEncoding::Utf8WithMark ? bytes.substr(3) : bytes;
-    const std::string textCp1250 =
-        encoding == TextEncoding::Cp1250 ? std::string(text) : text::Utf8ToCp1250(text);
-    const char separator = SeparatorOf(textCp1250);
-    CsvRecords records{csv::ReadRecords(textCp1250, separator), {}};
-    if (encoding != TextEncoding::Cp1250) {
-        records.exact = csv::ReadRecords(text, separator);
-    }
-    return records;
+    const std::string utf8 =
+        encoding == TextEncoding::Cp1250 ? text::Cp1250ToUtf8(text) : std::string(text);
+    return csv::ReadRecords(utf8, SeparatorOf(utf8));
 }
 
-// Field c of record r as Windows-1250 (trimmed of blanks and control bytes when asked), with a
-// note on its exact text when letters were lost.
-std::string TakeField(const CsvRecords& records, std::size_t r, std::size_t c, const char* column,
-                      CellNotes& notes, bool trimmed = false) {
-    if (r >= records.exact.size() || c >= records.exact[r].size()) {
-        return trimmed ? text::TrimControl(records.fields[r][c]) : records.fields[r][c];
-    }
-    const std::string& exact = records.exact[r][c];
-    return FromUtf8(trimmed ? text::TrimControl(exact) : exact, column, notes);
+// Field c of record r, trimmed of blanks and control bytes when asked.
+std::string TakeField(const CsvRecords& records, std::size_t r, std::size_t c,
+                      bool trimmed = false) {
+    return trimmed ? text::TrimControl(records[r][c]) : records[r][c];
 }
 
-TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding);
+TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding);
 
 TableRows ParseCsv(std::string_view bytes) {
     const TextEncoding encoding = EncodingOf(bytes);
@@ -383,10 +359,9 @@ TableRows ParseCsv(std::string_view bytes) {
 }
 
 // The header and member rows of a table's records, whichever file they came from.
-TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
+TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
     TableRows table;
     table.project.encoding = encoding;
-    const auto& records = split.fields;
     const std::size_t h = HeaderIndex(records);
     if (h >= records.size()) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
@@ -399,7 +374,7 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
         }
         if (const char* key = MetaKey(HeaderKey(records[i][0]))) {
             MetaField(table.project, key) =
-                records[i].size() > 1 ? TakeField(split, i, 1, key, table.project.notes, true) : "";
+                records[i].size() > 1 ? TakeField(records, i, 1, true) : "";
         }
     }
     // per header cell: column index, -1 for an empty header cell, kResultColumn for a result,
@@ -419,14 +394,13 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
             continue;
         }
         if (column < 0 && !anyKnown) {
-            Fail("Nepoznat stupac „" + Utf8(text::TrimControl(name)) +
+            Fail("Nepoznat stupac „" + text::TrimControl(name) +
                  "“ u zaglavlju tablice. Poznati stupci: " + KnownColumns() + ".");
         }
         if (column < 0) {
             RefuseMisspelt(name, records[h]);
             columnOf.push_back(kExtraColumn - static_cast<int>(table.project.extraColumns.size()));
-            table.project.extraColumns.push_back(
-                TakeField(split, h, columnOf.size() - 1, "", table.project.notes));
+            table.project.extraColumns.push_back(name);
             continue;
         }
         if (present[static_cast<std::size_t>(column)]) {
@@ -450,14 +424,13 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
             const int column = c < columnOf.size() ? columnOf[c] : -1;
             if (column >= 0) {
                 const auto k = static_cast<std::size_t>(column);
-                *Cell(m, k) = TakeField(split, r, c, kColumns[k], m.notes);
+                *Cell(m, k) = record[c];
             } else if (column <= kExtraColumn) {
                 const auto k = static_cast<std::size_t>(kExtraColumn - column);
-                m.extra[k] = TakeField(split, r, c, table.project.extraColumns[k].c_str(), m.notes);
+                m.extra[k] = record[c];
             } else if (column == -1 && !text::TrimControl(record[c]).empty()) {
                 Fail("Redak " + std::to_string(rowNumber) + " ima podatak „" +
-                     Utf8(text::TrimControl(record[c])) +
-                     "“ u stupcu bez naziva u zaglavlju tablice.");
+                     text::TrimControl(record[c]) + "“ u stupcu bez naziva u zaglavlju tablice.");
             }
         }
         table.project.members.push_back(std::move(m));
@@ -467,28 +440,22 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
     return table;
 }
 
-// The first sheet of a workbook, its UTF-8 cells turned into the program's text as a UTF-8 CSV's.
+// The first sheet of a workbook, its UTF-8 cells read as a UTF-8 CSV's.
 TableRows ParseWorkbook(std::string_view bytes) {
-    CsvRecords split;
+    CsvRecords records;
     try {
-        split.exact = ReadWorkbookGrid(bytes);
+        records = ReadWorkbookGrid(bytes);
     } catch (const WorkbookError& e) {
         Fail(e.what());
     }
-    for (const auto& record : split.exact) {
-        auto& fields = split.fields.emplace_back();
-        for (const auto& cell : record) {
-            fields.push_back(text::Utf8ToCp1250(cell));
-        }
-    }
-    return ParseRecords(split, TextEncoding::Utf8);
+    return ParseRecords(records, TextEncoding::Utf8);
 }
 
 // A JSON cell as text: strings as they are, numbers in their JSON form, true/false as da/ne,
-// null as empty. A string with letters Windows-1250 lacks leaves a note with its exact text.
-std::string JsonCell(const nlohmann::json& v, const char* column, CellNotes& notes) {
+// null as empty.
+std::string JsonCell(const nlohmann::json& v) {
     if (v.is_string()) {
-        return FromUtf8(v.get_ref<const std::string&>(), column, notes);
+        return v.get<std::string>();
     }
     if (v.is_boolean()) {
         return v.get<bool>() ? "da" : "ne";
@@ -509,31 +476,19 @@ std::string MemberJsonCell(const nlohmann::json& v, const char* column, int posi
                            CellNotes& notes) {
     if (v.is_boolean() && !IsFlagColumn(column)) {
         // Read as da/ne, but a message about the cell quotes what the table wrote.
-        std::string cell = JsonCell(v, column, notes);
-        notes.push_back({column, cell, {}, {}, v.dump()});
+        std::string cell = JsonCell(v);
+        notes.push_back({column, cell, {}, v.dump()});
         return cell;
     }
     if (!v.is_array() && !v.is_object()) {
-        return JsonCell(v, column, notes);
+        return JsonCell(v);
     }
-    std::string cell = text::Utf8ToCp1250(v.dump());
+    std::string cell = v.dump();
     std::string message = "Vrijednost stupca „" + std::string(column) + "“ u elementu " +
                           std::to_string(position) +
                           " JSON tablice nije tekst, broj ni da/ne: " + v.dump() + ".";
-    notes.push_back({column, cell, {}, text::Utf8ToCp1250(message)});
+    notes.push_back({column, cell, std::move(message)});
     return cell;
-}
-
-// JSON text is UTF-8; its CSV is written in UTF-8 only when Windows-1250 would lose letters.
-TextEncoding JsonEncoding(const Project& p) {
-    const auto lossy = [](const CellNotes& notes) {
-        return std::any_of(notes.begin(), notes.end(),
-                           [](const CellNote& n) { return !n.utf8.empty(); });
-    };
-    const bool anyLossy =
-        lossy(p.notes) || std::any_of(p.members.begin(), p.members.end(),
-                                      [&](const Member& m) { return lossy(m.notes); });
-    return anyLossy ? TextEncoding::Utf8 : TextEncoding::Cp1250;
 }
 
 TableRows ParseJson(std::string_view bytes) {
@@ -551,7 +506,7 @@ TableRows ParseJson(std::string_view bytes) {
     if (doc.is_object()) {
         for (const auto& [key, value] : doc.items()) {
             if (const char* meta = MetaKey(key)) {
-                MetaField(table.project, meta) = JsonCell(value, meta, table.project.notes);
+                MetaField(table.project, meta) = JsonCell(value);
             } else if (key != "elementi") {
                 Fail("Nepoznat ključ „" + key +
                      "“ u JSON tablici (poznati: projekt, autor, parametri, elementi).");
@@ -575,10 +530,10 @@ TableRows ParseJson(std::string_view bytes) {
         Member m;
         std::vector<std::string> keys;
         for (const auto& [key, value] : item.items()) {
-            keys.push_back(text::Utf8ToCp1250(key));
+            keys.push_back(key);
         }
         for (const auto& [key, value] : item.items()) {
-            const std::string name = text::Utf8ToCp1250(key);
+            const std::string& name = key;
             const int column = ColumnOf(name);
             if (column == -1) {
                 RefuseMisspelt(name, keys);
@@ -586,13 +541,12 @@ TableRows ParseJson(std::string_view bytes) {
                 const auto k = static_cast<std::size_t>(
                     std::find(extra.begin(), extra.end(), name) - extra.begin());
                 if (k == extra.size()) {
-                    extra.push_back(FromUtf8(key, "", table.project.notes));
+                    extra.push_back(key);
                 }
                 m.extra.resize(extra.size());
-                m.extra[k] = value.is_string() ? FromUtf8(value.get_ref<const std::string&>(),
-                                                          extra[k].c_str(), m.notes)
+                m.extra[k] = value.is_string() ? value.get<std::string>()
                              : value.is_null() ? std::string()
-                                               : text::Utf8ToCp1250(value.dump());
+                                               : value.dump();
                 continue;
             }
             if (column == kResultColumn) {
@@ -613,7 +567,9 @@ TableRows ParseJson(std::string_view bytes) {
     }
     RequireColumns(present);
     table.project.keptColumns = OptionalColumns(present);
-    table.project.encoding = JsonEncoding(table.project);
+    // JSON text is UTF-8; its CSV is written as a Croatian spreadsheet saves it, in
+    // Windows-1250 where that holds every letter (FormatCsv).
+    table.project.encoding = TextEncoding::Cp1250;
     return table;
 }
 
@@ -687,15 +643,26 @@ int SpreadsheetRow(const Project& project, std::size_t member) {
     return above + static_cast<int>(member) + 1;
 }
 
-std::string FormatCsv(const Project& project) {
+std::string EncodeCsv(TextEncoding encoding, const std::string& utf8) {
+    if (encoding == TextEncoding::Cp1250) {
+        bool lossless = true;
+        std::string cp1250 = text::Utf8ToCp1250(utf8, lossless);
+        if (lossless) {
+            return cp1250;
+        }
+        // Letters the code page lacks are kept: the table is written as UTF-8 with the mark
+        // by which a spreadsheet knows it.
+        encoding = TextEncoding::Utf8WithMark;
+    }
+    return (encoding == TextEncoding::Utf8WithMark ? "\xEF\xBB\xBF" : "") + utf8;
+}
+
+namespace {
+
+// The table's CSV text in UTF-8; decimals of its own columns with a comma when asked.
+std::string CsvText(const Project& project, bool decimalComma) {
     constexpr char kSep = ';';
-    const bool utf8 = project.encoding != TextEncoding::Cp1250;
-    std::string out = project.encoding == TextEncoding::Utf8WithMark ? "\xEF\xBB\xBF" : "";
-    // Cells stay Windows-1250 in memory; a UTF-8 table gets each cell's exact text back.
-    const auto shown = [&](const CellNotes& notes, std::string_view column,
-                           const std::string& cell) {
-        return utf8 ? CellUtf8(notes, column, cell) : cell;
-    };
+    std::string out;
     const auto addRow = [&](const std::vector<std::string_view>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) {
@@ -706,47 +673,46 @@ std::string FormatCsv(const Project& project) {
         out += "\r\n";
     };
     if (!project.projekt.empty()) {
-        addRow({kProjectKey, shown(project.notes, kProjectKey, project.projekt)});
+        addRow({kProjectKey, project.projekt});
     }
     if (!project.autor.empty()) {
-        addRow({kAuthorKey, shown(project.notes, kAuthorKey, project.autor)});
+        addRow({kAuthorKey, project.autor});
     }
     if (!project.parametri.empty()) {
-        addRow({kParametersKey, shown(project.notes, kParametersKey, project.parametri)});
+        addRow({kParametersKey, project.parametri});
     }
     const std::vector<std::size_t> columns = WrittenColumns(project);
-    const auto& extra = project.extraColumns;
-    std::vector<std::string> extraNames;
-    for (const auto& name : extra) {
-        extraNames.push_back(shown(project.notes, "", name));
-    }
     std::vector<std::string_view> header;
     for (const std::size_t c : columns) {
         header.push_back(kColumns[c]);
     }
-    header.insert(header.end(), extraNames.begin(), extraNames.end());
+    header.insert(header.end(), project.extraColumns.begin(), project.extraColumns.end());
     addRow(header);
-    std::vector<std::string> texts(kColumns.size() + extra.size());
+    std::vector<std::string_view> cells;
+    std::vector<std::string> texts(columns.size());
     for (const Member& m : project.members) {
-        std::vector<std::string_view> cells;
-        for (const std::size_t c : columns) {
-            if (utf8) {
-                texts[c] = shown(m.notes, kColumns[c], Cell(m, c));
-                cells.push_back(texts[c]);
-            } else {
-                cells.push_back(Cell(m, c));
-            }
+        cells.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::string& cell = Cell(m, columns[i]);
+            texts[i] = decimalComma ? csv::DecimalComma(cell) : cell;
+            cells.push_back(texts[i]);
         }
         // The columns the program does not use, after its own, as they were read.
-        for (std::size_t k = 0; k < extra.size(); ++k) {
-            const std::string_view cell = k < m.extra.size() ? m.extra[k] : std::string_view();
-            std::string& text = texts[kColumns.size() + k];
-            text = utf8 ? shown(m.notes, extra[k], std::string(cell)) : std::string(cell);
-            cells.push_back(text);
-        }
+        const auto extra = ExtraCells(project, m);
+        cells.insert(cells.end(), extra.begin(), extra.end());
         addRow(cells);
     }
     return out;
+}
+
+}  // namespace
+
+std::string FormatCsv(const Project& project) {
+    return EncodeCsv(project.encoding, CsvText(project, true));
+}
+
+std::string FormatCsvUtf8(const Project& project) {
+    return CsvText(project, false);
 }
 
 std::filesystem::path ParametersFile(const Project& project,
@@ -755,8 +721,7 @@ std::filesystem::path ParametersFile(const Project& project,
     if (name.empty()) {
         return {};
     }
-    // Cells are Windows-1250; file names on this system are UTF-8.
-    const std::filesystem::path file(text::Cp1250ToUtf8(name));
+    const std::filesystem::path file(name);
     return file.is_absolute() ? file : tableFile.parent_path() / file;
 }
 
@@ -804,8 +769,7 @@ std::string UnusedColumnsNote(const Project& project) {
     }
     std::string list;
     for (const auto& name : names) {
-        list += (list.empty() ? "„" : ", „") +
-                text::TrimControl(CellUtf8(project.notes, "", name)) + "“";
+        list += (list.empty() ? "„" : ", „") + text::TrimControl(name) + "“";
     }
     return std::string(names.size() == 1 ? "Stupac koji program ne koristi (zadržan je): "
                                          : "Stupci koje program ne koristi (zadržani su): ") +

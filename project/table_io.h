@@ -8,9 +8,8 @@
 // name in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
 // project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
 // its result columns ("c_nom (mm)", …) are passed over, as are the results table's own result
-// columns and its "skup parametara" row above the header. A table read from UTF-8 (or a workbook)
-// keeps letters that Windows-1250 lacks in cell notes (cell_notes.h). A table with its header
-// alone has no members.
+// columns and its "skup parametara" row above the header. Cells come back as UTF-8 whatever the
+// file's encoding, so every letter typed is kept. A table with its header alone has no members.
 
 #include <filesystem>
 #include <stdexcept>
@@ -46,7 +45,7 @@ TableRows ReadTableRows(const std::filesystem::path& file);
 
 // Reads a table from its bytes; bytes that begin as a zip archive (or an old binary workbook)
 // are read as a workbook, else `json` chooses the JSON reader, else CSV. Cell texts come back
-// as Windows-1250. Throws TableError.
+// as UTF-8. Throws TableError.
 Project ParseTable(std::string_view bytes, bool json);
 
 // Reads the file (a workbook when its name ends with ".xlsx", ".ods" or ".xls" or its bytes
@@ -64,18 +63,29 @@ const std::string* CellByName(const Member& member, std::string_view column);
 // its members these same numbers (TableRows::rows).
 int SpreadsheetRow(const Project& project, std::size_t member);
 
-// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, Windows-1250
-// (UTF-8, with its byte-order mark when it had one, for a table read as UTF-8: Project::encoding;
-// each cell's exact text as read where it still holds), CR LF, a header row of the kColumn names,
-// fields quoted where needed. The eight columns from oznaka to temelj are always written; an
-// optional column (ploca ... spone) when the table was read with it (Project::keptColumns, even
-// with every cell empty) or some member's cell in it is not empty. The project
-// name, author and parameter file, when not empty, ride on rows that ParseTable gives back into
-// Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
+// The project as CSV in the form a Croatian spreadsheet saves: ";" separated, in the encoding
+// the table was read in (Project::encoding; a Windows-1250 table holding letters the code page
+// lacks is written as UTF-8 with the byte-order mark: EncodeCsv), CR LF, a decimal number of the
+// table's own columns with a decimal comma ("15.7" as "15,7": csv::DecimalComma; the columns
+// the program does not use as they were read), a header row of the
+// kColumn names, fields quoted where needed. The eight columns from oznaka to temelj are always
+// written; an optional column (ploca ... spone) when the table was read with it
+// (Project::keptColumns, even with every cell empty) or some member's cell in it is not empty. The
+// project name, author and parameter file, when not empty, ride on rows that ParseTable gives back
+// into Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
 // "parametri;<file>" (two cells each, so a spreadsheet shows them above the table). When
 // reading, such rows are recognised by their first cell before the header row only, in any
 // case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
+
+// The same rows as FormatCsv in UTF-8 without a mark, every cell as typed (decimals too): the
+// table's text for another writer (a workbook).
+std::string FormatCsvUtf8(const Project& project);
+
+// A CSV text (UTF-8) as a table of that encoding is written: Windows-1250 where it holds every
+// letter, else (and for a table read as UTF-8 with its mark) UTF-8 with the byte-order mark;
+// UTF-8 without the mark for a table read so.
+std::string EncodeCsv(TextEncoding encoding, const std::string& utf8);
 
 // The design parameter file a table names (Project::parametri), a relative name taken from the
 // folder of tableFile; empty when the table names none.
@@ -92,7 +102,7 @@ std::vector<std::string_view> ColumnNames(const Project& project);
 // comes back as it is. The reader takes either for the column.
 std::string_view ColumnTitle(std::string_view column);
 
-// The member's cell texts (Windows-1250) under the column names `columns` (ColumnNames of its
+// The member's cell texts (UTF-8) under the column names `columns` (ColumnNames of its
 // project, worked out once for the whole table), in their order; empty under an unknown name.
 std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& columns,
                                           const Member& member);

@@ -25,16 +25,9 @@ constexpr double kMaxWidth = 60;
 // The rows above the header that name the project, its author and its parameter file.
 constexpr std::array<std::string_view, 3> kAboveHeader = {"projekt", "autor", "parametri"};
 
-// The CSV of the project as UTF-8 (the encoding it is written in converted, its mark dropped).
+// The CSV of the project as UTF-8, every cell as typed.
 std::string CsvAsUtf8(const Project& project) {
-    std::string csv = FormatCsv(project);
-    if (project.encoding == TextEncoding::Cp1250) {
-        return text::Cp1250ToUtf8(csv);
-    }
-    if (csv.starts_with("\xEF\xBB\xBF")) {
-        csv.erase(0, 3);
-    }
-    return csv;
+    return FormatCsvUtf8(project);
 }
 
 // The separator the CSV's first row puts after its first cell (a key such as "projekt" or the

@@ -117,7 +117,11 @@ void AddResults(text::LineList& lines, const TRezultatProracuna& r) {
 
 void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfHeading(lines, "4. Napomene");
-    AddListItem(lines, ParameterSetNote(r).value_or(std::string(kNoteRecommendedValues)));
+    if (const auto note = ParameterSetNote(r)) {
+        AddRtfListItemUtf8(lines, *note);
+    } else {
+        AddListItem(lines, kNoteRecommendedValues);
+    }
     AddListItem(lines, BondNote(r).value_or(std::string(kNoteSingleBar)));
     if (const auto note = ReductionNote(r)) {
         AddListItem(lines, *note);

@@ -62,7 +62,7 @@ void AddParameterSet(text::LineList& lines, const TRezultatProracuna& r) {
     if (!r.Parametri) {
         return;
     }
-    lines.Add("\\pard\\sa60 " + RtfEscape("Parametri: " + r.Parametri->naziv) + "\\par");
+    lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Parametri: " + r.Parametri->naziv) + "\\par");
     const auto differences = calc::ParameterDifferences(*r.Parametri);
     if (differences.empty()) {
         AddRtfListItem(lines, "- sve vrijednosti jednake su preporučenima"_w);
@@ -110,10 +110,8 @@ std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r) {
     if (!HasOwnValues(r)) {
         return std::nullopt;
     }
-    return std::string("- Korištene su vrijednosti skupa parametara „"_w) + r.Parametri->naziv +
-           std::string(
-               "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su u "
-               "odjeljku 1."_w);
+    return "- Korištene su vrijednosti skupa parametara „" + r.Parametri->naziv +
+           "“; vrijednosti različite od preporučenih u EN 1992-1-1 navedene su u odjeljku 1.";
 }
 
 std::optional<std::string> BondNote(const TRezultatProracuna& r) {

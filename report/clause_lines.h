@@ -37,6 +37,7 @@ std::string PrestressedValue(const TRezultatProracuna& r);
 
 // The notes that replace or follow the fixed ones; nullopt where the fixed note stays. The bond
 // note replaces the fixed one also for a set with another aggregate limit, which it names.
+// The parameter set's note is UTF-8 (it names the set); the others are Windows-1250.
 std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r);
 std::optional<std::string> BondNote(const TRezultatProracuna& r);
 std::optional<std::string> ReductionNote(const TRezultatProracuna& r);

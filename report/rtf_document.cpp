@@ -35,6 +35,10 @@ void AddRtfListItem(text::LineList& lines, std::string_view item) {
     lines.Add("\\pard\\fi-284\\li284\\sa60 " + RtfEscape(item) + "\\par");
 }
 
+void AddRtfListItemUtf8(text::LineList& lines, std::string_view item) {
+    lines.Add("\\pard\\fi-284\\li284\\sa60 " + RtfEscapeUtf8(item) + "\\par");
+}
+
 void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bool header) {
     std::string definition =
         header ? "\\trowd\\trgaph70\\trleft0\\trhdr" : "\\trowd\\trgaph70\\trleft0";

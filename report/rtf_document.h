@@ -25,6 +25,9 @@ void AddRtfPageNumbers(text::LineList& lines);
 // Appends one hanging paragraph (5 mm indent, 60 twips after) of plain text, escaped here.
 void AddRtfListItem(text::LineList& lines, std::string_view item);
 
+// The same for a UTF-8 item (RtfEscapeUtf8: no letter is lost).
+void AddRtfListItemUtf8(text::LineList& lines, std::string_view item);
+
 // One cell of a many-cell row: plain text (escaped here), its right edge in twips from the left
 // margin, whether the text is bold, and whether the text is UTF-8 (RtfEscapeUtf8) rather than
 // Windows-1250.

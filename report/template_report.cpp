@@ -40,7 +40,7 @@ std::string ReplaceTemplateMarkers(std::string_view templateText, const TRezulta
         {"[CNOM_SPONE]", r.PromjerSpone > 0 ? calc::Millimetres(r.CnomSpone) : "-"},
         {"[PROMJER_SPONE]", r.PromjerSpone > 0 ? calc::Millimetres(r.PromjerSpone) : "-"},
         {"[BETON_E1N]", RtfEscape(r.MinRazredBetona)},
-        {"[PARAMETRI]", RtfEscape(calc::ParametersOf(r.Parametri).naziv)},
+        {"[PARAMETRI]", RtfEscapeUtf8(calc::ParametersOf(r.Parametri).naziv)},
     }};
     std::string filled(templateText);
     for (const auto& [marker, value] : markers) {

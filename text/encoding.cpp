@@ -45,6 +45,17 @@ std::size_t SequenceLength(unsigned char b) {
 }  // namespace
 
 std::string Utf8ToCp1250(std::string_view utf8) {
+    bool lossless = true;
+    return Utf8ToCp1250(utf8, lossless);
+}
+
+bool HasLettersCp1250Lacks(std::string_view utf8) {
+    bool lossless = true;
+    Utf8ToCp1250(utf8, lossless);
+    return !lossless;
+}
+
+std::string Utf8ToCp1250(std::string_view utf8, bool& lossless) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -53,6 +64,7 @@ std::string Utf8ToCp1250(std::string_view utf8) {
         const std::size_t len = SequenceLength(lead);
         if (len == 0 || i + len > utf8.size()) {
             out += '?';
+            lossless = false;
             ++i;
             continue;
         }
@@ -63,7 +75,11 @@ std::string Utf8ToCp1250(std::string_view utf8) {
             valid = valid && (b & 0xC0) == 0x80;
             cp = (cp << 6) | (b & 0x3Fu);
         }
-        out += valid ? EncodeOne(cp) : '?';
+        const char byte = valid ? EncodeOne(cp) : '?';
+        if (!valid || (byte == '?' && cp != U'?')) {
+            lossless = false;
+        }
+        out += byte;
         i += valid ? len : 1;
     }
     return out;

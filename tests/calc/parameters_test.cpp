@@ -61,7 +61,7 @@ TEST(Parameters, AnyChangedSetPrintsAndReadsBackAsItself) {
         "smanjenje_cvrstoca": {"XC1": null}, "min_razred_betona": {"XA1": "C100/115"},
         "k_habanje": {"XM2": 12}, "tablica_4_5N": {"XD1": [0, 0, 0, 0, 0, 200]}})");
     EXPECT_EQ(*Parse(calc::PrintParameters(*set)), *set);
-    EXPECT_EQ(set->naziv, "Probni skup č"_w);
+    EXPECT_EQ(set->naziv, "Probni skup č");
 }
 
 // One cell, tablica 4.4N XC3 S6, changes exactly the covers that read it.
@@ -474,7 +474,7 @@ TEST(Parameters, RecordNamesOnlyASetOtherThanTheBuiltInOne) {
     in.parameters = Parse(R"({"naziv": "Tvornički skup"})");
     ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
     ASSERT_NE(r.Parametri, nullptr);
-    EXPECT_EQ(r.Parametri->naziv, "Tvornički skup"_w);
+    EXPECT_EQ(r.Parametri->naziv, "Tvornički skup");
 }
 
 // The example file shipped in resources/ reads, and changes only what it says it changes.

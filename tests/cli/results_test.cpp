@@ -161,4 +161,46 @@ TEST_F(ResultsRunTest, ColumnsTheProgramDoesNotUseAreCarriedIntoTheResults) {
     EXPECT_THAT(strings.out, HasSubstr("<t>P+1</t>"));
 }
 
+// A letter Windows-1250 lacks, in a member's name ("Ø") and in the parameter set's name ("Δ"),
+// is kept in every output of the command line.
+TEST_F(ResultsRunTest, LettersWindows1250LacksAreKeptInEveryOutput) {
+    const fs::path set = dir_ / "skup.json";
+    test_support::WriteBytes(set, R"j({"naziv": "Tvornica (Δc,dev 5 mm)", "dc_dev": 5})j");
+    const fs::path table = dir_ / "pilot.csv";
+    test_support::WriteBytes(table, "oznaka;razredi;promjer\r\nPIL-1 Bušeni pilot Ø80;XC2;16\r\n");
+    const auto run =
+        RunProgram(kCli, {"--table", table.string(), "--parameters", set.string(), "--results",
+                          (dir_ / "r.csv").string(), "--summary", (dir_ / "z.rtf").string(),
+                          "--reports", (dir_ / "izv").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sheet = [&](const char* name) {
+        RunProgram(kCli, {"--table", table.string(), "--parameters", set.string(), "--results",
+                          (dir_ / name).string()});
+        return RunProgram("/usr/bin/env",
+                          {"unzip", "-p", (dir_ / name).string(), "xl/sharedStrings.xml"})
+            .out;
+    };
+    const struct {
+        const char* output;
+        std::string text;
+        std::string expected;
+    } outputs[] = {
+        {"results .csv", Bytes(dir_ / "r.csv"), "\r\nPIL-1 Bušeni pilot Ø80;XC2;16;"},
+        {"results .xlsx", sheet("r.xlsx"), "<t>PIL-1 Bušeni pilot Ø80</t>"},
+        {"--print-parameters",
+         RunProgram(kCli, {"--parameters", set.string(), "--print-parameters"}).out,
+         "\"naziv\": \"Tvornica (Δc,dev 5 mm)\""},
+        {"stderr", run.err, "Parametri: Tvornica (Δc,dev 5 mm) ("},
+        {"summary", Bytes(dir_ / "z.rtf"), "Parametri: Tvornica (\\u916?c,dev 5 mm)\\par"},
+        {"summary", Bytes(dir_ / "z.rtf"), "PIL-1 Bu\\'9aeni pilot \\u216?80}"},
+        {"member report", Bytes(dir_ / "izv/PIL-1 Bušeni pilot Ø80.rtf"),
+         "Parametri: Tvornica (\\u916?c,dev 5 mm)\\par"},
+        {"member report", Bytes(dir_ / "izv/PIL-1 Bušeni pilot Ø80.rtf"),
+         "skupa parametara \\'84Tvornica (\\u916?c,dev 5 mm)\\'93"},
+    };
+    for (const auto& o : outputs) {
+        EXPECT_THAT(o.text, HasSubstr(o.expected)) << o.output;
+    }
+}
+
 }  // namespace

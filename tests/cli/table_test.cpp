@@ -93,7 +93,8 @@ TEST_F(TableRunTest, BadRowAmongGoodOnesIsReportedAndTheRestIsWritten) {
 }
 
 // A member report names its member, the project and the author under the title; a letter
-// Windows-1250 lacks is kept in the output and the documents, and told once for its row.
+// Windows-1250 lacks is kept in the output, the documents and the report's file name, with no
+// word about it. Only where the calculation reads such a letter is it told, once for the run.
 TEST_F(TableRunTest, MemberReportsNameTheirMemberAndKeepEveryLetter) {
     const auto table = Write("t.csv",
                              "projekt;Garaža Ø\r\n"
@@ -104,21 +105,28 @@ TEST_F(TableRunTest, MemberReportsNameTheirMemberAndKeepEveryLetter) {
         RunProgram(kCli, {"--table", table.string(), "--author", "Ana Šimić", "--reports",
                           (dir_ / "izv").string(), "--date", "1.1.2027."});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err,
-              "Redak 3 (SP-4 Stupovi Ø40): slova kojih nema u kodnoj stranici Windows-1250 u "
-              "proračunu su zamijenjena znakom „?“, a u nazivu datoteke izvještaja znakom „_“; "
-              "tablica i dokumenti ih zadržavaju.\n");
+    EXPECT_EQ(run.err, "");
     EXPECT_THAT(
         Lines(run.out),
         ElementsAre(HasSubstr("SP-4 Stupovi Ø40: c_nom = "), HasSubstr("Zid: c_nom = "),
-                    (dir_ / "izv/SP-4 Stupovi _40.rtf").string(), (dir_ / "izv/Zid.rtf").string()));
-    const std::string report = Bytes(dir_ / "izv/SP-4 Stupovi _40.rtf");
+                    (dir_ / "izv/SP-4 Stupovi Ø40.rtf").string(), (dir_ / "izv/Zid.rtf").string()));
+    const std::string report = Bytes(dir_ / "izv/SP-4 Stupovi Ø40.rtf");
     EXPECT_THAT(report,
                 HasSubstr("\r\n\\pard\\qc\\sa240 prema HRN EN 1992-1-1, poglavlje 4.4.1\\par\r\n"
                           "\\pard\\sa60 Element: SP-4 Stupovi \\u216?40\\par\r\n"
                           "\\pard\\sa60 Projekt: Gara\\'9ea \\u216?\\par\r\n"
                           "\\pard\\sa60 Autor: Ana \\'8aimi\\'e6\\par\r\n"
                           "\\pard\\sa120 Datum izrade: 1.1.2027.\\par\r\n"));
+
+    const auto classes = Write("r.csv",
+                               "oznaka;razredi;promjer\r\nA;XC4Ø;16\r\nB;XC1;16\r\n"
+                               "C;XC1;16;\r\nD;XC1;1Ø\r\n");
+    const auto told = RunProgram(kCli, {"--table", classes.string()});
+    EXPECT_EQ(told.status, 1);
+    EXPECT_EQ(Lines(told.err).back(),
+              "Retci 2, 5: proračun čita slova kojih nema u kodnoj stranici Windows-1250 kao „?“ "
+              "(tablica ih zadržava).");
+    EXPECT_THAT(told.err, HasSubstr("Redak 2 (A), stupac razredi: "));
 }
 
 TEST_F(TableRunTest, DuplicateNamesGetNumberedReports) {

@@ -8,6 +8,7 @@
 #include "calc/parameters.h"
 #include "project/member.h"
 #include "project/table_io.h"
+#include "text/encoding.h"
 #include "text/literal.h"
 
 namespace {
@@ -42,7 +43,7 @@ void ExpectRefused(const std::vector<Refused>& cases) {
         const auto r = project::CalculateMember(c.member);
         EXPECT_FALSE(r.ok) << c.column;
         EXPECT_EQ(r.column, c.column) << c.message;
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.message, text::Cp1250ToUtf8(c.message));
     }
 }
 
@@ -94,9 +95,9 @@ TEST(CalculateMember, BadCellNamesItsColumn) {
          std::string(calc::messages::kDiameterRange)},
         {ZidWith([](auto& m) { m.odstupanje = "25"; }), "odstupanje",
          std::string(calc::messages::kDeltaCdevRange)},
-        {ZidWith([](auto& m) { m.smanjenje = "možda"_w; }), "smanjenje",
+        {ZidWith([](auto& m) { m.smanjenje = "možda"; }), "smanjenje",
          std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „možda“."_w)},
-        {ZidWith([](auto& m) { m.temelj = "šljunak"_w; }), "temelj",
+        {ZidWith([](auto& m) { m.temelj = "šljunak"; }), "temelj",
          std::string("Upišite podloga ili tlo, ili ostavite prazno, a ne „šljunak“."_w)},
     };
     ExpectRefused(cases);
@@ -163,9 +164,9 @@ TEST(CalculateMember, OptionalColumnsReachTheCalculation) {
         {"duct of 90 mm capped at 80", row("XC1", "16", [](auto& m) { m.kabel = "90"; }), 4, 80, 80,
          90, 0},
         {"strand 15,7: 1.5 x 15.7 = 23.55 -> 24; Table 4.5N XD1 45",
-         row("XD1", "15,7", [](auto& m) { m.natega = "uže"_w; }), 4, 24, 45, 55, 0},
+         row("XD1", "15,7", [](auto& m) { m.natega = "uže"; }), 4, 24, 45, 55, 0},
         {"plain wire in capitals: 1.5 x 20 = 30",
-         row("XC1", "20", [](auto& m) { m.natega = "ŽICA"_w; }), 4, 30, 30, 40, 0},
+         row("XC1", "20", [](auto& m) { m.natega = "ŽICA"; }), 4, 30, 30, 40, 0},
         {"indented wire 15.7: 2.5 x 15.7 = 39.25 -> 40",
          row("XC1", "15.7", [](auto& m) { m.natega = "Profilirana"; }), 4, 40, 40, 50, 0},
         {"aggregate 33 mm: +5", row("XC1", "16", [](auto& m) { m.agregat = "33"; }), 4, 21, 21, 31,
@@ -197,7 +198,7 @@ TEST(CalculateMember, OptionalColumnsReachTheCalculation) {
 TEST(CalculateMember, BadOptionalCellNamesItsColumn) {
     namespace msg = calc::messages;
     const std::vector<Refused> cases = {
-        {ZidWith([](auto& m) { m.ploca = "možda"_w; }), "ploca",
+        {ZidWith([](auto& m) { m.ploca = "možda"; }), "ploca",
          std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „možda“."_w)},
         {ZidWith([](auto& m) { m.neravno = "?"; }), "neravno",
          std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne „?“."_w)},
@@ -278,7 +279,7 @@ TEST(CalculateMember, JsonValueOfTheWrongTypeIsQuotedAsWritten) {
         const auto bad = project::CalculateMember(p.members[0]);
         EXPECT_FALSE(bad.ok) << json;
         EXPECT_EQ(bad.column, c.column) << json;
-        EXPECT_EQ(bad.message, c.message) << json;
+        EXPECT_EQ(bad.message, text::Cp1250ToUtf8(c.message)) << json;
         EXPECT_TRUE(project::CalculateMember(p.members[1]).ok) << json;
     }
 
@@ -286,10 +287,10 @@ TEST(CalculateMember, JsonValueOfTheWrongTypeIsQuotedAsWritten) {
         {"oznaka":"Greda","razredi":"XC1","promjer":"da"}])",
                                              true);
     EXPECT_EQ(project::CalculateMember(p.members[1]).message,
-              "Promjer armature nije cijeli broj milimetara: „da“."_w);
+              "Promjer armature nije cijeli broj milimetara: „da“.");
     p.members[0].promjer = "ne";
     EXPECT_EQ(project::CalculateMember(p.members[0]).message,
-              "Promjer armature nije cijeli broj milimetara: „ne“."_w);
+              "Promjer armature nije cijeli broj milimetara: „ne“.");
 }
 
 }  // namespace

@@ -8,6 +8,14 @@ namespace {
 
 using namespace text::literals;
 
+std::string Repeated(const std::string& letter, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += letter;
+    }
+    return text;
+}
+
 TEST(MemberFileStem, SafeForEveryFileSystem) {
     struct Case {
         std::string oznaka;
@@ -15,7 +23,7 @@ TEST(MemberFileStem, SafeForEveryFileSystem) {
     };
     const Case cases[] = {
         {"Zid podruma", "Zid podruma"},
-        {std::string("Ploča iznad garaže"_w), "Ploča iznad garaže"},
+        {std::string("Ploča iznad garaže"), "Ploča iznad garaže"},
         {"../../etc/passwd", "_.._etc_passwd"},
         {"Stup S1/S2: \"os\" <A>|*?", "Stup S1_S2_ _os_ _A____"},
         {" .Greda\r\nG1. ", "Greda__G1"},
@@ -37,12 +45,12 @@ TEST(MemberFileStem, FitsAFileNameInUtf8) {
     for (int i = 0; i < 80; ++i) {
         quotes += "„";
     }
-    EXPECT_EQ(project::MemberFileStem(std::string(100, '\x84')), quotes);
+    EXPECT_EQ(project::MemberFileStem(Repeated("„", 100)), quotes);
     std::string letters;
     for (int i = 0; i < 100; ++i) {
         letters += "č";
     }
-    EXPECT_EQ(project::MemberFileStem(std::string(120, '\xE8')), letters);
+    EXPECT_EQ(project::MemberFileStem(Repeated("č", 120)), letters);
 }
 
 TEST(MemberReportNames, DuplicatesGetNumbers) {

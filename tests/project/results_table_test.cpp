@@ -16,9 +16,9 @@ using namespace text::literals;
 
 project::Project SmallProject() {
     project::Project p;
-    p.projekt = "Garaža; blok B"_w;
+    p.projekt = "Garaža; blok B";
     project::Member ploca;
-    ploca.oznaka = "Ploča"_w;
+    ploca.oznaka = "Ploča";
     ploca.razredi = "XC4, XF1";
     ploca.promjer = "12";
     ploca.vijek100 = "da";
@@ -57,7 +57,7 @@ TEST(ResultsTable, CsvHasTheMemberColumnsThenTheResults) {
               "c_min (mm);Δc,dev u proračunu (mm);c_nom (mm);c_nom do spona (mm);"
               "Min. razred betona;Poruka\r\n"
               "Ploča;XC4, XF1;12;;da;;;;XF1;S6;45;12;45;10;55;;C30/37;\r\n"
-              "Zid;XC1;12;7.5;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije cijeli "
+              "Zid;XC1;12;7,5;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije cijeli "
               "broj milimetara: „7.5“.\r\n"
               "Stup;XD1;14;;;da;;;XD1;S3;30;14;30;10;40;;C40/50;\r\n");
 }
@@ -103,11 +103,6 @@ TEST(ResultsTable, ReadsBackAsTheMemberTable) {
     p.members[2].ploca = "da";
     p.members[2].kontrola = "da";
     p.members[2].kabel = "90x40";
-    for (auto& m : p.members) {
-        for (std::string* cell : {&m.oznaka, &m.razredi, &m.natega}) {
-            *cell = text::Utf8ToCp1250(*cell);
-        }
-    }
     const auto results = ResultsOf(p);
     ASSERT_TRUE(results[0].ok && results[1].ok && results[2].ok && !results[3].ok);
     const std::string csv = project::FormatResultsCsv(p, results);
@@ -185,7 +180,7 @@ TEST(ResultsTable, ColumnsNotUsedFollowTheMembersColumns) {
               "c_min,b (mm);c_min (mm);Δc,dev u proračunu (mm);c_nom (mm);c_nom do spona (mm);"
               "Min. razred betona;Poruka\r\n"
               "Ploča;XC4, XF1;12;;da;;;;provjeriti;P+1;XF1;S6;45;12;45;10;55;;C30/37;\r\n"
-              "Zid;XC1;12;7.5;;;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije "
+              "Zid;XC1;12;7,5;;;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije "
               "cijeli broj milimetara: „7.5“.\r\n");
 }
 

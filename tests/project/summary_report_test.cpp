@@ -25,11 +25,11 @@ const std::filesystem::path kData = std::filesystem::path(VS_SOURCE_DIR) / "test
 // A small building: a class list, a slab on soil, a prestressed beam, a member that fails.
 project::Project SmallBuilding() {
     project::Project p;
-    p.projekt = std::string("Stambena zgrada Trešnjevka {A}"_w);
-    p.autor = std::string("Ivana Šarić, dipl. ing. građ."_w);
+    p.projekt = std::string("Stambena zgrada Trešnjevka {A}");
+    p.autor = std::string("Ivana Šarić, dipl. ing. građ.");
     p.members = {
         {"Balkon B1", "XC4, XF1", "12", "", "", "", "", ""},
-        {std::string("Temeljna ploča"_w), "XC2", "20", "", "", "", "", "tlo"},
+        {std::string("Temeljna ploča"), "XC2", "20", "", "", "", "", "tlo"},
         {"Greda G1", "XC3", "16", "5", "da", "da", "da", ""},
         {"Stup S1", "XC1", "16,5", "", "", "", "", ""},
     };
@@ -78,8 +78,8 @@ TEST(SummaryReport, FurtherInputsAndAParameterSetByteForByte) {
     project::Project p;
     p.projekt = "Hala";
     p.members = {{"Greda G2", "XC3, XM2", "25", "", "", "", "", ""},
-                 {std::string("Ploča P2"_w), "XC1", "12", "", "", "", "", ""},
-                 {std::string("Nosač N1"_w), "XD1, XA2", "15,7", "", "da", "", "", "podloga"},
+                 {std::string("Ploča P2"), "XC1", "12", "", "", "", "", ""},
+                 {std::string("Nosač N1"), "XD1, XA2", "15,7", "", "da", "", "", "podloga"},
                  {"Stup S2", "XC4", "16", "", "", "", "", ""}};
     p.members[0].snop = "2";
     p.members[0].spone = "10";
@@ -87,7 +87,7 @@ TEST(SummaryReport, FurtherInputsAndAParameterSetByteForByte) {
     p.members[1].ploca = "da";
     p.members[1].kontrola = "da";
     p.members[1].kabel = "60x40";
-    p.members[2].natega = std::string("uže"_w);
+    p.members[2].natega = std::string("uže");
     p.members[2].dcDurGama = "5";
     p.members[3].neravno = "da";
     p.members[3].spone = "25";  // refused: links are 6 to 20 mm
@@ -165,9 +165,6 @@ TEST(SummaryReport, TendonNoteOnlyWhereNoDuctOrTendonIsGiven) {
     duct.kabel = "60";
     project::Member tendon{"Nosač", "XC3", "15,7", "", "", "", "", ""};
     tendon.natega = "uže";
-    for (std::string* cell : {&tendon.oznaka, &tendon.natega}) {
-        *cell = text::Utf8ToCp1250(*cell);
-    }
     const TendonNoteCase cases[] = {
         {"prestressed", {"Greda", "XC3", "16", "", "", "", "da", ""}, true},
         {"duct", duct, false},
@@ -224,7 +221,7 @@ TEST(SummaryReport, MembersAreWrittenAsTablesOfAHundredRows) {
 
 TEST(SummaryReport, AuthorWithoutAProjectName) {
     project::Project p;
-    p.autor = std::string("Ivana Šarić"_w);
+    p.autor = std::string("Ivana Šarić");
     p.members = {{"Ploča P1", "XC1", "10", "", "", "", "", ""}};
     const auto lines = project::BuildSummaryReport(p, Results(p), "1.1.2027.").Lines();
     const std::string author =

@@ -33,10 +33,10 @@ TEST(ParseTable, SemicolonWindows1250AsASpreadsheetSaves) {
         "Balkon;XC4, XF1;12;10;da;;;\r\n"
         ";;;;;;;\r\n"_w);
     const auto t = project::ParseTableRows(bytes, false);
-    EXPECT_EQ(t.project.projekt, "Stambena zgrada Trešnjevka"_w);
+    EXPECT_EQ(t.project.projekt, "Stambena zgrada Trešnjevka");
     EXPECT_EQ(t.project.autor, "");
     ASSERT_EQ(t.project.members.size(), 2u);
-    EXPECT_EQ(t.project.members[0], M("Temeljna ploča"_w, "XC2", "20", "", "", "", "", "tlo"));
+    EXPECT_EQ(t.project.members[0], M("Temeljna ploča", "XC2", "20", "", "", "", "", "tlo"));
     EXPECT_EQ(t.project.members[1], M("Balkon", "XC4, XF1", "12", "10", "da"));
     EXPECT_EQ(t.rows, (std::vector<int>{3, 4}));
 }
@@ -48,7 +48,7 @@ TEST(ParseTable, CommaUtf8WithByteOrderMarkAndQuotes) {
         "12,\"Stup\r\nS1\",XC1,podloga";  // a line break inside quotes; no break at the end
     const auto t = project::ParseTableRows(bytes, false);
     ASSERT_EQ(t.project.members.size(), 2u);
-    EXPECT_EQ(t.project.members[0], M("Zid \"A\", čvor 3"_w, "XC4, XF1", "16"));
+    EXPECT_EQ(t.project.members[0], M("Zid \"A\", čvor 3", "XC4, XF1", "16"));
     EXPECT_EQ(t.project.members[1], M("Stup\r\nS1", "XC1", "12", "", "", "", "", "podloga"));
     EXPECT_EQ(t.rows, (std::vector<int>{2, 3}));
 }
@@ -57,7 +57,7 @@ TEST(ParseTable, Utf8WithoutMarkAndSemicolonInsideQuotes) {
     const std::string bytes = "oznaka;razredi;promjer\n\"Ploča; os 1–2\";XD3;14\n";
     const auto p = project::ParseTable(bytes, false);
     ASSERT_EQ(p.members.size(), 1u);
-    EXPECT_EQ(p.members[0].oznaka, "Ploča; os 1–2"_w);
+    EXPECT_EQ(p.members[0].oznaka, "Ploča; os 1–2");
 }
 
 TEST(ParseTable, TableErrorsStopTheWholeTable) {
@@ -90,14 +90,14 @@ TEST(ParseTable, JsonArrayAndObject) {
     const auto a = project::ParseTableRows(array, true);
     ASSERT_EQ(a.project.members.size(), 2u);
     EXPECT_EQ(a.project.members[0], M("Stup S1", "XC1", "16", "", "da"));
-    EXPECT_EQ(a.project.members[1], M("Ploča"_w, "XC3", "12", "5"));
+    EXPECT_EQ(a.project.members[1], M("Ploča", "XC3", "12", "5"));
     EXPECT_EQ(a.rows, (std::vector<int>{1, 2}));
 
     const std::string object =
         R"({"projekt":"Garaža","autor":"Ana Šimić","elementi":[{"oznaka":"A","razredi":"XD3","promjer":"16"}]})";
     const auto o = project::ParseTable(object, true);
-    EXPECT_EQ(o.projekt, "Garaža"_w);
-    EXPECT_EQ(o.autor, "Ana Šimić"_w);
+    EXPECT_EQ(o.projekt, "Garaža");
+    EXPECT_EQ(o.autor, "Ana Šimić");
     ASSERT_EQ(o.members.size(), 1u);
 
     for (const char* bad :
@@ -110,10 +110,10 @@ TEST(ParseTable, JsonArrayAndObject) {
 TEST(FormatCsv, RoundTripKeepsEveryCellAndTheProject) {
     project::Project p;
     p.projekt = "Zgrada; \"Sjever\"";
-    p.autor = std::string("Ivo Čačić"_w);
+    p.autor = std::string("Ivo Čačić");
     p.members = {M("Zid podruma", "XC2, XD1", "16", "10", "", "", "", "tlo"),
                  M(" Stup; S1 ", "XC1", "20", "", "da", "1", "x", ""),
-                 M("Ploča\r\nnad garažom"_w, "XD3+XC3", "14", "5", "ne", "0", "", "podloga")};
+                 M("Ploča\r\nnad garažom", "XD3+XC3", "14", "5", "ne", "0", "", "podloga")};
     const std::string csv = project::FormatCsv(p);
     EXPECT_EQ(csv.substr(0, csv.find("oznaka")),
               "projekt;\"Zgrada; \"\"Sjever\"\"\"\r\nautor;Ivo Čačić\r\n"_w);
@@ -137,12 +137,12 @@ project::Project WithOptionalColumns() {
     beam.agregat = "40";
     beam.spone = "10";
     beam.dcDurAdd = "5";
-    Member slab = M("Ploča P2"_w, "XC1", "12", "5");
+    Member slab = M("Ploča P2", "XC1", "12", "5");
     slab.ploca = "da";
     slab.kontrola = "x";
     slab.kabel = "60x40";
-    Member tendon = M("Nosač N1"_w, "XD1", "15,7");
-    tendon.natega = "uže"_w;
+    Member tendon = M("Nosač N1", "XD1", "15,7");
+    tendon.natega = "uže";
     tendon.neravno = "1";
     tendon.dcDurGama = "10";
     tendon.dcDurSt = "5";
@@ -254,7 +254,7 @@ TEST(ParametersFile, NamedRelativeToTheTableFolder) {
     p.parametri = "/usr/share/parametri/hr.json";
     EXPECT_EQ(project::ParametersFile(p, "/gradnja/zgrada.csv"),
               std::filesystem::path("/usr/share/parametri/hr.json"));
-    p.parametri = std::string("Čakovec/nacionalni.json"_w);
+    p.parametri = std::string("Čakovec/nacionalni.json");
     EXPECT_EQ(project::ParametersFile(p, "zgrada.csv"),
               std::filesystem::path("Čakovec/nacionalni.json"));
 }
@@ -297,7 +297,7 @@ TEST(ParseTable, Utf8TableWithoutAFinalLineBreakEndingInALetterOfTwoBytes) {
     // "č" is C4 8D in UTF-8: the last two bytes of the file.
     const auto p = project::ParseTable("promjer;razredi;oznaka\n12;XC1;Zid č", false);
     ASSERT_EQ(p.members.size(), 1u);
-    EXPECT_EQ(p.members[0].oznaka, "Zid č"_w);
+    EXPECT_EQ(p.members[0].oznaka, "Zid č");
 }
 
 TEST(ParseTable, HeaderTypedWithDiacriticsIsRecognised) {
@@ -549,4 +549,37 @@ TEST(ExtraCell, NamesTheCellUnderAColumnTheProjectHas) {
     }
     EXPECT_EQ(project::UnusedColumnsNote(p),
               "Stupci koje program ne koristi (zadržani su): „napomena“, „kat“.");
+}
+
+// A ";"-separated table writes a decimal number with a comma, as a Croatian spreadsheet reads
+// it (a point would be read as a date); other texts and the columns the program does not use
+// stay as typed, and the table reads back to the same covers.
+TEST(FormatCsv, DecimalsWithACommaUnderSemicolons) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"15.7", "15,7"},   {"15,7", "15,7"}, {"-0.5", "-0,5"}, {"16", "16"},
+                 {"1.2.3", "1.2.3"}, {"15.", "15."},   {".5", ".5"},     {"XC4.1", "XC4.1"}};
+    for (const auto& c : cases) {
+        project::Project p;
+        p.extraColumns = {"visina"};
+        Member tendon = M("N1", "XD1", c.typed);
+        tendon.natega = "uže";
+        tendon.extra = {"2.5"};
+        p.members = {tendon};
+        const std::string csv = project::FormatCsv(p);
+        EXPECT_NE(csv.find(std::string("\r\nN1;XD1;") + c.written + ";"), std::string::npos)
+            << c.typed << "\n"
+            << csv;
+        EXPECT_NE(csv.find(";2.5\r\n"), std::string::npos) << csv;
+    }
+    project::Project p;
+    Member tendon = M("N1", "XD1", "15.7");
+    tendon.natega = "uže";
+    p.members = {tendon};
+    const project::Project back = project::ParseTable(project::FormatCsv(p), false);
+    EXPECT_EQ(back.members[0].promjer, "15,7");
+    ASSERT_TRUE(project::CalculateMember(back.members[0]).ok);
+    EXPECT_EQ(project::CalculateMember(back.members[0]).record.Cnom,
+              project::CalculateMember(p.members[0]).record.Cnom);
 }

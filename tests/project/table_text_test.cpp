@@ -32,28 +32,47 @@ TEST(TableText, Utf8TableIsWrittenBackByteForByte) {
         const project::Project p = project::ParseTable(mark + kUtf8Table, false);
         EXPECT_EQ(p.encoding,
                   mark.empty() ? project::TextEncoding::Utf8 : project::TextEncoding::Utf8WithMark);
-        // The calculation reads Windows-1250; the letter it lacks shows as "?" there.
-        EXPECT_EQ(p.members[0].oznaka, "SP-4 Stupovi ?40");
-        EXPECT_EQ(p.members[1].oznaka, "Ploča"_w);
-        EXPECT_EQ(project::OznakaUtf8(p.members[0]), "SP-4 Stupovi Ø40");
-        EXPECT_EQ(project::ProjektUtf8(p), "Garaža Ø");
+        // Every letter is kept; the name goes into no record of the calculation.
+        EXPECT_EQ(p.members[0].oznaka, "SP-4 Stupovi Ø40");
+        EXPECT_EQ(p.members[1].oznaka, "Ploča");
+        EXPECT_EQ(p.projekt, "Garaža Ø");
         EXPECT_TRUE(project::CalculateMember(p.members[0]).ok);
-        EXPECT_EQ(project::MembersWithReplacedLetters(p), (std::vector<std::size_t>{0}));
-        EXPECT_TRUE(project::MembersLosingLetters(p).empty());
+        EXPECT_TRUE(project::MembersWithLettersTheCalculationLacks(p).empty());
         EXPECT_EQ(project::FormatCsv(p), mark + kUtf8Table);
     }
 }
 
-TEST(TableText, EditedCellIsWrittenAsTypedAndToldAsLosingLetters) {
+TEST(TableText, EditedCellIsWrittenAsTyped) {
     project::Project p = project::ParseTable(kUtf8Table, false);
-    p.members[0].oznaka = "SP-4 Stupovi ?41";  // edited where the window showed "?"
-    p.members[1].oznaka = std::string("Ploča P1"_w);
-    EXPECT_EQ(project::OznakaUtf8(p.members[0]), "SP-4 Stupovi ?41");
-    EXPECT_TRUE(project::MembersWithReplacedLetters(p).empty());
-    EXPECT_EQ(project::MembersLosingLetters(p), (std::vector<std::size_t>{0}));
+    p.members[0].oznaka = "SP-4 Stupovi Ø41";
+    p.members[1].oznaka = "Ploča P1";
     const std::string csv = project::FormatCsv(p);
-    EXPECT_NE(csv.find("\r\nSP-4 Stupovi ?41;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nSP-4 Stupovi Ø41;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nPloča P1;"), std::string::npos) << csv;  // still UTF-8
+}
+
+// A Windows-1250 table stays so; once it holds a letter the code page lacks it is written as
+// UTF-8 with the byte-order mark rather than lose the letter. The calculation, in that code
+// page, is told of the rows whose read cells hold one.
+TEST(TableText, Windows1250TableWithALetterItLacksIsWrittenAsUtf8) {
+    const std::string cp1250("projekt;Garaža\r\noznaka;razredi;promjer\r\nPloča;XC1;12\r\n"_w);
+    project::Project p = project::ParseTable(cp1250, false);
+    EXPECT_EQ(p.members[0].oznaka, "Ploča");
+    EXPECT_EQ(project::FormatCsv(p),
+              "projekt;Garaža\r\noznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;"
+              "temelj\r\nPloča;XC1;12;;;;;\r\n"_w);
+    p.members[0].oznaka = "PIL-1 Bušeni pilot Ø80";
+    EXPECT_EQ(project::FormatCsv(p).rfind(
+                  "\xEF\xBB\xBFprojekt;Garaža\r\noznaka;razredi;promjer;odstupanje", 0),
+              0u);
+    EXPECT_NE(project::FormatCsv(p).find("\r\nPIL-1 Bušeni pilot Ø80;XC1;12;"), std::string::npos);
+    EXPECT_EQ(project::ParseTable(project::FormatCsv(p), false).members, p.members);
+    EXPECT_TRUE(project::MembersWithLettersTheCalculationLacks(p).empty());
+    p.members[0].razredi = "XC1Ø";
+    EXPECT_EQ(project::MembersWithLettersTheCalculationLacks(p), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(project::LettersTheCalculationLacksNote({3, 7}),
+              "Retci 3, 7: proračun čita slova kojih nema u kodnoj stranici Windows-1250 kao „?“ "
+              "(tablica ih zadržava).");
 }
 
 TEST(TableText, Windows1250AndPlainAsciiStayWindows1250) {
@@ -62,12 +81,13 @@ TEST(TableText, Windows1250AndPlainAsciiStayWindows1250) {
     EXPECT_EQ(project::ParseTable("oznaka;razredi;promjer\r\nA;XC1;12\r\n", false).encoding,
               project::TextEncoding::Cp1250);
     // JSON is written as CSV in UTF-8 only when Windows-1250 would lose a letter.
-    EXPECT_EQ(
-        project::ParseTable(R"([{"oznaka":"Ploča","razredi":"XC1","promjer":12}])", true).encoding,
-        project::TextEncoding::Cp1250);
+    const project::Project ploca =
+        project::ParseTable(R"([{"oznaka":"Ploča","razredi":"XC1","promjer":12}])", true);
+    EXPECT_EQ(ploca.encoding, project::TextEncoding::Cp1250);
+    EXPECT_NE(project::FormatCsv(ploca).find("\r\nPloča;"_w), std::string::npos);
     const project::Project json =
         project::ParseTable(R"([{"oznaka":"Stup Ø40","razredi":"XC1","promjer":12}])", true);
-    EXPECT_EQ(json.encoding, project::TextEncoding::Utf8);
+    EXPECT_EQ(project::FormatCsv(json).substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(project::FormatCsv(json).find("\r\nStup Ø40;"), std::string::npos);
 }
 
@@ -100,7 +120,7 @@ TEST(TableText, WrongJsonTypeRefusesThatMemberOnly) {
     EXPECT_EQ(greda.column, "promjer");
     EXPECT_EQ(greda.message,
               "Vrijednost stupca „promjer“ u elementu 2 JSON tablice nije tekst, broj ni da/ne: "
-              "{\"mm\":16}."_w);
+              "{\"mm\":16}.");
     EXPECT_EQ(project::CalculateMember(t.project.members[2]).column, "razredi");
     // Corrected in place, the member is read as typed.
     project::Member fixed = t.project.members[1];

@@ -44,17 +44,17 @@ TEST_P(SavedWorkbook, GivesTheMembersOfTheSameTableAsCsv) {
     // a person sees it, the text cell "14", the number 1, Croatian letters.
     const auto& m = book.project.members;
     ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(book.project.projekt, "Stambena zgrada Trešnjevka"_w);
-    EXPECT_EQ(book.project.autor, "Ivana Đurić"_w);
-    EXPECT_EQ(m[0].oznaka, "Temeljna ploča"_w);
+    EXPECT_EQ(book.project.projekt, "Stambena zgrada Trešnjevka");
+    EXPECT_EQ(book.project.autor, "Ivana Đurić");
+    EXPECT_EQ(m[0].oznaka, "Temeljna ploča");
     EXPECT_EQ(m[0].promjer, "16");
     EXPECT_EQ(m[0].temelj, "tlo");
-    EXPECT_EQ(m[1].oznaka, "Greda „G-1“"_w);
+    EXPECT_EQ(m[1].oznaka, "Greda „G-1“");
     EXPECT_EQ(m[1].odstupanje, "10.5");
     EXPECT_EQ(m[1].vijek100, "da");
     EXPECT_EQ(m[2].promjer, "14");
     EXPECT_EQ(m[2].smanjenje, "1");
-    EXPECT_EQ(m[3].oznaka, "Žardinijera"_w);
+    EXPECT_EQ(m[3].oznaka, "Žardinijera");
     EXPECT_EQ(m[3].prednapeto, "ne");
     EXPECT_EQ(book.rows, (std::vector<int>{5, 6, 7, 9}));
 }
@@ -154,8 +154,9 @@ TEST(CellKinds, OdsCellsReadAsShown) {
 }
 
 // The results table written as a workbook (libxlsxwriter) reads back as its CSV twin does: the
-// same texts in the same cells (the CSV in the table's encoding, the workbook in UTF-8; the
-// workbook leaves a row free under the project rows).
+// same texts in the same cells (the CSV in UTF-8 with its byte-order mark and decimals with a
+// comma for a Croatian spreadsheet, the workbook as typed; the workbook leaves a row free under
+// the project rows).
 TEST(CellKinds, ResultsWorkbookReadsAsItsCsv) {
     const auto table = project::ReadTableRows(kData / "tablica.csv");
     std::vector<project::MemberResult> results;
@@ -167,11 +168,16 @@ TEST(CellKinds, ResultsWorkbookReadsAsItsCsv) {
     project::WriteResultsTable(table.project, results, dir / "rezultati.csv");
     const auto book = project::ReadWorkbookGrid(text::ReadFileBytes(dir / "rezultati.xlsx"));
     std::string csv = text::ReadFileBytes(dir / "rezultati.csv");
-    if (!project::csv::IsValidUtf8(csv)) {
-        csv = text::Cp1250ToUtf8(csv);
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+    csv.erase(0, 3);
+    auto shown = book;
+    for (auto& row : shown) {
+        for (auto& cell : row) {
+            cell = project::csv::DecimalComma(cell);
+        }
     }
     ASSERT_GT(book.size(), 4u);
-    EXPECT_EQ(FilledRows(book), FilledRows(project::csv::ReadRecords(csv, ';')));
+    EXPECT_EQ(FilledRows(shown), FilledRows(project::csv::ReadRecords(csv, ';')));
 }
 
 struct Shown {

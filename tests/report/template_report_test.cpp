@@ -83,7 +83,7 @@ TEST(FillTemplateTextTest, FurtherMarkersGiveTheirValues) {
     in.slab = true;
     in.link = 8;
     auto set = std::make_shared<calc::DesignParameters>(calc::BuiltInParameters());
-    set->naziv = "Tvorni\xE8ki {skup}";
+    set->naziv = "Tvornički {skup}";
     in.parameters = set;
     TRezultatProracuna r;
     ASSERT_FALSE(calc::CalculateCover(in, r));

@@ -235,7 +235,7 @@ TEST_F(FurtherFormTest, StrengthOptionFollowsTheClassListAndTheSet) {
 TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     const QString builtIn = U("EN 1992-1-1 preporučene vrijednosti");
     EXPECT_EQ(c().LblParametri->text(), builtIn);
-    const QString file = WriteFile("skup.json", R"({"naziv": "Tvornica", "dc_dev": 5})");
+    const QString file = WriteFile("skup.json", R"({"naziv": "Tvornica Δ5", "dc_dev": 5})");
     desktop.fileToOpen = [&](const QString&) { return file; };
     QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
     ASSERT_TRUE(form->FCalcValid);
@@ -246,15 +246,15 @@ TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     ASSERT_EQ(actions.size(), 2);
     actions[0]->trigger();
     EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_EQ(c().LblParametri->text(), U("Tvornica"));
+    EXPECT_EQ(c().LblParametri->text(), U("Tvornica Δ5"));  // every letter of the name
     EXPECT_EQ(c().LblResult->text(), U("Rezultat: -- mm")) << "a new set clears the result";
     QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
     ASSERT_TRUE(form->FRezultat.Parametri);
-    EXPECT_EQ(form->FRezultat.Parametri->naziv, "Tvornica");
+    EXPECT_EQ(form->FRezultat.Parametri->naziv, "Tvornica Δ5");
 
     // The next run starts with it.
     form = std::make_unique<TForm1>(desktop);
-    EXPECT_EQ(c().LblParametri->text(), U("Tvornica"));
+    EXPECT_EQ(c().LblParametri->text(), U("Tvornica Δ5"));
     EXPECT_EQ(form->ParameterFile(), file);
 
     // Back to the built-in set, also for the next run.

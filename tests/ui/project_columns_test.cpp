@@ -85,7 +85,7 @@ TEST_F(ProjectColumnsTest, EveryNewColumnEditsUndoesAndMovesTheResult) {
         undo.clear();
         const QString before = Text(0, ProjectModel::Cnom);
         ASSERT_TRUE(Edit(0, c.column, QString::fromUtf8(c.text)));
-        EXPECT_EQ(platform::ToQString(ProjectModel::Cell(model.Project().members[0], c.column)),
+        EXPECT_EQ(QString::fromStdString(ProjectModel::Cell(model.Project().members[0], c.column)),
                   QString::fromUtf8(c.text));
         EXPECT_EQ(Text(0, ProjectModel::Cnom), QString::fromUtf8(c.cnom));
         EXPECT_EQ(Text(0, ProjectModel::RazredKonstrukcije), QString::fromUtf8(c.razred));
@@ -164,13 +164,11 @@ TEST_F(ProjectColumnsTest, EditorsOfTheNewColumns) {
         EXPECT_EQ(box->itemText(0), QString());  // an empty cell: the input not used
         box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
         delegate->setModelData(box, &model, cell);
-        EXPECT_EQ(platform::ToQString(ProjectModel::Cell(model.Project().members[0], column)),
+        EXPECT_EQ(QString::fromStdString(ProjectModel::Cell(model.Project().members[0], column)),
                   QString::fromUtf8(text));
         EXPECT_EQ(model.ErrorCount(), errors) << column;
     }
-    EXPECT_EQ(model.Project().members[0].natega,
-              "\x9E"
-              "ica");
+    EXPECT_EQ(model.Project().members[0].natega, "žica");
 
     const QModelIndex links = model.index(0, ProjectModel::Spone);
     std::unique_ptr<QWidget> editor(

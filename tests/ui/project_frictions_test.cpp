@@ -276,7 +276,7 @@ TEST_F(ProjectFrictionsTest, ReplacingAFileIsAskedInTheWindowsOwnWords) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-// A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; the
+// A UTF-8 table whose letters Windows-1250 lacks opens without a word (nothing is replaced); the
 // window shows and edits the user's exact text, and a save writes back what was typed.
 // "Spremi kao" writes a workbook for the .xlsx type: the table reads back from it; a workbook
 // the window wrote is saved again in place.
@@ -361,10 +361,7 @@ TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldShownAndKept) {
     text::WriteFileSafely(platform::ToPath(file), bytes);
     boxes.boxes.clear();
     ASSERT_TRUE(window.LoadFile(file));
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.contains(QString::fromUtf8("Redak 3: SP-4 Stupovi Ø40")))
-        << boxes.boxes[0].message.toStdString();
-    EXPECT_FALSE(boxes.boxes[0].message.contains(QStringLiteral("Redak 2")));
+    EXPECT_TRUE(boxes.boxes.empty());
 
     ProjectModel& model = window.Model();
     const QModelIndex stupovi = model.index(1, ProjectModel::Oznaka);
@@ -375,7 +372,7 @@ TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldShownAndKept) {
     ASSERT_TRUE(model.setData(stupovi, stupovi.data().toString() + QString::fromUtf8(" α")));
     EXPECT_EQ(model.index(0, ProjectModel::Oznaka).data().toString(), QString::fromUtf8("Zid Ø25"));
     EXPECT_EQ(stupovi.data().toString(), QString::fromUtf8("SP-4 Stupovi Ø40 α"));
-    EXPECT_EQ(model.Project().members[0].oznaka, "Zid ?25");  // what the calculation sees
+    EXPECT_EQ(model.Project().members[0].oznaka, "Zid Ø25");
     {
         QuestionAnswer no(false);
         EXPECT_TRUE(window.Save());
@@ -394,52 +391,32 @@ TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldShownAndKept) {
     EXPECT_EQ(model.index(0, ProjectModel::Oznaka).data().toString(), QStringLiteral("Zid"));
 }
 
-// A table kept in Windows-1250 cannot hold such a letter: the edit is refused at once with a
-// message naming the letters, and the cell and the undo history stay as they were.
-TEST_F(ProjectFrictionsTest, LetterAWindows1250TableCannotHoldIsRefusedAtTheEdit) {
+// A table read in Windows-1250 takes such a letter as typed, with no word: the letter is kept,
+// and the table is saved as UTF-8 with its byte-order mark from then on.
+TEST_F(ProjectFrictionsTest, LetterAWindows1250TableLacksIsKeptAtTheEdit) {
     ProjectModel& model = window.Model();
-    const project::Project before = model.Project();
-    const struct {
-        const char* typed;
-        const char* named;
-    } cases[] = {{"Stup Ø40", "„Ø“"}, {"Ø α Ø", "„Ø, α“"}, {"Zid \xF0\x9F\x98\x80", "„😀“"}};
-    for (const auto& c : cases) {
+    ASSERT_EQ(model.Project().encoding, project::TextEncoding::Cp1250);
+    for (const char* typed : {"Stup Ø40", "Ø α Ø", "Zid \xF0\x9F\x98\x80", "Čađa"}) {
         boxes.boxes.clear();
-        EXPECT_FALSE(
-            model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8(c.typed)));
+        EXPECT_TRUE(model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8(typed)));
         QCoreApplication::processEvents();
-        ASSERT_EQ(boxes.boxes.size(), 1u) << c.typed;
-        EXPECT_EQ(
-            boxes.boxes[0].message,
-            QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj "
-                              "nema znaka ") +
-                QString::fromUtf8(c.named) +
-                QString::fromUtf8(". Ćelija nije promijenjena: upišite tekst bez tog znaka."));
-        EXPECT_EQ(model.Project(), before);
-        EXPECT_EQ(window.UndoStack().count(), 0);
-        EXPECT_FALSE(window.IsModified());
+        EXPECT_TRUE(boxes.boxes.empty()) << typed;
+        EXPECT_EQ(model.Project().members[0].oznaka, typed);
     }
-    // Its own letters go in as ever.
-    EXPECT_TRUE(model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8("Čađa")));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.boxes.size(), 1u);
+    model.setData(model.index(0, ProjectModel::Oznaka), QString::fromUtf8("Stup Ø40"));
+    EXPECT_EQ(project::FormatCsv(model.Project()).substr(0, 3), "\xEF\xBB\xBF");
 }
 
-// Rows copied and pasted keep such letters in a UTF-8 table, and are refused before anything
-// changes in a table kept in Windows-1250.
+// Rows copied and pasted keep such letters, in a table read in Windows-1250 too.
 TEST_F(ProjectFrictionsTest, PastedRowsKeepTheirLettersOrAreRefused) {
     const QString copied = QString::fromUtf8("Stup Ø40 α\tXC1\t12\n");
     QApplication::clipboard()->setText(copied);
     const project::Project sample = window.Model().Project();
     boxes.boxes.clear();
     window.PasteMembers();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].message,
-              QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema "
-                                "znaka „Ø, α“. Retci nisu zalijepljeni: kopirajte ih bez tog "
-                                "znaka."));
-    EXPECT_EQ(window.Model().Project(), sample);
-    EXPECT_EQ(window.UndoStack().count(), 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(window.Model().Project().members.size(), sample.members.size() + 1);
+    EXPECT_EQ(window.UndoStack().count(), 1);
 
     const QString file = dir.filePath(QStringLiteral("utf8.csv"));
     text::WriteFileSafely(platform::ToPath(file),
@@ -466,8 +443,8 @@ TEST_F(ProjectFrictionsTest, PastedRowsKeepTheirLettersOrAreRefused) {
               "40 \xCE\xB1;XC1;12;;;;;\r\n");
 }
 
-// The project's name and author as typed: a UTF-8 table shows and keeps their exact text, a
-// table kept in Windows-1250 refuses a letter it cannot hold and the field keeps its text.
+// The project's name and author as typed: shown and kept with every letter, in a table read in
+// Windows-1250 too.
 TEST_F(ProjectFrictionsTest, ProjectNameAndAuthorKeepTheirLettersOrRefuseThem) {
     auto* projekt = window.findChild<QLineEdit*>(QStringLiteral("EdProjekt"));
     auto* autor = window.findChild<QLineEdit*>(QStringLiteral("EdAutor"));
@@ -476,13 +453,11 @@ TEST_F(ProjectFrictionsTest, ProjectNameAndAuthorKeepTheirLettersOrRefuseThem) {
     const QString sampleName = projekt->text();
     boxes.boxes.clear();
     QTest::keyClicks(projekt, QString::fromUtf8("Ø"));
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(
-        boxes.boxes[0].message,
-        QString::fromUtf8("Tablica se sprema u kodnoj stranici Windows-1250, u kojoj nema "
-                          "znaka „Ø“. Polje nije promijenjeno: upišite tekst bez tog znaka."));
-    EXPECT_EQ(projekt->text(), sampleName);
-    EXPECT_EQ(window.UndoStack().count(), 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(projekt->text(), sampleName + QString::fromUtf8("Ø"));
+    EXPECT_EQ(window.Model().Project().projekt,
+              (sampleName + QString::fromUtf8("Ø")).toStdString());
+    EXPECT_EQ(window.UndoStack().count(), 1);
 
     const QString file = dir.filePath(QStringLiteral("utf8.csv"));
     text::WriteFileSafely(platform::ToPath(file),

@@ -9,7 +9,6 @@
 
 #include "platform/encoding.h"
 #include "project/table_io.h"
-#include "ui/project_window/letter_notes.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_model.h"
@@ -133,8 +132,8 @@ TEST_F(ProjectModelTest, EveryEditIsOneUndoStep) {
                                            QStringLiteral("novi")));
     undo.push(new ui::MoveMembersCommand(model, 3, 1, -2));
     undo.push(new ui::RemoveMembersCommand(model, {3, 0}));
-    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, {"", {}}, {"I", {}}));
-    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, {"I", {}}, {"Iv", {}}));
+    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "", "I"));
+    undo.push(new ui::SetFieldCommand(model, ProjectModel::Field::Autor, "I", "Iv"));
     ASSERT_EQ(undo.count(), 5);  // typing into a field is merged
     EXPECT_EQ(Names(), (std::vector<std::string>{"Rampa", "Balkon"}));
     EXPECT_EQ(model.Project().autor, "Iv");
@@ -187,16 +186,23 @@ TEST_F(ProjectModelTest, ColumnsNotUsedAreShownReadOnlyAndSaved) {
               "\r\nZid;XC3;16;;;;;;provjeriti Ø\r\nStup;XC1;12;10;;;;;\r\n");
 }
 
-// Opening a table whose letters Windows-1250 lacks names what stands for them where: "?" in the
-// calculation, "_" in the report's file name (SP-4 Stupovi _40.rtf), and the member by the row
-// it has in its file (a blank row above it counts, as in the window's row header).
-TEST(LetterNotes, ReplacedLettersMessageNamesBothStandInsAndTheFilesRow) {
-    const project::TableRows read = project::ParseTableRows(
-        "oznaka;razredi;promjer\r\nZid;XC2;16\r\n\r\nSP-4 Stupovi Ø40;XC4;16\r\n", false);
-    EXPECT_EQ(ui::ReplacedLettersMessage(read.project, read.rows).toStdString(),
-              "Slova kojih nema u kodnoj stranici Windows-1250 u proračunu su zamijenjena znakom "
-              "„?“, a u nazivu datoteke izvještaja znakom „_“; tablica i dokumenti ih zadržavaju."
-              "\r\nRedak 4: SP-4 Stupovi Ø40");
+// A letter Windows-1250 lacks is shown, edited and pasted as typed, in a table read in that
+// code page too (it is then saved as UTF-8), and the member calculates.
+TEST_F(ProjectModelTest, LettersWindows1250LacksAreKeptAsTyped) {
+    model.SetProject(
+        project::ParseTable("projekt;Gara\x9E"
+                            "a\r\noznaka;razredi;promjer\r\nZid;XC2;16\r\n",
+                            false));
+    ASSERT_TRUE(Edit(0, ProjectModel::Oznaka, QString::fromUtf8("PIL-1 Bušeni pilot Ø80")));
+    EXPECT_EQ(Text(0, ProjectModel::Oznaka), QString::fromUtf8("PIL-1 Bušeni pilot Ø80"));
+    EXPECT_EQ(Text(0, ProjectModel::Cnom), "35");
+    model.InsertMembers(1, ui::MembersFromTsv(QString::fromUtf8("Stup Ø40\tXC1\t12\n")));
+    EXPECT_EQ(Text(1, ProjectModel::Oznaka), QString::fromUtf8("Stup Ø40"));
+    EXPECT_EQ(model.FieldShown(ProjectModel::Field::Projekt), QString::fromUtf8("Garaža"));
+    EXPECT_EQ(project::FormatCsv(model.Project()),
+              "\xEF\xBB\xBFprojekt;Garaža\r\n"
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+              "PIL-1 Bušeni pilot Ø80;XC2;16;;;;;\r\nStup Ø40;XC1;12;;;;;\r\n");
 }
 
 TEST_F(ProjectModelTest, MovingABlockCarriesItsResults) {
@@ -243,7 +249,7 @@ TEST(ProjectClipboard, SpreadsheetRowsWithHeaderAndBadRowAllArrive) {
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[1].oznaka, "Greda");
     EXPECT_EQ(members[1].promjer, "abc");
-    EXPECT_EQ(members[2].oznaka, platform::FromQString(QString::fromUtf8("Ploča")));
+    EXPECT_EQ(members[2].oznaka, "Ploča");
 
     ProjectModel model;
     QUndoStack undo;

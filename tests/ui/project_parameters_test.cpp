@@ -56,14 +56,10 @@ project::Project Building() {
     wall.dcDurGama = "5";
     project::Member plank = Member("Ploča PT", "XC1", "12");
     plank.prednapeto = "da";
-    plank.natega = "\x9Eica";  // žica
+    plank.natega = "žica";
     plank.dcDurSt = "0";
     plank.dcDurAdd = "0";
     p.members = {slab, beam, girder, wall, plank};
-    for (project::Member& m : p.members) {
-        m.oznaka = platform::FromQString(QString::fromUtf8(m.oznaka.c_str()));
-    }
-    p.projekt = platform::FromQString(QString::fromUtf8(p.projekt.c_str()));
     return p;
 }
 
@@ -80,7 +76,7 @@ protected:
     // A set that gives other covers: Δc,dev 5 where the cell is empty, XC3 one step up.
     QString WriteSet(const QString& name) const {
         calc::DesignParameters set = calc::BuiltInParameters();
-        set.naziv = "Nacionalni dodatak";
+        set.naziv = "Nacionalni dodatak (Δc,dev 5 mm)";
         set.dcDev = 5;
         set.tablica44N["XC3"] = {15, 20, 25, 30, 35, 45};
         text::WriteFileSafely(platform::ToPath(Path(name)), calc::PrintParameters(set));
@@ -119,7 +115,9 @@ TEST_F(ProjectParametersTest, ChosenSetIsSavedAndTheCommandLineCalculatesTheSame
     // The wall (XD1) keeps its table value; its empty allowance is now the set's 5 mm.
     EXPECT_EQ(model.Result(3).record.Cnom, wall - 5);
     EXPECT_EQ(model.Result(0).record.Parametri, model.Parameters());
-    EXPECT_TRUE(window.ParametersLabel().text().contains(QStringLiteral("Nacionalni dodatak")));
+    // The status bar shows every letter of the set's name.
+    EXPECT_TRUE(window.ParametersLabel().text().contains(
+        QString::fromUtf8("Nacionalni dodatak (Δc,dev 5 mm)")));
     ASSERT_TRUE(model.setData(model.index(2, ProjectModel::Spone), QStringLiteral("10")));
 
     const QString saved = Path(QStringLiteral("spremljeno.csv"));

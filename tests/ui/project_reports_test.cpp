@@ -106,8 +106,11 @@ TEST_F(ProjectReportsTest, MemberReportsOnePerCalculatedMemberNeverReplacing) {
 // a folder separator, "element" for a name with nothing left.
 TEST_F(ProjectReportsTest, MemberReportsAreNamedAsTheCommandLineNamesThem) {
     project::Project p;
-    const std::vector<std::string> oznake = {std::string(120, '\xE8'), " .Greda/G1. ", "...",
-                                             "Zid"};
+    std::string letters;
+    for (int i = 0; i < 120; ++i) {
+        letters += "č";
+    }
+    const std::vector<std::string> oznake = {letters, " .Greda/G1. ", "...", "Zid"};
     for (const std::string& oznaka : oznake) {
         p.members.push_back({oznaka, "XC1", "12", "", "", "", "", ""});
     }

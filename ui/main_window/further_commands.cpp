@@ -34,8 +34,8 @@ void TForm1::BindFurtherCommands() {
             [this] { ui::RunGuarded(this, [this] { BtnDodatnoClick(ui_->BtnDodatno); }); });
     auto* menu = new QMenu(this);
     QAction* choose = menu->addAction(ui::Hr("Odaberi datoteku skupa parametara…"_w));
-    QAction* builtIn =
-        menu->addAction(ui::Hr(std::string("Ugrađeni skup: "_w) + calc::BuiltInParameters().naziv));
+    QAction* builtIn = menu->addAction(ui::Hr("Ugrađeni skup: "_w) +
+                                       QString::fromStdString(calc::BuiltInParameters().naziv));
     connect(choose, &QAction::triggered, this,
             [this] { ui::RunGuarded(this, [this] { ChooseParameterFile(); }); });
     connect(builtIn, &QAction::triggered, this,
@@ -72,7 +72,7 @@ void TForm1::ShowFurtherConditions() {
 
 void TForm1::ShowParameterSet() {
     // The button "Parametri…" stands before the label: the label names the set only.
-    const QString text = ui::Hr(calc::ParametersOf(parameters_).naziv);
+    const QString text = QString::fromStdString(calc::ParametersOf(parameters_).naziv);
     ui_->LblParametri->setText(ui_->LblParametri->fontMetrics().elidedText(
         text, Qt::ElideRight, ui_->LblParametri->width()));
     ui_->LblParametri->setToolTip(

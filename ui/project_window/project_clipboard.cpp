@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-#include "project/cell_notes.h"
 #include "ui/project_window/project_model.h"
-#include "ui/project_window/typed_text.h"
 
 namespace ui {
 namespace {
@@ -90,8 +88,7 @@ QString MembersToTsv(const std::vector<project::Member>& members) {
             if (c > 0) {
                 text += QLatin1Char('\t');
             }
-            text += QuotedWhereNeeded(QString::fromStdString(project::CellUtf8(
-                member.notes, ProjectModel::ColumnName(c), ProjectModel::Cell(member, c))));
+            text += QuotedWhereNeeded(QString::fromStdString(ProjectModel::Cell(member, c)));
         }
         text += QLatin1Char('\n');
     }
@@ -117,12 +114,7 @@ std::vector<project::Member> MembersFromTsv(const QString& text) {
         for (qsizetype i = 0; i < cells.size() && static_cast<std::size_t>(i) < columns.size();
              ++i) {
             const int column = columns[static_cast<std::size_t>(i)];
-            TypedCell typed = CellOfTyped(cells[i]);
-            if (!typed.utf8.empty()) {
-                member.notes.push_back(
-                    {ProjectModel::ColumnName(column), typed.cell, std::move(typed.utf8), {}});
-            }
-            ProjectModel::Cell(member, column) = std::move(typed.cell);
+            ProjectModel::Cell(member, column) = cells[i].toStdString();
         }
         members.push_back(std::move(member));
     }

@@ -13,15 +13,14 @@
 namespace ui {
 
 // The members' input cells as tab-separated lines (LF after each), in the table's column
-// order, without a header; a cell's exact text where a note keeps letters Windows-1250 lacks.
+// order, without a header.
 QString MembersToTsv(const std::vector<project::Member>& members);
 
 // The members held by tab-separated text. A first line whose cells are all column names
 // (oznaka, razredi, …, any case) is a header that places the columns; otherwise the cells are
 // taken in the table's column order and cells past the eighth are ignored. Empty lines are
 // skipped. The cells are kept as they are: a bad value shows as an error in its row once
-// pasted, never stops the paste. A cell with letters Windows-1250 lacks keeps its exact text
-// in a note (TypedCell).
+// pasted, never stops the paste.
 std::vector<project::Member> MembersFromTsv(const QString& text);
 
 }  // namespace ui

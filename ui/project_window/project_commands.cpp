@@ -14,8 +14,8 @@ using namespace text::literals;
 
 }  // namespace
 
-SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, TypedCell before,
-                               TypedCell after)
+SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, std::string before,
+                               std::string after)
     : model_(model),
       row_(row),
       column_(column),
@@ -25,11 +25,11 @@ SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, TypedCe
 }
 
 void SetCellCommand::redo() {
-    model_.WriteCell(row_, column_, after_.cell, after_.utf8);
+    model_.WriteCell(row_, column_, after_);
 }
 
 void SetCellCommand::undo() {
-    model_.WriteCell(row_, column_, before_.cell, before_.utf8);
+    model_.WriteCell(row_, column_, before_);
 }
 
 InsertMembersCommand::InsertMembersCommand(ProjectModel& model, int row,
@@ -110,18 +110,18 @@ void MoveMembersCommand::undo() {
     model_.MoveMembers(first_ + delta_, count_, -delta_);
 }
 
-SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
-                                 TypedCell after)
+SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
+                                 std::string after)
     : model_(model), field_(field), before_(std::move(before)), after_(std::move(after)) {
     setText(field == ProjectModel::Field::Projekt ? Hr("naziv projekta"_w) : Hr("autor"_w));
 }
 
 void SetFieldCommand::redo() {
-    model_.WriteField(field_, after_.cell, after_.utf8);
+    model_.WriteField(field_, after_);
 }
 
 void SetFieldCommand::undo() {
-    model_.WriteField(field_, before_.cell, before_.utf8);
+    model_.WriteField(field_, before_);
 }
 
 int SetFieldCommand::id() const {

@@ -11,14 +11,13 @@
 
 #include "project/member.h"
 #include "ui/project_window/project_model.h"
-#include "ui/project_window/typed_text.h"
 
 namespace ui {
 
-// One cell's text changed (with its exact text where Windows-1250 lacks letters of it).
+// One cell's text changed (UTF-8).
 class SetCellCommand : public QUndoCommand {
 public:
-    SetCellCommand(ProjectModel& model, int row, int column, TypedCell before, TypedCell after);
+    SetCellCommand(ProjectModel& model, int row, int column, std::string before, std::string after);
     void redo() override;
     void undo() override;
 
@@ -26,8 +25,8 @@ private:
     ProjectModel& model_;
     int row_;
     int column_;
-    TypedCell before_;
-    TypedCell after_;
+    std::string before_;
+    std::string after_;
 };
 
 // Members inserted at row (a new member, a duplicate, rows pasted).
@@ -75,8 +74,8 @@ private:
 // The project's name or author changed. Typing into the same field merges into one step.
 class SetFieldCommand : public QUndoCommand {
 public:
-    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, TypedCell before,
-                    TypedCell after);
+    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
+                    std::string after);
     void redo() override;
     void undo() override;
     int id() const override;
@@ -85,8 +84,8 @@ public:
 private:
     ProjectModel& model_;
     ProjectModel::Field field_;
-    TypedCell before_;
-    TypedCell after_;
+    std::string before_;
+    std::string after_;
 };
 
 // The project's design parameter set changed (a file chosen, back to the built-in set): the

@@ -23,7 +23,6 @@
 #include "text/file_io.h"
 #include "text/literal.h"
 #include "ui/project_window/background_task.h"
-#include "ui/project_window/letter_notes.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
 #include "ui/project_window/save_changes_box.h"
@@ -144,7 +143,6 @@ bool ProjectWindow::LoadFile(const QString& file) {
     if (named.error) {
         TellUnreadableParameters(*named.error);
     }
-    const QString replaced = ReplacedLettersMessage(project, rows);
     model_->SetProject(std::move(project), std::move(named.parameters), std::move(results),
                        std::move(rows));
     undo_->clear();
@@ -154,9 +152,6 @@ bool ProjectWindow::LoadFile(const QString& file) {
     UpdateTitle();
     if (model_->rowCount() > 0) {
         table_->setCurrentIndex(ViewIndex(0, ProjectModel::Oznaka));
-    }
-    if (!replaced.isEmpty()) {
-        ShowPlainMessage(this, replaced);
     }
     return true;
 }
@@ -204,11 +199,6 @@ bool ProjectWindow::MayWriteTableTo(const QString& file) {
 
 // The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
 bool ProjectWindow::WriteFile(const QString& file) {
-    // Letters read from the file and lost in an edit are written only when the user says so.
-    if (const QString question = LosingLettersQuestion(model_->Project(), model_->SheetRows());
-        !question.isEmpty() && !AskYesNo(this, question)) {
-        return false;
-    }
     KeepParametersNameFor(file);
     try {
         if (IsXlsxName(file)) {

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/encoding.h"
-#include "project/cell_notes.h"
 #include "project/column_titles.h"
 #include "project/flag_cell.h"
 #include "project/row_numbers.h"
@@ -20,7 +19,6 @@
 #include "text/literal.h"
 #include "text/trim.h"
 #include "ui/project_window/project_commands.h"
-#include "ui/project_window/typed_text.h"
 #include "ui/shared/hr_text.h"
 
 namespace ui {
@@ -185,7 +183,7 @@ QString ProjectModel::ErrorText(int row) const {
     if (!result.column.empty()) {
         where += Hr(", stupac "_w) + QString::fromStdString(result.column);
     }
-    return where + QStringLiteral(": ") + Hr(result.message);
+    return where + QStringLiteral(": ") + QString::fromStdString(result.message);
 }
 
 int ProjectModel::ColumnOfName(std::string_view name) {
@@ -238,31 +236,11 @@ void ProjectModel::Recalculate(int row) {
         project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
 }
 
-void ProjectModel::WriteCell(int row, int column, std::string text, std::string utf8) {
-    project::Member& member = project_.members[static_cast<std::size_t>(row)];
-    // The cell is taken as typed: a note of the letters it held before no longer speaks for it.
-    const std::string_view name = kColumnNames[static_cast<std::size_t>(column)];
-    std::erase_if(member.notes, [name](const project::CellNote& note) {
-        return note.column == name && !note.utf8.empty();
-    });
-    if (!utf8.empty()) {
-        member.notes.push_back({std::string(name), text, std::move(utf8), {}});
-    }
-    Cell(member, column) = std::move(text);
+void ProjectModel::WriteCell(int row, int column, std::string text) {
+    Cell(project_.members[static_cast<std::size_t>(row)], column) = std::move(text);
     Recalculate(row);
     // The whole row: the result columns and an error mark may move with any cell.
     emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
-}
-
-std::string ProjectModel::CellNoteUtf8(int row, int column) const {
-    const project::Member& member = project_.members[static_cast<std::size_t>(row)];
-    if (member.notes.empty()) {
-        return {};
-    }
-    const std::string& cell = Cell(member, column);
-    const std::string exact =
-        project::CellUtf8(member.notes, kColumnNames[static_cast<std::size_t>(column)], cell);
-    return exact == text::Cp1250ToUtf8(cell) ? std::string() : exact;
 }
 
 void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
@@ -334,14 +312,7 @@ void ProjectModel::MoveMembers(int first, int count, int delta) {
     endMoveRows();
 }
 
-void ProjectModel::WriteField(Field field, std::string text, std::string utf8) {
-    const std::string_view key = field == Field::Projekt ? "projekt" : "autor";
-    std::erase_if(project_.notes, [key](const project::CellNote& note) {
-        return note.column == key && !note.utf8.empty();
-    });
-    if (!utf8.empty()) {
-        project_.notes.push_back({std::string(key), text, std::move(utf8), {}});
-    }
+void ProjectModel::WriteField(Field field, std::string text) {
     (field == Field::Projekt ? project_.projekt : project_.autor) = std::move(text);
     emit FieldChanged(field);
 }
@@ -350,16 +321,8 @@ const std::string& ProjectModel::FieldText(Field field) const {
     return field == Field::Projekt ? project_.projekt : project_.autor;
 }
 
-TypedCell ProjectModel::FieldCell(Field field) const {
-    const std::string exact =
-        field == Field::Projekt ? project::ProjektUtf8(project_) : project::AutorUtf8(project_);
-    const std::string& text = FieldText(field);
-    return {text, exact == text::Cp1250ToUtf8(text) ? std::string() : exact};
-}
-
 QString ProjectModel::FieldShown(Field field) const {
-    const TypedCell cell = FieldCell(field);
-    return cell.utf8.empty() ? Hr(cell.cell) : QString::fromStdString(cell.utf8);
+    return QString::fromStdString(FieldText(field));
 }
 
 int ProjectModel::rowCount(const QModelIndex& parent) const {
@@ -410,8 +373,7 @@ QVariant ProjectModel::ExtraData(int row, int extra, int role) const {
     if (k >= member.extra.size()) {
         return QString();
     }
-    return QString::fromStdString(
-        project::CellUtf8(member.notes, project_.extraColumns[k], member.extra[k]));
+    return QString::fromStdString(member.extra[k]);
 }
 
 QVariant ProjectModel::data(const QModelIndex& index, int role) const {
@@ -435,9 +397,7 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
             if (IsFlagColumn(column) && role == Qt::DisplayRole && IsPlainFlagText(text)) {
                 return {};
             }
-            // The user's exact text where a note keeps letters Windows-1250 lacks.
-            const std::string exact = CellNoteUtf8(row, column);
-            return exact.empty() ? Hr(text) : QString::fromStdString(exact);
+            return QString::fromStdString(text);
         }
         case Qt::CheckStateRole:
             if (!IsFlagColumn(column)) {
@@ -476,7 +436,7 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
     if (section >= kColumnCount && section < columnCount() && role == Qt::DisplayRole) {
         const std::string& name =
             project_.extraColumns[static_cast<std::size_t>(section - kColumnCount)];
-        return QString::fromStdString(project::CellUtf8(project_.notes, "", name));
+        return QString::fromStdString(name);
     }
     if (section < 0 || section >= kColumnCount) {
         return {};
@@ -508,28 +468,24 @@ bool ProjectModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (!index.isValid() || index.column() >= kInputColumns) {
         return false;
     }
-    TypedCell typed;
+    std::string typed;
     if (role == Qt::CheckStateRole && IsFlagColumn(index.column())) {
-        typed.cell = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked ? "da" : "";
+        typed = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked ? "da" : "";
     } else if (role == Qt::EditRole) {
-        typed = CellOfTyped(value.toString());
+        typed = value.toString().toStdString();
     } else {
         return false;
     }
-    if (!typed.utf8.empty() && project_.encoding == project::TextEncoding::Cp1250) {
-        emit EditRefused(LackingLettersRefusal(LettersLackingInCp1250(value.toString())));
-        return false;
-    }
     const int row = index.row();
-    const TypedCell before{Cell(project_.members[static_cast<std::size_t>(row)], index.column()),
-                           CellNoteUtf8(row, index.column())};
+    const std::string& before =
+        Cell(project_.members[static_cast<std::size_t>(row)], index.column());
     if (before == typed) {
         return false;
     }
     if (undo_ != nullptr) {
         undo_->push(new SetCellCommand(*this, row, index.column(), before, std::move(typed)));
     } else {
-        WriteCell(row, index.column(), std::move(typed.cell), std::move(typed.utf8));
+        WriteCell(row, index.column(), std::move(typed));
     }
     return true;
 }

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "project/member.h"
-#include "ui/project_window/typed_text.h"
 
 class QUndoStack;
 
@@ -133,12 +132,8 @@ public:
     static bool IsTickedText(std::string_view text);
 
     // Direct edits without undo; the undo commands call these. Rows are 0-based and in range;
-    // every changed member is calculated again at once. utf8, when not empty, is the cell's
-    // exact text where Windows-1250 lacks some of its letters (text holds "?" for them); it
-    // becomes the cell's note, which a UTF-8 table shows and writes back.
-    void WriteCell(int row, int column, std::string text, std::string utf8 = {});
-    // The cell's exact UTF-8 text where its note holds one, else empty.
-    std::string CellNoteUtf8(int row, int column) const;
+    // every changed member is calculated again at once. text is UTF-8, as typed.
+    void WriteCell(int row, int column, std::string text);
     // Inserted members are numbered as a spreadsheet numbers inserted rows; sheetRows, when it
     // holds one row per member, gives them back the rows they had (an undone removal).
     void InsertMembers(int row, std::vector<project::Member> members,
@@ -148,12 +143,9 @@ public:
                                                std::vector<int>* removedRows = nullptr);
     // Moves count rows starting at first by delta rows (the block stays inside the table).
     void MoveMembers(int first, int count, int delta);
-    // utf8 as for WriteCell: the field's exact text where Windows-1250 lacks letters of it.
-    void WriteField(Field field, std::string text, std::string utf8 = {});
+    // The project's name or author (UTF-8).
+    void WriteField(Field field, std::string text);
     const std::string& FieldText(Field field) const;
-    // The field's text and its exact text (empty where the text says it all).
-    TypedCell FieldCell(Field field) const;
-    // The field as the user typed it: its exact text where a note keeps one.
     QString FieldShown(Field field) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -164,16 +156,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // An edit of an input cell: EditRole takes the text (a flag column also CheckStateRole,
     // giving "da" or an empty cell). Goes through the undo stack when one is set. False for a
-    // result column or an unchanged text, and for a text with letters Windows-1250 lacks in a
-    // table kept in Windows-1250: EditRefused then tells why and the cell stays as it was.
+    // result column, a column the program does not use or an unchanged text.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
     void FieldChanged(ui::ProjectModel::Field field);
     // The parameter set or the parametri text changed (WriteParameters, SetProject).
     void ParametersChanged();
-    // An edit was refused; message is the Croatian sentence to show.
-    void EditRefused(const QString& message);
 
 private:
     void Recalculate(int row);

@@ -32,9 +32,9 @@ using namespace text::literals;
 std::string ParametersName(const QString& parametersFile, const QString& tableFile) {
     const QFileInfo set(parametersFile);
     if (!tableFile.isEmpty() && set.absoluteDir() == QFileInfo(tableFile).absoluteDir()) {
-        return platform::FromQString(set.fileName());
+        return set.fileName().toStdString();
     }
-    return platform::FromQString(set.absoluteFilePath());
+    return set.absoluteFilePath().toStdString();
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ void ProjectWindow::UseBuiltInParameters() {
 
 // A set the table names but which cannot be used is told; the table then opens with the
 // built-in set and keeps naming the file, so that saving never drops the row unasked.
-ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(
-    const project::Project& project, const QString& tableFile) {
+ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(const project::Project& project,
+                                                                  const QString& tableFile) {
     const std::filesystem::path named =
         project::ParametersFile(project, platform::ToPath(QFileInfo(tableFile).absoluteFilePath()));
     if (named.empty()) {
@@ -105,23 +105,23 @@ ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(
 }
 
 void ProjectWindow::TellUnreadableParameters(const std::string& error) {
-    ShowPlainMessage(
-        this, Hr("Tablica navodi datoteku parametara koja se ne može upotrijebiti:\n"_w) +
-                  Hr(error) +
-                  Hr("\n\nTablica je otvorena s ugrađenim parametrima (EN 1992-1-1 "
-                     "preporučene vrijednosti). Redak „parametri“ ostaje u tablici; "
-                     "drugi skup odabire se u izborniku Parametri."_w));
+    ShowPlainMessage(this,
+                     Hr("Tablica navodi datoteku parametara koja se ne može upotrijebiti:\n"_w) +
+                         Hr(error) +
+                         Hr("\n\nTablica je otvorena s ugrađenim parametrima (EN 1992-1-1 "
+                            "preporučene vrijednosti). Redak „parametri“ ostaje u tablici; "
+                            "drugi skup odabire se u izborniku Parametri."_w));
 }
 
 void ProjectWindow::UpdateParametersLabel() {
     const calc::DesignParameters& set = calc::ParametersOf(model_->Parameters());
     const std::string& named = model_->Project().parametri;
-    QString text = Hr("Parametri: "_w) + Hr(set.naziv);
+    QString text = Hr("Parametri: "_w) + QString::fromStdString(set.naziv);
     QString tip;
     if (!model_->Parameters() && !named.empty()) {
-        text += Hr(" (datoteka „"_w) + Hr(named) + Hr("“ nije pročitana)"_w);
+        text += Hr(" (datoteka „"_w) + QString::fromStdString(named) + Hr("“ nije pročitana)"_w);
     } else if (!named.empty()) {
-        tip = Hr("Datoteka: "_w) + Hr(named);
+        tip = Hr("Datoteka: "_w) + QString::fromStdString(named);
     } else {
         tip = Hr("Ugrađeni skup parametara"_w);
     }
@@ -143,7 +143,7 @@ void ProjectWindow::KeepParametersNameFor(const QString& file) {
     const std::filesystem::path after =
         project::ParametersFile(project, platform::ToPath(QFileInfo(file).absoluteFilePath()));
     if (before != after) {
-        model_->RenameParameters(platform::FromQString(platform::FromPath(before)));
+        model_->RenameParameters(before.string());
     }
 }
 

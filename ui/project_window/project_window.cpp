@@ -36,7 +36,6 @@
 #include "ui/project_window/project_delegates.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_table.h"
-#include "ui/project_window/typed_text.h"
 #include "ui/shared/artwork.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
@@ -160,15 +159,7 @@ QWidget* ProjectWindow::BuildFields() {
 
 void ProjectWindow::FieldEdited(int field, const QString& text) {
     const auto which = field == 0 ? ProjectModel::Field::Projekt : ProjectModel::Field::Autor;
-    TypedCell typed = CellOfTyped(text);
-    if (!typed.utf8.empty() && model_->Project().encoding == project::TextEncoding::Cp1250) {
-        // The field goes back to the text the table can keep before the user is told.
-        (field == 0 ? projekt_ : autor_)->setText(model_->FieldShown(which));
-        ShowPlainMessage(this,
-                         LackingLettersRefusal(LettersLackingInCp1250(text), RefusedText::Field));
-        return;
-    }
-    undo_->push(new SetFieldCommand(*model_, which, model_->FieldCell(which), std::move(typed)));
+    undo_->push(new SetFieldCommand(*model_, which, model_->FieldText(which), text.toStdString()));
 }
 
 void ProjectWindow::BuildActions() {
@@ -291,10 +282,6 @@ void ProjectWindow::BindModel() {
             edit->setText(text);
         }
     });
-    // Told once the editor has closed: the refusal comes from inside its commit.
-    connect(
-        model_, &ProjectModel::EditRefused, this,
-        [this](const QString& message) { ShowPlainMessage(this, message); }, Qt::QueuedConnection);
     const auto status = [this] { UpdateStatus(); };
     connect(model_, &QAbstractItemModel::dataChanged, this, status);
     connect(model_, &QAbstractItemModel::rowsInserted, this, status);
@@ -349,7 +336,7 @@ void ProjectWindow::AddMember() {
     const std::vector<int> rows = SelectedRows();
     const int at = rows.empty() ? model_->rowCount() : rows.back() + 1;
     project::Member member;
-    member.oznaka = platform::FromQString(Hr("Element "_w) + QString::number(at + 1));
+    member.oznaka = "Element " + std::to_string(at + 1);
     member.razredi = "XC1";
     member.promjer = "12";
     member.odstupanje = "10";
@@ -426,20 +413,6 @@ void ProjectWindow::PasteMembers() {
     std::vector<project::Member> members = MembersFromTsv(QApplication::clipboard()->text());
     if (members.empty()) {
         return;
-    }
-    if (model_->Project().encoding == project::TextEncoding::Cp1250) {
-        // A table kept in Windows-1250 cannot hold them: refused before anything changes.
-        QString lacking;
-        for (const project::Member& member : members) {
-            for (const project::CellNote& note : member.notes) {
-                lacking += QString::fromStdString(note.utf8);
-            }
-        }
-        if (!lacking.isEmpty()) {
-            ShowPlainMessage(this, LackingLettersRefusal(LettersLackingInCp1250(lacking),
-                                                         RefusedText::PastedRows));
-            return;
-        }
     }
     const std::vector<int> rows = SelectedRows();
     const int at = rows.empty() ? model_->rowCount() : rows.back() + 1;
