@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/edition_options.h"
 #include "cli/member_options.h"
 #include "text/encoding.h"
 
@@ -68,6 +69,8 @@ std::string UsageLine() {
            "[--slab] [--quality-control] [--bundle N] [--aggregate MM] [--duct D|AxB] "
            "[--tendon VRSTA] [--dcdur-gamma MM] [--dcdur-st MM] [--dcdur-add MM] [--uneven] "
            "[--link MM] [--parameters DATOTEKA] [--print-parameters] "
+           "[--edition 2004|2023] [--erc TEKST] [--service-life N] [--improved-execution] "
+           "[--dcdur-red1] [--compare] "
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
            "[--help]\n"
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
@@ -113,7 +116,7 @@ std::string HelpText() {
            "2 neispravan poziv, 3 sve zapisano, ali izvještaj .docx, .doc ili .pdf samo kao RTF\n"
            "(LibreOffice Writer nije instaliran ili pretvorba nije uspjela).\n"
            "\n" +
-           MemberHelpText() + "\n" + TableHelpText();
+           MemberHelpText() + "\n" + EditionHelpText() + "\n" + TableHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -147,6 +150,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     AddTableOptions(app, tableTexts);
     MemberOptionTexts memberTexts;
     AddMemberOptions(app, memberTexts);
+    EditionOptionTexts editionTexts;
+    AddEditionOptions(app, editionTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -163,6 +168,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
     }
     if (auto conflict = MemberOptionUsageError(app, memberTexts); !conflict.empty()) {
+        return {std::nullopt, conflict};
+    }
+    if (auto conflict = EditionOptionUsageError(app); !conflict.empty()) {
         return {std::nullopt, conflict};
     }
     for (const auto& [option, value] : {std::pair{"--report", &reportFile},
@@ -191,6 +199,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     o.inputs.deltaCdevText = text::Utf8ToCp1250(dcdev);
     o.dcdevGiven = app.count("--dcdev") > 0;
     o.valueError = ReadMemberOptions(app, memberTexts, o.inputs);
+    if (const auto error = ReadEditionOptions(app, editionTexts, o.inputs, o.edition);
+        o.valueError.empty()) {
+        o.valueError = error;
+    }
+    o.compare = editionTexts.compare;
     o.parameterFile = memberTexts.parameters;
     o.printParameters = memberTexts.printParameters;
     return {o, {}};

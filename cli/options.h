@@ -24,6 +24,8 @@ struct Options {
     std::filesystem::path parameterFile;  // --parameters: design parameter set; empty = built-in
     bool printParameters = false;         // --print-parameters: print the set in force and stop
     bool dcdevGiven = false;              // --dcdev given (else a set's dc_dev applies)
+    std::optional<int> edition;           // --edition: the built-in set of 2004 or 2023
+    bool compare = false;                 // --compare: both editions and the difference
     std::string valueError;               // a further input not of its form (UTF-8): exit 1
 };
 
