@@ -366,7 +366,8 @@ void WorkOutCover2023(TRezultatProracuna& r) {
     const std::int32_t durability = r.CminDur + r.SumaDc;
     if (terms) {
         trace.Add(std::string("c_min,dur + suma Delta c (čl. 6.5.2.2) = "_w) +
-                  std::to_string(r.CminDur) + " " + Signed(r.SumaDc) + " = " +
+                  std::to_string(r.CminDur) + (r.SumaDc < 0 ? " - " : " + ") +
+                  std::to_string(r.SumaDc < 0 ? -r.SumaDc : r.SumaDc) + " = " +
                   Millimetres(durability));
     }
     r.CminB = BondCover(r, p, trace);

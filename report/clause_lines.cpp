@@ -137,6 +137,11 @@ std::optional<std::string> TendonRuleNote(const TRezultatProracuna& r) {
             "skupa parametara (čl. 6.5.2.3); EN 1992-1-1:2023 za to nema potvrđene "
             "preporučene vrijednosti."_w);
     }
+    if (r.Izdanje == calc::kEdition2023 && r.JePrednapeti) {
+        return std::string(
+            "- Za natege provjeriti c_min,b posebno (čl. 6.5.2.3): ugrađeni skup izdanja 2023 "
+            "za zaštitne cijevi i prethodno napete natege ne daje vrijednost."_w);
+    }
     if (r.KabelA > 0) {
         return std::string(
                    "- c_min,b zaštitne cijevi naknadno napetih natega: promjer okrugle "
