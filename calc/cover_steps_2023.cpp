@@ -52,6 +52,12 @@ std::string ForbiddenErc(std::string_view code, std::string_view erc, bool chlor
     return m + std::string("najslabiji dopušteni razred je "_w) + std::string(weakestAllowed) + ".";
 }
 
+bool IsErcMessage(std::string_view message) {
+    constexpr std::string_view missing = " nedostaje razred otpornosti na izloženost "_w;
+    return message.starts_with("Razred otpornosti ") ||
+           message.find(missing) != std::string_view::npos;
+}
+
 std::string UndefinedRule(std::string_view setName, std::string_view what, std::string_view key) {
     return std::string("Skup parametara „"_w) + std::string(setName) +
            std::string("“ ne daje c_min,b za "_w) + std::string(what) +

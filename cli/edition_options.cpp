@@ -25,10 +25,16 @@ void AddEditionOptions(CLI::App& app, EditionOptionTexts& texts) {
 }
 
 std::string EditionOptionUsageError(const CLI::App& app) {
-    const std::pair<const char*, const char*> pairs[] = {
-        {"--edition", "--parameters"}, {"--edition", "--compare"},  {"--service-life", "--life100"},
-        {"--compare", "--report"},     {"--compare", "--template"}, {"--compare", "--table"},
-        {"--edition", "--table"}};
+    const std::pair<const char*, const char*> pairs[] = {{"--edition", "--parameters"},
+                                                         {"--edition", "--compare"},
+                                                         {"--service-life", "--life100"},
+                                                         {"--compare", "--report"},
+                                                         {"--compare", "--template"},
+                                                         {"--edition", "--table"},
+                                                         {"--erc", "--table"},
+                                                         {"--service-life", "--table"},
+                                                         {"--improved-execution", "--table"},
+                                                         {"--dcdur-red1", "--table"}};
     for (const auto& [first, second] : pairs) {
         if (TimesGiven(app, first) > 0 && TimesGiven(app, second) > 0) {
             return std::string("Opcije ") + first + " i " + second + " ne zadaju se zajedno.";

@@ -30,8 +30,9 @@ struct EditionOptionTexts {
 void AddEditionOptions(CLI::App& app, EditionOptionTexts& texts);
 
 // The usage error (Croatian, UTF-8) of these options against the others (--edition beside
-// --parameters or --compare, --service-life beside --life100, --compare beside a document or a
-// table), or empty.
+// --parameters, --compare or --table (a table names its edition in its izdanje row), the member
+// inputs beside --table (a table has its columns), --service-life beside --life100, --compare
+// beside a single member's document), or empty.
 std::string EditionOptionUsageError(const CLI::App& app);
 
 // Reads the given options into `in` and the edition asked for; gives the Croatian (UTF-8)

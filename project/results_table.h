@@ -20,12 +20,18 @@ struct ResultCell {
     bool strong = false;
 };
 
-// The headers of the result columns (ASCII), in their written order.
-std::vector<std::string> ResultHeaders();
+// The headers of the result columns (ASCII), in their written order; with comparison, the four
+// columns of the editions before the message: c_nom under 2004 and 2023, their difference and
+// "da" where the cover grows under 2023.
+std::vector<std::string> ResultHeaders(bool comparison = false);
 
-// The result cells of one member, one per ResultHeaders() entry. A failed member has only its
-// message ("stupac <column>: <message>") in the last column.
-std::vector<ResultCell> ResultCells(const MemberResult& result);
+// The result cells of one member, one per ResultHeaders(comparison) entry. A failed member has
+// only its message ("stupac <column>: <message>") in the last column (and, with comparison, the
+// editions' cells: a c_nom or "GREŠKA: <message>").
+std::vector<ResultCell> ResultCells(const MemberResult& result, bool comparison = false);
+
+// Whether the results come from a comparison of the editions (any carries izdanja).
+bool HasComparison(const std::vector<MemberResult>& results);
 
 // The results table as CSV in the form FormatCsv writes a member table (";", Windows-1250,
 // CR LF, the project and author rows above the header), the result columns after the

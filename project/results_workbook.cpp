@@ -131,7 +131,8 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (const auto& name : project.extraColumns) {
         out.Text(row, col++, name, true);
     }
-    for (const auto& name : ResultHeaders()) {
+    const bool comparison = HasComparison(results);
+    for (const auto& name : ResultHeaders(comparison)) {
         out.Text(row, col++, name, true);
     }
     worksheet_freeze_panes(sheet, row + 1, 0);
@@ -152,7 +153,7 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
         if (i >= results.size()) {
             continue;
         }
-        for (const auto& cell : ResultCells(results[i])) {
+        for (const auto& cell : ResultCells(results[i], comparison)) {
             if (cell.number) {
                 out.Number(row, col++, *cell.number, std::to_string(*cell.number).size(),
                            cell.strong);

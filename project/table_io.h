@@ -67,13 +67,13 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 // (UTF-8, with its byte-order mark when it had one, for a table read as UTF-8: Project::encoding;
 // each cell's exact text as read where it still holds), CR LF, a header row of the kColumn names,
 // fields quoted where needed. The eight columns from oznaka to temelj are always written; an
-// optional column (ploca ... spone) when the table was read with it (Project::keptColumns, even
+// optional column (ploca ... vijek) when the table was read with it (Project::keptColumns, even
 // with every cell empty) or some member's cell in it is not empty. The project
-// name, author and parameter file, when not empty, ride on rows that ParseTable gives back into
-// Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
-// "parametri;<file>" (two cells each, so a spreadsheet shows them above the table). When
-// reading, such rows are recognised by their first cell before the header row only, in any
-// case; blank rows there are skipped.
+// name, author, parameter file and edition, when not empty, ride on rows that ParseTable gives
+// back into Project::projekt/autor/parametri/izdanje: before the header, "projekt;<name>",
+// "autor;<name>", "parametri;<file>" and "izdanje;2023" (two cells each, so a spreadsheet shows
+// them above the table). When reading, such rows are recognised by their first cell before the
+// header row only, in any case; blank rows there are skipped.
 std::string FormatCsv(const Project& project);
 
 // The design parameter file a table names (Project::parametri), a relative name taken from the

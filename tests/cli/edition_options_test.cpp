@@ -2,6 +2,11 @@
 // the Delta c flags, the comparison of both editions, and their refusals.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -148,6 +153,53 @@ TEST(EditionOptions, HelpNamesEveryEditionOption) {
                                "--dcdur-red1", "--compare"}) {
         EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The sample building's JSON as the program wrote it before the 2023 edition came in.
+TEST(EditionTableRun, SampleBuildingUnder2004IsAsBefore) {
+    const auto run = testing_support::RunProgram(
+        kCli, {"--table", VS_SOURCE_DIR "/resources/primjer-zgrada.csv", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, ReadBytes(VS_SOURCE_DIR "/tests/cli/data/primjer-zgrada-2004.json"));
+}
+
+TEST(EditionTableRun, CompareGivesEveryMemberUnderBothEditions) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("vs-edition-table-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path table = dir / "zgrada.csv";
+    std::ofstream(table, std::ios::binary) << "izdanje;2023\r\noznaka;razredi;promjer;erc;vijek\r\n"
+                                              "Zid;XC3;16;XRC 7;\r\nGaraza;XD3;20;XRDS 6;\r\n";
+    const auto run =
+        testing_support::RunProgram(kCli, {"--table", table.string(), "--compare", "--json"});
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("Parametri: EN 1992-1-1:2023 preporučene vrijednosti (redak izdanje "
+                            "tablice)\n",
+                            0),
+              0u)
+        << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0]["Cnom"], 50);  // Table 6.3, XC3, XRC 7, 50 years: 40 mm
+    EXPECT_EQ(j[0]["Usporedba"], nlohmann::json::parse(
+                                     R"({"EN 1992-1-1:2004": 35, "EN 1992-1-1:2023": 50,
+                                         "Razlika": 15})"));
+    EXPECT_EQ(j[1]["uspjeh"], false);
+    EXPECT_EQ(j[1]["stupac"], "erc");
+    EXPECT_EQ(j[1]["Usporedba"]["EN 1992-1-1:2004"], 55);
+    EXPECT_EQ(j[1]["Usporedba"].count("Razlika"), 0u);
 }
 
 }  // namespace
