@@ -152,7 +152,8 @@ std::string EditionHelpText() {
            "                    poboljšana ugradnja ili njega betona: Delta c_min,exc\n"
            "  --dcdur-red1      posebne mjere: Delta c_dur,red1\n"
            "  --compare         proračun po oba izdanja i razlika c_nom; uz --json objekt\n"
-           "                    sa zapisima \"EN 1992-1-1:2004\" i \"EN 1992-1-1:2023\"\n"
+           "                    sa zapisima \"EN 1992-1-1:2004\" i \"EN 1992-1-1:2023\";\n"
+           "                    uz --table i u tablici rezultata i zbirnom izvještaju\n"
            "  Ulazi izdanja 2004 bez značenja u 2023 (--slab, --reduction, --dcdur-gamma,\n"
            "  --dcdur-st, --dcdur-add) navode se u postupku i ne mijenjaju rezultat.\n";
 }
