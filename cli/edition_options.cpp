@@ -5,7 +5,6 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "calc/messages.h"
 #include "cli/output.h"
 #include "cli/record_json.h"
 #include "cli/table_options.h"
@@ -70,16 +69,6 @@ std::string ReadEditionOptions(const CLI::App& app, const EditionOptionTexts& te
     in.improvedExecution = texts.improvedExecution;
     in.dcDurRed1 = texts.dcdurRed1;
     return {};
-}
-
-const char* EditionOptionOfMessage(std::string_view message) {
-    if (message == calc::messages::kServiceLife) {
-        return "--service-life";
-    }
-    if (message.starts_with(calc::messages::kBadErcLead)) {
-        return "--erc";
-    }
-    return nullptr;
 }
 
 namespace {

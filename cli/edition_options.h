@@ -40,10 +40,6 @@ std::string EditionOptionUsageError(const CLI::App& app);
 std::string ReadEditionOptions(const CLI::App& app, const EditionOptionTexts& texts,
                                calc::CoverInputs& in, std::optional<int>& edition);
 
-// The option a calculation message is about when it concerns --erc or --service-life, or
-// nullptr.
-const char* EditionOptionOfMessage(std::string_view message);
-
 // The output of --compare: each edition's result as the plain output gives it under its name,
 // then the comparison line; or one JSON object with both records under "EN 1992-1-1:2004" and
 // "EN 1992-1-1:2023" and "Razlika" (mm) when both were calculated. UTF-8.

@@ -5,6 +5,7 @@
 #include "calc/governing.h"
 #include "cli/documents.h"
 #include "cli/edition_options.h"
+#include "cli/existing_files.h"
 #include "cli/member_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -65,15 +66,14 @@ int main(int argc, char** argv) {
     if (o.compare) {
         return cli::RunComparison(inputs, o.json);
     }
+    if (const auto stands = cli::RefuseExistingDocuments(o)) {
+        std::cerr << *stands << "\n";
+        return cli::kFileStandsStatus;
+    }
     calc::GoverningCover cover;
     if (const auto failure = calc::CalculateGoverningCover(inputs, cover)) {
-        // A message about one of the further inputs names its option.
-        const char* option = cli::OptionOfCalculationMessage(inputs, *failure);
-        if (option == nullptr) {
-            option = cli::EditionOptionOfMessage(*failure);
-        }
-        std::cerr << (option != nullptr ? std::string("Opcija ") + option + ": " : std::string())
-                  << text::Cp1250ToUtf8(*failure) << "\n";
+        std::cerr << cli::CalculationFailureLine(inputs, *failure, o.diameterTyped, o.dcdevTyped)
+                  << "\n";
         return 1;
     }
     std::cout << (o.json ? cli::FormatJson(cover) : cli::FormatPlain(cover));
