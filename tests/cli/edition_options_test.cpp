@@ -39,7 +39,8 @@ TEST(EditionOptions, ValueErrorsAndContradictionsNameTheOption) {
          "Opcija --erc: Razred otpornosti na izloženost „XRC 9“ nije ispravan"},
         {{"--edition", "2023", "--class", "XD1", "--erc", "XRC 3"},
          1,
-         "Za razred XD1 po EN 1992-1-1:2023 nedostaje razred otpornosti na izloženost XRDS"},
+         "Opcija --erc: Za razred XD1 po EN 1992-1-1:2023 nedostaje razred otpornosti na "
+         "izloženost XRDS"},
         {{"--edition", "2023", "--parameters", "x.json"},
          2,
          "Opcije --edition i --parameters ne zadaju se zajedno.\n"},
