@@ -92,20 +92,19 @@ TEST(EditionTable, ResultsTableCarriesBothEditionsAndMarksAGrowingCover) {
     const project::Project p = project::ParseTable(kTable, false);
     const std::string csv = project::FormatResultsCsv(p, Compared(p));
     const std::string header =
-        "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;erc;vijek;"
-        "mjerodavni razred;razred konstrukcije;c_min,dur [mm];c_min,b [mm];c_min [mm];c_nom [mm];"
-        "c_nom spona [mm];min. razred betona;c_nom 2004 [mm];c_nom 2023 [mm];"
-        "razlika 2023-2004 [mm];veci sloj 2023;poruka\r\n";
-    EXPECT_EQ(csv.substr(0, header.size()), header);
+        "Oznaka;Razredi izloženosti;Promjer (mm);Δc,dev (mm);Vijek 100 g.;Smanjenje;Prednapeto;"
+        "Temelj;ERC;Vijek (god.);Mjerodavni;Razred konstr.;c_min,dur (mm);c_min,b (mm);"
+        "c_min (mm);Δc,dev u proračunu (mm);c_nom (mm);c_nom do spona (mm);Min. razred betona;"
+        "c_nom 2004 (mm);c_nom 2023 (mm);razlika 2023-2004 (mm);veći sloj 2023;Poruka\r\n";
+    EXPECT_NE(csv.find(header), std::string::npos) << csv;
     // Zid: 2004 S4 25 mm, 2023 XRC 3 20 mm. Ploca at 100 years: 2004 XD1 S6 45 mm, 2023 XC4
     // XRC 4 40 mm (XD1 XRDS 1,5: 30 mm). Garaza: XRDS 6 may not be used for XD3; 2004: 55 mm.
-    EXPECT_NE(
-        csv.find("\r\nZid;XC3;16;;;;;;XRC 3;;XC3;;20;16;20;30;;;35;30;-5;;\r\n"
-                 "Ploca;XC4, XD1;12;;;;;;XRC4, XRDS1.5;100;XC4;;40;12;40;50;;;55;50;-5;;\r\n"),
-        std::string::npos)
+    EXPECT_NE(csv.find("\r\nZid;XC3;16;;;;;;XRC 3;;XC3;;20;16;20;10;30;;;35;30;-5;;\r\n"
+                       "Ploca;XC4, XD1;12;;;;;;XRC4, XRDS1.5;100;XC4;;40;12;40;10;50;;;55;50;-5;;"
+                       "\r\n"),
+              std::string::npos)
         << csv;
-    EXPECT_NE(csv.find(text::Utf8ToCp1250(
-                  ";55;\"GREŠKA: Razred otpornosti XRDS 6 ne smije se primijeniti za XD3")),
+    EXPECT_NE(csv.find(";55;\"GREŠKA: Razred otpornosti XRDS 6 ne smije se primijeniti za XD3"),
               std::string::npos);
     EXPECT_EQ(project::FormatResultsCsv(p, {}).find("c_nom 2004"), std::string::npos);
 }
