@@ -164,9 +164,14 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     if (auto failure = ReadFurtherInputs(in, p, r)) {
         return failure;
     }
+    if (in.serviceLife && *in.serviceLife != 30 && *in.serviceLife != 50 &&
+        *in.serviceLife != 100) {
+        return std::string(messages::kServiceLife);
+    }
     r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;
     r.Opis = GetExposureDescription(r.Razred);
-    r.Vijek100 = in.life100;
+    r.Vijek100 = in.serviceLife ? *in.serviceLife == 100 : in.life100;
+    r.VijekGodina = in.serviceLife.value_or(0);
     r.RazredCvrstoce = GetReductionClass(p, r.Razred);
     r.SmanjenjeRazreda = in.strengthReduction && !r.RazredCvrstoce.empty();
     // A post-tensioned duct or a pretensioned tendon makes the member prestressed.
@@ -180,6 +185,14 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
         r.NacinTemelja = 2;
     }
     r.MinRazredBetona = GetMinConcreteClass(p, r.Razred);
+    if (p.izdanje == kEdition2023) {
+        if (auto failure = Read2023Inputs(in, r)) {
+            return failure;
+        }
+        if (auto failure = Check2023(r)) {
+            return failure;
+        }
+    }
     WorkOutCover(r);
     return std::nullopt;
 }

@@ -42,6 +42,12 @@ struct CoverInputs {
     std::optional<std::int32_t> dcDurSt;     // Delta c_dur,st, 0..50 mm (else the set's)
     std::optional<std::int32_t> dcDurAdd;    // Delta c_dur,add, 0..50 mm (else the set's)
     std::optional<std::int32_t> link;        // link diameter phi_w, 6..20 mm
+    // The inputs of EN 1992-1-1:2023 (a set with "izdanje": 2023); a 2004 set ignores them but
+    // serviceLife (100 as life100; 30 as 50 years, named in the trace).
+    std::string ercText;                      // "XRC 3, XRDS 1,5", "XRC3", "XRDS1.5"; or empty
+    std::optional<std::int32_t> serviceLife;  // 30, 50 or 100 years; else life100 decides
+    bool improvedExecution = false;           // improved compaction or curing
+    bool dcDurRed1 = false;                   // special measures (Delta c_dur,red1)
     // The parameter set; null means the built-in set.
     std::shared_ptr<const DesignParameters> parameters;
 };
@@ -62,6 +68,23 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
 // CminB, Cmin, Cnom, CnomSpone, PotrebniRazredBetona and Postupak with the set of the record
 // (the built-in set when it has none). Never fails.
 void WorkOutCover(TRezultatProracuna& r);
+
+// The steps of EN 1992-1-1:2023 (clause 6.5) on a record that Check2023 accepted: c_min,dur of
+// Table 6.3 or 6.4, the Delta c terms, c_min,b, c_min (Eq. (6.2)), Delta c_dev (Table 6.7), c_nom
+// (Eq. (6.1)) and the cover to the links, traced with the clauses and table cells. WorkOutCover
+// calls it for a record whose set is of that edition.
+void WorkOutCover2023(TRezultatProracuna& r);
+
+// Reads the 2023 inputs of in (ERC, service life, improved execution, special measures) into r
+// and drops the 2004 inputs that have no meaning there, naming them in BezUcinka. Gives the
+// Croatian message (Windows-1250) for an ERC text or a life that cannot be used, or nullopt.
+std::optional<std::string> Read2023Inputs(const CoverInputs& in, TRezultatProracuna& r);
+
+// Whether the record's class (r.Razred) can be calculated under the 2023 set of r: an X0, XC,
+// XD or XS class (XF and XA have no c_min,dur of their own), the ERC it needs given, its table
+// cell not "–", and the set's c_min,b rule for a duct, a tendon or a large aggregate defined.
+// Gives the Croatian message (Windows-1250) naming what is missing, or nullopt.
+std::optional<std::string> Check2023(const TRezultatProracuna& r);
 
 // The equivalent diameter phi_n = phi * sqrt(bars) of a bundle (8.9.1), rounded up to a whole
 // mm. phi 6..50 mm, bars 1..4.

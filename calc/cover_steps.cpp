@@ -9,6 +9,7 @@
 #include "calc/cover_calculation.h"
 #include "calc/exposure_tables.h"
 #include "calc/lengths.h"
+#include "calc/step_text.h"
 #include "text/line_list.h"
 #include "text/literal.h"
 
@@ -22,12 +23,6 @@ constexpr std::int32_t kAbsoluteMinimum = 10;
 // Pretensioned tendons (4.4.1.2(3)): c_min,b in hundredths of the diameter.
 constexpr std::int32_t kStrandFactor = 150;
 constexpr std::int32_t kIndentedFactor = 250;
-
-std::string Signed(std::int32_t value) {
-    std::string text = value >= 0 ? "+" : "";
-    text += std::to_string(value);
-    return text;
-}
 
 bool UsesPrestressingSteel(const TRezultatProracuna& r) {
     return r.JePrednapeti || r.KabelA > 0 || r.Natega > 0;
@@ -147,24 +142,6 @@ void TraceStepsInClasses(const TRezultatProracuna& r, const DesignParameters& p,
               ") = " + Millimetres(r.CminDur));
 }
 
-// Hundredths of a millimetre as "23,55" (whole numbers without decimals).
-std::string HundredthsText(std::int32_t hundredths) {
-    std::string t = std::to_string(hundredths / 100);
-    if (hundredths % 100 != 0) {
-        const std::int32_t rest = hundredths % 100;
-        t += rest < 10 ? ",0" : ",";
-        t += std::to_string(rest);
-        if (t.back() == '0') {
-            t.pop_back();
-        }
-    }
-    return t;
-}
-
-std::int32_t CeilDiv(std::int32_t a, std::int32_t b) {
-    return (a + b - 1) / b;
-}
-
 // c_min,b of the main steel without the aggregate step, with its trace line.
 std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
                        text::LineList& trace) {
@@ -172,7 +149,7 @@ std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
         const bool circular = r.KabelB == 0;
         const std::int32_t longer = std::max(r.KabelA, r.KabelB);
         const std::int32_t shorter = circular ? r.KabelA : std::min(r.KabelA, r.KabelB);
-        const std::int32_t value = circular ? r.KabelA : std::max(shorter, CeilDiv(longer, 2));
+        const std::int32_t value = DuctBondValue(r);
         const std::int32_t capped = std::min(value, p.kabelGranica);
         std::string line = circular
                                ? std::string("c_min,b (zaštitna cijev promjera "_w) + DuctText(r) +
@@ -299,12 +276,21 @@ void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, text::LineLi
 
 void WorkOutCover(TRezultatProracuna& r) {
     const DesignParameters& p = ParametersOf(r.Parametri);
+    if (p.izdanje == kEdition2023) {
+        WorkOutCover2023(r);
+        return;
+    }
     text::LineList trace;
     const ClassRow& row44 = p.tablica44N.at(r.Razred);
     r.CminDurOsnovni = CminDurAt(row44, p.osnovniRazred);
     trace.Add("Osnovni c_min,dur za " + r.Razred + " (razred konstrukcije S" +
               std::to_string(p.osnovniRazred) +
               ", tablica 4.4N) = " + Millimetres(r.CminDurOsnovni));
+    if (r.VijekGodina == 30) {
+        trace.Add(
+            std::string("Uporabni vijek 30 godina: izdanje 2004 nema pravila za kraći vijek, "
+                        "uzet je vijek 50 godina"_w));
+    }
     const std::int32_t unlimited = p.osnovniRazred + (r.Vijek100 ? p.vijek100 : 0) -
                                    (r.SmanjenjeRazreda ? 1 : 0) - (r.Ploca ? 1 : 0) -
                                    (r.KontrolaKvalitete ? 1 : 0);

@@ -28,6 +28,11 @@ bool IsAbrasionClass(std::string_view code) {
     return IsIn(kAbrasionClasses, code);
 }
 
+// A class with a c_min,dur of its own in EN 1992-1-1:2023 (X0, XC, XD, XS; not XF).
+bool HasDurability2023(const std::string& code) {
+    return IsExposureClass(code) && !code.starts_with("XF");
+}
+
 // The message for a list without any of the fifteen classes.
 std::string NoCoverClassMessage(const std::vector<std::string>& codes) {
     if (codes.empty()) {
@@ -178,8 +183,15 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
             reductionClasses.push_back(reduction);
         }
     }
-    inputs.RazredCvrstoce = everyClassReduces ? HighestStrength(reductionClasses) : std::string();
+    const bool edition2023 = p.izdanje == kEdition2023;
+    // The 2023 edition has neither Table 4.3N nor Table E.1N.
+    inputs.RazredCvrstoce =
+        everyClassReduces && !edition2023 ? HighestStrength(reductionClasses) : std::string();
     inputs.SmanjenjeRazreda = in.strengthReduction && !inputs.RazredCvrstoce.empty();
+    if (edition2023 && std::none_of(out.classes.begin(), out.classes.end(), HasDurability2023)) {
+        return messages::NoDurability2023(
+            *std::find_if(out.classes.begin(), out.classes.end(), IsExposureClass));
+    }
 
     text::LineList comparison;
     comparison.Add(std::string("Razredi izloženosti: "_w) + JoinCodes(out.classes));
@@ -187,8 +199,15 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
     std::string opis;
     for (const auto& code : out.classes) {
         opis += (opis.empty() ? "" : " ") + GetExposureDescription(code);
-        if (!IsExposureClass(code)) {
+        if (!IsExposureClass(code) || (edition2023 && !HasDurability2023(code))) {
             continue;
+        }
+        if (edition2023) {
+            TRezultatProracuna check = inputs;
+            check.Razred = code;
+            if (auto failure = Check2023(check)) {
+                return failure;
+            }
         }
         TRezultatProracuna r = ClassRecord(inputs, code);
         comparison.Add("c_min,dur za " + code + " = " + Millimetres(r.CminDur));
@@ -200,13 +219,15 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
     out.record = std::move(*governing);
     out.governing = out.record.Razred;
     out.record.Opis = std::move(opis);
-    out.record.MinRazredBetona = HighestStrength(minimumClasses);
+    out.record.MinRazredBetona = edition2023 ? std::string() : HighestStrength(minimumClasses);
     out.record.PotrebniRazredBetona =
         out.record.SmanjenjeRazreda ? out.record.RazredCvrstoce : out.record.MinRazredBetona;
     comparison.Add(std::string("Mjerodavan razred (najveći c_min,dur): "_w) + out.governing);
-    comparison.Add(
-        std::string("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w) +
-        out.record.MinRazredBetona);
+    if (!edition2023) {
+        comparison.Add(
+            std::string("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w) +
+            out.record.MinRazredBetona);
+    }
     out.record.Postupak = comparison.Text() + out.record.Postupak;
     return std::nullopt;
 }

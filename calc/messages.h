@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,26 @@ inline constexpr std::string_view kDuctAndTendon =
 
 // The three-line message for a class outside the c_min,dur table.
 std::string ClassNotInTable(std::string_view code);
+
+// ASCII only: no Windows-1250 conversion (GCC 12 places a converted literal that only an
+// inline variable uses in a section the linker may discard).
+inline constexpr std::string_view kServiceLife = "Uporabni vijek mora biti 30, 50 ili 100 godina.";
+
+// The messages of EN 1992-1-1:2023 (clause 6.5).
+// An ERC text that cannot be read, quoted as typed; the message begins with kBadErcLead.
+inline constexpr std::string_view kBadErcLead = "Razred otpornosti na izloženost „"_w;
+std::string BadErc(std::string_view text);
+// An XF class alone: no c_min,dur of its own.
+std::string NoDurability2023(std::string_view code);
+// An XC (chlorides false) or XD/XS class without its XRC or XRDS.
+std::string MissingErc(std::string_view code, bool chlorides);
+// A "–" cell: the class, the ERC, the table and column, and the weakest ERC allowed there
+// (empty when the column allows none).
+std::string ForbiddenErc(std::string_view code, std::string_view erc, bool chlorides,
+                         std::int32_t column, std::string_view weakestAllowed);
+// Whether a message is about the member's ERC (BadErc, MissingErc, ForbiddenErc).
+bool IsErcMessage(std::string_view message);
+// A c_min,b rule the set leaves undefined: what it is for and the key to fill.
+std::string UndefinedRule(std::string_view setName, std::string_view what, std::string_view key);
 
 }  // namespace calc::messages

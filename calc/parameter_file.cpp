@@ -1,11 +1,13 @@
 // The JSON form of a design parameter set: reading a file over the built-in set, printing a
 // whole set, and the list of values that differ from the built-in set.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -163,6 +165,141 @@ void ReadFoundationRule(const Json& v, FoundationRule& rule) {
     }
 }
 
+// The codes of the columns of Table 6.3 (XC) or 6.4 (XD, XS).
+bool IsErcTableCode(std::string_view code, bool chlorides) {
+    return IsExposureClass(code) && code.size() == 3 &&
+           (chlorides ? (code[1] == 'D' || code[1] == 'S') : code[1] == 'C');
+}
+
+// A row of Table 6.3 or 6.4: one value a class of resistance, null for a "–" cell; the values
+// never fall, and a "–" cell is followed by "–" cells only.
+void ReadErcTable(const Json& v, std::string_view key, bool chlorides, std::size_t size,
+                  std::map<std::string, ErcRow>& table) {
+    for (const auto& [utf8Code, row] : Object(v, key).items()) {
+        const std::string code = text::Utf8ToCp1250(utf8Code);
+        if (!IsErcTableCode(code, chlorides)) {
+            Refuse(key, code,
+                   chlorides ? "razred nije u tablici 6.4 (XD1 do XD3, XS1 do XS3)"_w
+                             : "razred nije u tablici 6.3 (XC1 do XC4)"_w);
+        }
+        if (!row.is_array() || row.size() != size) {
+            Refuse(key, code,
+                   chlorides ? "potrebno je točno deset vrijednosti, XRDS 0,5 do XRDS 10"_w
+                             : "potrebno je točno osam vrijednosti, XRC 0,5 do XRC 7"_w);
+        }
+        ErcRow values;
+        for (const auto& cell : row) {
+            if (cell.is_null()) {
+                values.emplace_back();
+                continue;
+            }
+            const std::int32_t value = WholeNumber(cell, key, code, 0, 200);
+            if (!values.empty() && (!values.back() || value < *values.back())) {
+                Refuse(key, code,
+                       "vrijednosti ne smiju padati, a iza „null“ (–) slijedi samo null"_w);
+            }
+            values.emplace_back(value);
+        }
+        table[code] = values;
+    }
+}
+
+// A whole number or null (a rule the set leaves undefined).
+std::optional<std::int32_t> OptionalNumber(const Json& v, std::string_view key, int low, int high) {
+    if (v.is_null()) {
+        return std::nullopt;
+    }
+    return WholeNumber(v, key, "", low, high);
+}
+
+// A factor of the diameter with at most two decimals (1.5), in hundredths, or null.
+std::optional<std::int32_t> OptionalFactor(const Json& v, std::string_view key) {
+    if (v.is_null()) {
+        return std::nullopt;
+    }
+    const double hundredths = v.is_number() ? v.get<double>() * 100.0 : -1.0;
+    const auto whole = static_cast<std::int32_t>(hundredths + 0.5);
+    if (!v.is_number() || hundredths < 50.0 - 1e-6 || hundredths > 500.0 + 1e-6 ||
+        std::abs(hundredths - whole) > 1e-6) {
+        Refuse(key, "",
+               "vrijednost mora biti broj od 0,5 do 5 s najviše dvije decimale (npr. 1.5) ili "
+               "null"_w);
+    }
+    return whole;
+}
+
+// The keys of the 2023 edition alone; false for any other key.
+bool ApplyKey2023(const std::string& key, const Json& v, Values2023& e) {
+    using Number = std::pair<std::int32_t Values2023::*, std::array<int, 2>>;
+    static const std::map<std::string, Number> numbers = {
+        {"x0_c_min_dur", {&Values2023::x0CminDur, {0, 200}}},
+        {"dc_min_30", {&Values2023::dcMin30, {-50, 50}}},
+        {"dc_min_exc", {&Values2023::dcMinExc, {-50, 50}}},
+        {"dc_min_p", {&Values2023::dcMinP, {-50, 50}}},
+        {"dc_dur_red1", {&Values2023::dcDurRed1, {-50, 50}}},
+        {"dc_dur_red2", {&Values2023::dcDurRed2, {-50, 50}}},
+        {"dc_dev_kontrola", {&Values2023::dcDevKontrola, {0, 20}}},
+    };
+    if (const auto it = numbers.find(key); it != numbers.end()) {
+        e.*(it->second.first) = WholeNumber(v, key, "", it->second.second[0], it->second.second[1]);
+    } else if (key == "tablica_6_3_50" || key == "tablica_6_3_100") {
+        ReadErcTable(v, key, false, kXrcTenths.size(),
+                     key == "tablica_6_3_50" ? e.tablica63Vijek50 : e.tablica63Vijek100);
+    } else if (key == "tablica_6_4_50" || key == "tablica_6_4_100") {
+        ReadErcTable(v, key, true, kXrdsTenths.size(),
+                     key == "tablica_6_4_50" ? e.tablica64Vijek50 : e.tablica64Vijek100);
+    } else if (key == "kabel_granica") {
+        e.kabelGranica = OptionalNumber(v, key, 10, 500);
+    } else if (key == "agregat_dodatak") {
+        e.agregatDodatak = OptionalNumber(v, key, 0, 50);
+    } else if (key == "natega_uze_zica") {
+        e.nategaUzeZica = OptionalFactor(v, key);
+    } else if (key == "natega_profilirana") {
+        e.nategaProfilirana = OptionalFactor(v, key);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The keys of the 2004 edition alone (Tables 4.3N to 4.5N, E.1N, the Delta c_dur terms, where
+// k1/k2 apply, the aggregate addition and the duct cap as whole numbers).
+bool IsKey2004(std::string_view key) {
+    for (const std::string_view k :
+         {"osnovni_razred", "vijek_100", "tablica_4_4N", "tablica_4_5N", "smanjenje_cvrstoca",
+          "min_razred_betona", "dc_dur_gama", "dc_dur_st", "dc_dur_add", "k_primjena"}) {
+        if (key == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The keys of the 2023 edition alone.
+bool IsKey2023(std::string_view key) {
+    for (const std::string_view k :
+         {"tablica_6_3_50", "tablica_6_3_100", "tablica_6_4_50", "tablica_6_4_100", "x0_c_min_dur",
+          "dc_min_30", "dc_min_exc", "dc_min_p", "dc_dur_red1", "dc_dur_red2", "dc_dev_kontrola",
+          "natega_uze_zica", "natega_profilirana"}) {
+        if (key == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The edition a file asks for ("izdanje"), 2004 without the key.
+std::int32_t EditionOf(const Json& root) {
+    const auto it = root.find("izdanje");
+    if (it == root.end()) {
+        return kEdition2004;
+    }
+    if (!it->is_number_integer() || (*it != Json(kEdition2004) && *it != Json(kEdition2023))) {
+        Refuse("izdanje", "", "vrijednost mora biti 2004 ili 2023"_w);
+    }
+    return it->get<std::int32_t>();
+}
+
 void ReadName(const Json& v, std::string& name) {
     if (!v.is_string() || v.get<std::string>().empty()) {
         Refuse("naziv", "", "vrijednost mora biti neprazan tekst"_w);
@@ -170,8 +307,8 @@ void ReadName(const Json& v, std::string& name) {
     name = v.get<std::string>();
 }
 
-// Every key of the file with its reader, in the order the set is printed.
-void ApplyKey(const std::string& key, const Json& v, DesignParameters& p) {
+// The keys of the 2004 form: every key of a 2004 set, and those a 2023 set shares with it.
+void ApplySharedKey(const std::string& key, const Json& v, DesignParameters& p) {
     using Number = std::pair<std::int32_t DesignParameters::*, std::array<int, 2>>;
     static const std::map<std::string, Number> numbers = {
         {"osnovni_razred", {&DesignParameters::osnovniRazred, {1, 6}}},
@@ -208,6 +345,25 @@ void ApplyKey(const std::string& key, const Json& v, DesignParameters& p) {
     }
 }
 
+// Every key of the file with its reader, in the order the set is printed; a key of the other
+// edition is refused, naming the edition it belongs to.
+void ApplyKey(const std::string& key, const Json& v, DesignParameters& p) {
+    if (key == "izdanje") {
+        return;  // read first, by EditionOf
+    }
+    if (p.izdanje == kEdition2023) {
+        if (IsKey2004(key)) {
+            Refuse(key, "", "ključ vrijedi samo za izdanje 2004 (skup ima \"izdanje\": 2023)"_w);
+        }
+        if (ApplyKey2023(key, v, p.v2023)) {
+            return;
+        }
+    } else if (IsKey2023(key)) {
+        Refuse(key, "", "ključ vrijedi samo za izdanje 2023 (dodajte \"izdanje\": 2023)"_w);
+    }
+    ApplySharedKey(key, v, p);
+}
+
 std::string FileMessage(std::string_view name, std::string_view rest) {
     return std::string("Datoteka parametara „"_w) + std::string(name) + std::string("“: "_w) +
            std::string(rest);
@@ -242,7 +398,9 @@ void NameChangedSet(const Json& root, std::string_view name, DesignParameters& p
     }
     if (!root.contains("naziv")) {
         p.naziv = FileSetName(name);
-    } else if (p.naziv == BuiltInParameters().naziv) {
+    } else if (p.naziv == BuiltInParameters().naziv ||
+               p.naziv == EditionParameters(kEdition2004)->naziv ||
+               p.naziv == EditionParameters(kEdition2023)->naziv) {
         Refuse("naziv", "", "skup s vrijednostima različitim od preporučenih treba drugi naziv"_w);
     }
 }
@@ -298,11 +456,144 @@ std::string RowText(const ClassRow& row) {
     return t + " mm";
 }
 
+OrderedJson Optional(const std::optional<std::int32_t>& v) {
+    return v ? OrderedJson(*v) : OrderedJson(nullptr);
+}
+
+OrderedJson Factor(const std::optional<std::int32_t>& hundredths) {
+    if (!hundredths) {
+        return OrderedJson(nullptr);
+    }
+    if (*hundredths % 100 == 0) {
+        return OrderedJson(*hundredths / 100);
+    }
+    return OrderedJson(*hundredths / 100.0);
+}
+
+OrderedJson ErcTableJson(const std::map<std::string, ErcRow>& table) {
+    OrderedJson out = OrderedJson::object();
+    for (const auto& code : CodesInOrder(table)) {
+        OrderedJson row = OrderedJson::array();
+        for (const auto& cell : table.at(code)) {
+            row.push_back(Optional(cell));
+        }
+        out[code] = row;
+    }
+    return out;
+}
+
+// The keys of a 2023 set after its name, in the order the reader knows them.
+void Add2023Keys(const DesignParameters& p, OrderedJson& j) {
+    const Values2023& e = p.v2023;
+    j["izdanje"] = p.izdanje;
+    j["tablica_6_3_50"] = ErcTableJson(e.tablica63Vijek50);
+    j["tablica_6_3_100"] = ErcTableJson(e.tablica63Vijek100);
+    j["tablica_6_4_50"] = ErcTableJson(e.tablica64Vijek50);
+    j["tablica_6_4_100"] = ErcTableJson(e.tablica64Vijek100);
+    j["x0_c_min_dur"] = e.x0CminDur;
+    j["dc_min_30"] = e.dcMin30;
+    j["dc_min_exc"] = e.dcMinExc;
+    j["dc_min_p"] = e.dcMinP;
+    j["dc_dur_red1"] = e.dcDurRed1;
+    j["dc_dur_red2"] = e.dcDurRed2;
+    j["k_habanje"] = {{"XM1", p.kHabanje[0]}, {"XM2", p.kHabanje[1]}, {"XM3", p.kHabanje[2]}};
+    j["dc_dev"] = p.dcDev;
+    j["dc_dev_kontrola"] = e.dcDevKontrola;
+    j["k_podloga"] = p.kPodloga;
+    j["k_tlo"] = p.kTlo;
+    j["neravna_povrsina"] = p.neravnaPovrsina;
+    j["agregat_granica"] = p.agregatGranica;
+    j["agregat_dodatak"] = Optional(e.agregatDodatak);
+    j["kabel_granica"] = Optional(e.kabelGranica);
+    j["natega_uze_zica"] = Factor(e.nategaUzeZica);
+    j["natega_profilirana"] = Factor(e.nategaProfilirana);
+}
+
+std::string Layout(const OrderedJson& j);
+
+std::string CellText(const std::optional<std::int32_t>& cell) {
+    return cell ? std::to_string(*cell) : std::string("–"_w);
+}
+
+std::string ErcRowText(const ErcRow& row) {
+    std::string t;
+    for (const auto& cell : row) {
+        t += (t.empty() ? "" : ", ") + CellText(cell);
+    }
+    return t + " mm";
+}
+
+// The factor of a tendon's c_min,b in hundredths as "1,5 x promjer", or "nije zadano".
+std::string FactorText(const std::optional<std::int32_t>& hundredths) {
+    if (!hundredths) {
+        return "nije zadano";
+    }
+    std::string t = std::to_string(*hundredths / 100);
+    if (*hundredths % 100 != 0) {
+        t += "," + std::to_string(*hundredths % 100 / 10);
+        if (*hundredths % 10 != 0) {
+            t += std::to_string(*hundredths % 10);
+        }
+    }
+    return t + " x promjer";
+}
+
+std::string OptionalText(const std::optional<std::int32_t>& mm) {
+    return mm ? std::to_string(*mm) + " mm" : std::string("nije zadano");
+}
+
+// The lines of the 2023 values of p (mine) that differ from the 2023 built-in set (theirs).
+void Add2023Differences(const Values2023& mine, const Values2023& theirs,
+                        std::vector<std::string>& lines) {
+    const auto table = [&](std::map<std::string, ErcRow> Values2023::*field,
+                           std::string_view name) {
+        for (const auto& code : CodesInOrder(mine.*field)) {
+            const auto other = (theirs.*field).find(code);
+            if (other == (theirs.*field).end() || other->second != (mine.*field).at(code)) {
+                lines.push_back(std::string(name) + ", " + code + ": " +
+                                ErcRowText((mine.*field).at(code)));
+            }
+        }
+    };
+    table(&Values2023::tablica63Vijek50, "tablica 6.3, 50 godina, XRC 0,5…7"_w);
+    table(&Values2023::tablica63Vijek100, "tablica 6.3, 100 godina, XRC 0,5…7"_w);
+    table(&Values2023::tablica64Vijek50, "tablica 6.4, 50 godina, XRDS 0,5…10"_w);
+    table(&Values2023::tablica64Vijek100, "tablica 6.4, 100 godina, XRDS 0,5…10"_w);
+    const std::pair<std::int32_t Values2023::*, std::string_view> numbers[] = {
+        {&Values2023::x0CminDur, "c_min,dur za X0"},
+        {&Values2023::dcMin30, "Delta c_min,30"},
+        {&Values2023::dcMinExc, "Delta c_min,exc"},
+        {&Values2023::dcMinP, "Delta c_min,p"},
+        {&Values2023::dcDurRed1, "Delta c_dur,red1"},
+        {&Values2023::dcDurRed2, "Delta c_dur,red2"},
+        {&Values2023::dcDevKontrola, "Delta c_dev uz sustav osiguranja kvalitete"}};
+    for (const auto& [field, label] : numbers) {
+        if (mine.*field != theirs.*field) {
+            lines.push_back(std::string(label) + " = " + std::to_string(mine.*field) + " mm");
+        }
+    }
+    const std::tuple<std::optional<std::int32_t> Values2023::*, std::string_view, bool> rules[] = {
+        {&Values2023::kabelGranica, "najveći c_min,b zaštitne cijevi"_w, false},
+        {&Values2023::nategaUzeZica, "c_min,b natege (uže, glatka žica)"_w, true},
+        {&Values2023::nategaProfilirana, "c_min,b natege (profilirana žica)"_w, true},
+        {&Values2023::agregatDodatak, "dodatak c_min,b za krupni agregat", false}};
+    for (const auto& [field, label, factor] : rules) {
+        if (mine.*field != theirs.*field) {
+            lines.push_back(std::string(label) + " = " +
+                            (factor ? FactorText(mine.*field) : OptionalText(mine.*field)));
+        }
+    }
+}
+
 }  // namespace
 
 std::string PrintParameters(const DesignParameters& p) {
     OrderedJson j = OrderedJson::object();
     j["naziv"] = p.naziv;
+    if (p.izdanje == kEdition2023) {
+        Add2023Keys(p, j);
+        return Layout(j);
+    }
     j["osnovni_razred"] = p.osnovniRazred;
     j["vijek_100"] = p.vijek100;
     j["tablica_4_4N"] = TableJson(p.tablica44N);
@@ -331,7 +622,13 @@ std::string PrintParameters(const DesignParameters& p) {
     j["agregat_dodatak"] = p.agregatDodatak;
     j["neravna_povrsina"] = p.neravnaPovrsina;
     j["kabel_granica"] = p.kabelGranica;
-    // Two-space indentation, a table row of six values on one line.
+    return Layout(j);
+}
+
+namespace {
+
+std::string Layout(const OrderedJson& j) {
+    // Two-space indentation, a table row on one line.
     std::string out = "{\n";
     bool first = true;
     for (const auto& [key, value] : j.items()) {
@@ -353,8 +650,10 @@ std::string PrintParameters(const DesignParameters& p) {
     return out + "\n}\n";
 }
 
+}  // namespace
+
 std::vector<std::string> ParameterDifferences(const DesignParameters& p) {
-    const DesignParameters& b = BuiltInParameters();
+    const DesignParameters& b = EditionBase(p.izdanje);
     std::vector<std::string> lines;
     const auto number = [&](std::int32_t DesignParameters::*field, std::string_view label,
                             std::string_view unit) {
@@ -414,6 +713,9 @@ std::vector<std::string> ParameterDifferences(const DesignParameters& p) {
     number(&DesignParameters::agregatDodatak, "dodatak c_min,b za krupni agregat", " mm");
     number(&DesignParameters::neravnaPovrsina, "dodatak za neravnu površinu"_w, " mm");
     number(&DesignParameters::kabelGranica, "najveći c_min,b zaštitne cijevi"_w, " mm");
+    if (p.izdanje == kEdition2023) {
+        Add2023Differences(p.v2023, b.v2023, lines);
+    }
     return lines;
 }
 
@@ -569,6 +871,7 @@ ParameterReading ParseParameters(std::string_view bytes, std::string_view name) 
     DesignParameters p = BuiltInParameters();
     try {
         RefuseDuplicateKeys(bytes);
+        p = EditionBase(EditionOf(root));
         for (const auto& [key, value] : root.items()) {
             ApplyKey(key, value, p);
         }

@@ -1,6 +1,7 @@
 #include "calc/parameters.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "text/literal.h"
@@ -81,7 +82,63 @@ DesignParameters MakeBuiltIn() {
     return p;
 }
 
+// The recommended values of clause 6.5 of EN 1992-1-1:2023 over the 2004 set (whose values of
+// its own the 2023 steps never read).
+DesignParameters MakeBuiltIn2023() {
+    DesignParameters p = MakeBuiltIn();
+    p.naziv = "EN 1992-1-1:2023 preporučene vrijednosti";
+    p.izdanje = kEdition2023;
+    constexpr std::nullopt_t n = std::nullopt;
+    Values2023& v = p.v2023;
+    // Table 6.3: XRC 0,5, 1, 2, 3, 4, 5, 6, 7.
+    v.tablica63Vijek50 = {{"XC1", {10, 10, 10, 10, 10, 15, 15, 15}},
+                          {"XC2", {10, 10, 10, 15, 15, 20, 25, 25}},
+                          {"XC3", {10, 10, 15, 20, 25, 25, 35, 40}},
+                          {"XC4", {10, 10, 15, 20, 25, 30, 40, 45}}};
+    v.tablica63Vijek100 = {{"XC1", {10, 10, 15, 15, 20, 25, 25, 30}},
+                           {"XC2", {10, 10, 15, 20, 25, 30, 35, 40}},
+                           {"XC3", {10, 15, 25, 30, 35, 45, 55, 60}},
+                           {"XC4", {10, 15, 25, 30, 40, 45, 55, 60}}};
+    // Table 6.4: XRDS 0,5, 1, 1,5, 2, 3, 4, 5, 6, 8, 10; XD and XS alike.
+    const ErcRow d1_50 = {20, 20, 25, 25, 30, 30, 35, 40, 45, 50};
+    const ErcRow d2_50 = {20, 25, 30, 35, 40, 50, 60, 65, 75, 80};
+    const ErcRow d3_50 = {30, 35, 40, 45, 55, 60, 70, n, n, n};
+    const ErcRow d1_100 = {20, 25, 30, 30, 35, 40, 45, 50, 55, 65};
+    const ErcRow d2_100 = {30, 35, 40, 45, 50, 60, 70, 80, n, n};
+    const ErcRow d3_100 = {40, 45, 50, 55, 65, 80, n, n, n, n};
+    for (const char* kind : {"XD", "XS"}) {
+        const std::string k(kind);
+        v.tablica64Vijek50[k + "1"] = d1_50;
+        v.tablica64Vijek50[k + "2"] = d2_50;
+        v.tablica64Vijek50[k + "3"] = d3_50;
+        v.tablica64Vijek100[k + "1"] = d1_100;
+        v.tablica64Vijek100[k + "2"] = d2_100;
+        v.tablica64Vijek100[k + "3"] = d3_100;
+    }
+    return p;
+}
+
+DesignParameters Named(DesignParameters p, std::string_view name) {
+    p.naziv = std::string(name);
+    return p;
+}
+
 }  // namespace
+
+std::shared_ptr<const DesignParameters> EditionParameters(std::int32_t izdanje) {
+    static const auto set2004 = std::make_shared<const DesignParameters>(
+        Named(BuiltInParameters(), "EN 1992-1-1:2004 preporučene vrijednosti"));
+    static const auto set2023 = std::make_shared<const DesignParameters>(MakeBuiltIn2023());
+    return izdanje == kEdition2004 ? set2004 : izdanje == kEdition2023 ? set2023 : nullptr;
+}
+
+const DesignParameters& EditionBase(std::int32_t izdanje) {
+    return izdanje == kEdition2023 ? *EditionParameters(kEdition2023) : BuiltInParameters();
+}
+
+std::string EditionName(std::int32_t izdanje) {
+    return "EN 1992-1-1:" + std::to_string(izdanje);
+}
 
 const DesignParameters& BuiltInParameters() {
     static const DesignParameters builtIn = MakeBuiltIn();
@@ -89,13 +146,13 @@ const DesignParameters& BuiltInParameters() {
 }
 
 bool HasBuiltInValues(const DesignParameters& p) {
-    const DesignParameters& b = BuiltInParameters();
+    const DesignParameters& b = EditionBase(p.izdanje);
     if (&p == &b) {
         return true;
     }
     // Every member but the name; keep in step with DesignParameters.
     const auto values = [](const DesignParameters& x) {
-        return std::tie(x.osnovniRazred, x.vijek100, x.tablica44N, x.tablica45N,
+        return std::tie(x.izdanje, x.v2023, x.osnovniRazred, x.vijek100, x.tablica44N, x.tablica45N,
                         x.smanjenjeCvrstoca, x.minRazredBetona, x.dcDurGama, x.dcDurSt, x.dcDurAdd,
                         x.dcDev, x.kPodloga, x.kTlo, x.kPrimjena, x.kHabanje, x.agregatGranica,
                         x.agregatDodatak, x.neravnaPovrsina, x.kabelGranica);

@@ -54,4 +54,20 @@ struct TRezultatProracuna {
     bool KemijskaAgresivnost = false;
     // The parameter set used when it is not the built-in one (null: built-in).
     std::shared_ptr<const calc::DesignParameters> Parametri;
+
+    // EN 1992-1-1:2023 (clause 6.5); a 2004 record keeps the defaults.
+    std::int32_t Izdanje = 2004;       // the edition the record was calculated under
+    std::string Erc;                   // exposure resistance classes, e.g. "XRC 3, XRDS 1,5"
+    std::int32_t VijekGodina = 0;      // design service life 30, 50 or 100 years (2023)
+    bool PoboljsanaIzvedba = false;    // improved compaction or curing (Delta c_min,exc)
+    bool PosebneMjere = false;         // special measures (Delta c_dur,red1)
+    std::int32_t DcMin30 = 0;          // Delta c_min,30, mm
+    std::int32_t DcMinExc = 0;         // Delta c_min,exc, mm
+    std::int32_t DcMinP = 0;           // Delta c_min,p, mm
+    std::int32_t DcDurRed1 = 0;        // Delta c_dur,red1, mm
+    std::int32_t DcDurRed2 = 0;        // Delta c_dur,red2, mm
+    std::int32_t DcDurAbr = 0;         // Delta c_dur,abr (abrasion XM), mm
+    std::int32_t SumaDc = 0;           // the sum of the six terms above, mm
+    std::int32_t DeltaCdevUkupno = 0;  // Delta c_dev used for c_nom (Table 6.7), mm
+    std::string BezUcinka;             // the 2004 inputs given that have no effect in 2023
 };

@@ -4,6 +4,7 @@
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/edition_options.h"
 #include "cli/existing_files.h"
 #include "cli/member_options.h"
 #include "cli/options.h"
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
     if (!o.table.tableFile.empty()) {
         return cli::RunTable(o);
     }
-    const cli::ParameterSetLoad parameters = cli::LoadParameterSet(o.parameterFile);
+    cli::ParameterSetLoad parameters = cli::LoadParameterSet(o.parameterFile);
+    if (o.edition) {
+        parameters.set = calc::EditionParameters(*o.edition);
+    }
     if (!parameters.error.empty()) {
         std::cerr << parameters.error << "\n";
         return 1;
@@ -47,12 +51,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     calc::CoverInputs inputs = o.inputs;
-    if (parameters.set) {
+    if (parameters.set && o.edition) {
+        std::cerr << "Parametri: " << text::Cp1250ToUtf8(parameters.set->naziv)
+                  << " (opcija --edition)\n";
+    } else if (parameters.set) {
         std::cerr << cli::ParameterSetLine(*parameters.set, o.parameterFile, "opcija --parameters");
+    }
+    if (parameters.set) {
         inputs.parameters = parameters.set;
         if (!o.dcdevGiven) {
             inputs.deltaCdevText = std::to_string(parameters.set->dcDev);
         }
+    }
+    if (o.compare) {
+        return cli::RunComparison(inputs, o.json);
     }
     if (const auto stands = cli::RefuseExistingDocuments(o)) {
         std::cerr << *stands << "\n";

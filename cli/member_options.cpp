@@ -138,7 +138,9 @@ const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_
         {project::kColumnDcDurGama, "--dcdur-gamma"},
         {project::kColumnDcDurSt, "--dcdur-st"},
         {project::kColumnDcDurAdd, "--dcdur-add"},
-        {project::kColumnSpone, "--link"}};
+        {project::kColumnSpone, "--link"},
+        {project::kColumnErc, "--erc"},
+        {project::kColumnVijek, "--service-life"}};
     for (const auto& [name, option] : options) {
         if (std::string_view(name) == column) {
             return option;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/edition_options.h"
 #include "cli/member_options.h"
 #include "text/encoding.h"
 
@@ -68,6 +69,8 @@ std::string UsageLine() {
            "[--slab] [--quality-control] [--bundle N] [--aggregate MM] [--duct D|AxB] "
            "[--tendon VRSTA] [--dcdur-gamma MM] [--dcdur-st MM] [--dcdur-add MM] [--uneven] "
            "[--link MM] [--parameters DATOTEKA] [--print-parameters] "
+           "[--edition 2004|2023] [--erc TEKST] [--service-life N] [--improved-execution] "
+           "[--dcdur-red1] [--compare] "
            "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--overwrite] [--date TEKST] "
            "[--version] "
            "[--help]\n"
@@ -117,7 +120,7 @@ std::string HelpText() {
            "2 neispravan poziv, 3 sve zapisano, ali izvještaj .docx, .doc ili .pdf samo kao RTF\n"
            "(LibreOffice Writer nije instaliran ili pretvorba nije uspjela).\n"
            "\n" +
-           MemberHelpText() + "\n" + TableHelpText();
+           MemberHelpText() + "\n" + EditionHelpText() + "\n" + TableHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -152,6 +155,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     AddTableOptions(app, tableTexts);
     MemberOptionTexts memberTexts;
     AddMemberOptions(app, memberTexts);
+    EditionOptionTexts editionTexts;
+    AddEditionOptions(app, editionTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -172,6 +177,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return {std::nullopt, "Opcije --blinding i --soil ne zadaju se zajedno."};
     }
     if (auto conflict = MemberOptionUsageError(app, memberTexts); !conflict.empty()) {
+        return {std::nullopt, conflict};
+    }
+    if (auto conflict = EditionOptionUsageError(app); !conflict.empty()) {
         return {std::nullopt, conflict};
     }
     for (const auto& [option, value] : {std::pair{"--report", &reportFile},
@@ -202,6 +210,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     o.diameterTyped = diameter;
     o.dcdevTyped = dcdev;
     o.valueError = ReadMemberOptions(app, memberTexts, o.inputs);
+    if (const auto error = ReadEditionOptions(app, editionTexts, o.inputs, o.edition);
+        o.valueError.empty()) {
+        o.valueError = error;
+    }
+    o.compare = editionTexts.compare;
     o.parameterFile = memberTexts.parameters;
     o.printParameters = memberTexts.printParameters;
     return {o, {}};

@@ -26,6 +26,8 @@ struct Options {
     std::string diameterTyped = "16";     // --diameter and --dcdev as typed (UTF-8), for
     std::string dcdevTyped = "10";        // messages that echo them
     bool dcdevGiven = false;              // --dcdev given (else a set's dc_dev applies)
+    std::optional<int> edition;           // --edition: the built-in set of 2004 or 2023
+    bool compare = false;                 // --compare: both editions and the difference
     bool overwrite = false;               // --overwrite: replace files already there
     std::string valueError;               // a further input not of its form (UTF-8): exit 1
 };

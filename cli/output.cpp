@@ -15,8 +15,15 @@ std::string FormatPlain(const TRezultatProracuna& r) {
         out +=
             "Zaštitni sloj do spona (za nacrt): c_nom = " + std::to_string(r.CnomSpone) + " mm\n";
     }
-    // The class the cover relies on: with the strength reduction, the class it requires.
-    out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.PotrebniRazredBetona) + "\n";
+    if (r.Izdanje == calc::kEdition2023) {
+        // The 2023 edition ties the cover to the exposure resistance class, not a strength class.
+        out += "Izdanje: " + calc::EditionName(r.Izdanje) + ", razred otpornosti: " +
+               (r.Erc.empty() ? std::string("-") : text::Cp1250ToUtf8(r.Erc)) +
+               ", uporabni vijek " + std::to_string(r.VijekGodina) + " godina\n";
+    } else {
+        // The class the cover relies on: with the strength reduction, the class it requires.
+        out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.PotrebniRazredBetona) + "\n";
+    }
     out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
     text::LineList trace;
     trace.SetText(r.Postupak);
@@ -85,6 +92,36 @@ void AddFurtherInputFields(nlohmann::ordered_json& j, const TRezultatProracuna& 
     }
     if (r.Parametri) {
         j["Parametri"] = r.Parametri->naziv;
+    }
+    AddEditionFields(j, r);
+}
+
+void AddEditionFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
+    if (r.Izdanje != calc::kEdition2023 && !r.Parametri) {
+        return;
+    }
+    j["Izdanje"] = r.Izdanje;
+    if (r.Izdanje != calc::kEdition2023) {
+        return;
+    }
+    j["Erc"] = text::Cp1250ToUtf8(r.Erc);
+    j["VijekGodina"] = r.VijekGodina;
+    if (r.PoboljsanaIzvedba) {
+        j["PoboljsanaIzvedba"] = true;
+    }
+    if (r.PosebneMjere) {
+        j["PosebneMjere"] = true;
+    }
+    const std::pair<const char*, std::int32_t> terms[] = {
+        {"DcMin30", r.DcMin30},     {"DcMinExc", r.DcMinExc},
+        {"DcMinP", r.DcMinP},       {"DcDurRed1", r.DcDurRed1},
+        {"DcDurRed2", r.DcDurRed2}, {"DcDurAbr", r.DcDurAbr},
+        {"SumaDc", r.SumaDc},       {"DeltaCdevUkupno", r.DeltaCdevUkupno}};
+    for (const auto& [name, value] : terms) {
+        j[name] = value;
+    }
+    if (!r.BezUcinka.empty()) {
+        j["BezUcinka"] = text::Cp1250ToUtf8(r.BezUcinka);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cli/parameter_set.h"
 
+#include "project/edition_compare.h"
 #include "project/table_io.h"
 #include "text/encoding.h"
 
@@ -21,9 +22,27 @@ std::string ParameterSetLine(const calc::DesignParameters& set, const std::files
     return "Parametri: " + set.naziv + " (" + file.string() + ", " + source + ")\n";
 }
 
-TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
-                                        const project::Project& project,
-                                        const std::filesystem::path& tableFile) {
+namespace {
+
+// The set of a table's parametri row or option, then its izdanje row (project::ApplyEditionRow).
+TableParameterSet WithEditionRow(TableParameterSet result, const project::Project& project) {
+    if (!result.load.error.empty()) {
+        return result;
+    }
+    project::TableSet applied = project::ApplyEditionRow(project, result.load.set);
+    if (!applied.error.empty()) {
+        return {{nullptr, text::Cp1250ToUtf8(applied.error)}, {}};
+    }
+    if (applied.set != result.load.set) {
+        result.notes +=
+            "Parametri: " + text::Cp1250ToUtf8(applied.set->naziv) + " (redak izdanje tablice)\n";
+        result.load.set = std::move(applied.set);
+    }
+    return result;
+}
+
+TableParameterSet LoadNamedSet(const std::filesystem::path& option, const project::Project& project,
+                               const std::filesystem::path& tableFile) {
     const std::filesystem::path named = project::ParametersFile(project, tableFile);
     TableParameterSet result;
     if (option.empty()) {
@@ -42,6 +61,14 @@ TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
         }
     }
     return result;
+}
+
+}  // namespace
+
+TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
+                                        const project::Project& project,
+                                        const std::filesystem::path& tableFile) {
+    return WithEditionRow(LoadNamedSet(option, project, tableFile), project);
 }
 
 }  // namespace cli

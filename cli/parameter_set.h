@@ -22,7 +22,9 @@ struct ParameterSetLoad {
 ParameterSetLoad LoadParameterSet(const std::filesystem::path& file);
 
 // The set of a table run: the --parameters file when given (it wins over the table's row),
-// else the file the table's parametri row names (relative to the table's folder), else none.
+// else the file the table's parametri row names (relative to the table's folder), else none;
+// then the table's izdanje row (project::ApplyEditionRow): the built-in set of that edition when
+// no file is named, else it must agree with the file's edition.
 // `notes` are the UTF-8 lines that tell which set the run uses (empty for the built-in set).
 struct TableParameterSet {
     ParameterSetLoad load;

@@ -20,6 +20,12 @@ void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r);
 // used; nothing for a record that uses none.
 void AddFurtherInputFields(nlohmann::ordered_json& j, const TRezultatProracuna& r);
 
+// Adds "Izdanje" for a record of the 2023 edition or of a named set, and for a 2023 record
+// "Erc", "VijekGodina", PoboljsanaIzvedba and PosebneMjere when set, the Delta c terms (DcMin30,
+// DcMinExc, DcMinP, DcDurRed1, DcDurRed2, DcDurAbr), SumaDc, DeltaCdevUkupno and BezUcinka when
+// some 2004 input had no effect.
+void AddEditionFields(nlohmann::ordered_json& j, const TRezultatProracuna& r);
+
 // Adds "Razredi" (the class codes as an array) and "MjerodavniRazred" (the governing code).
 void AddClassFields(nlohmann::ordered_json& j, const std::vector<std::string>& classes,
                     const std::string& governing);

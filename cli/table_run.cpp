@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 
+#include "calc/edition_compare.h"
 #include "calc/governing.h"
 #include "cli/documents.h"
 #include "cli/existing_files.h"
@@ -21,6 +23,7 @@
 #include "office/warm_office.h"
 #include "platform/desktop.h"
 #include "project/cell_notes.h"
+#include "project/edition_compare.h"
 #include "project/member.h"
 #include "project/report_names.h"
 #include "project/results_table.h"
@@ -43,10 +46,26 @@ calc::GoverningCover CoverOf(const project::MemberResult& r) {
     return {r.classes, r.governing, r.record};
 }
 
+// "; EN 1992-1-1:2004: 45 mm, EN 1992-1-1:2023: 50 mm (+5 mm)" after a member compared under
+// both editions (an edition that refused it named so); empty otherwise.
+std::string ComparisonText(const project::MemberResult& r) {
+    if (!r.izdanja) {
+        return {};
+    }
+    const project::EditionCovers& e = *r.izdanja;
+    if (e.Difference()) {
+        return "; " + Cp1250ToUtf8(calc::ComparisonLine(*e.cnom2004, *e.cnom2023));
+    }
+    const auto one = [](const char* name, const std::optional<std::int32_t>& cnom) {
+        return std::string(name) + ": " + (cnom ? std::to_string(*cnom) + " mm" : "GREŠKA");
+    };
+    return "; " + one("EN 1992-1-1:2004", e.cnom2004) + ", " + one("EN 1992-1-1:2023", e.cnom2023);
+}
+
 std::string PlainLine(const project::Member& m, const project::MemberResult& r) {
     std::string line = m.oznaka + ": ";
     if (!r.ok) {
-        return line + "GREŠKA (stupac " + r.column + ")\n";
+        return line + "GREŠKA (stupac " + r.column + ")" + ComparisonText(r) + "\n";
     }
     line += "c_nom = " + std::to_string(r.record.Cnom) + " mm, ";
     if (r.record.PromjerSpone > 0) {
@@ -57,7 +76,11 @@ std::string PlainLine(const project::Member& m, const project::MemberResult& r) 
     if (r.classes.size() > 1) {
         line += " (mjerodavan " + Cp1250ToUtf8(r.governing) + ")";
     }
-    return line + ", minimalni razred betona " + Cp1250ToUtf8(r.record.PotrebniRazredBetona) + "\n";
+    // The 2023 edition ties the cover to the exposure resistance class, not a strength class.
+    line += r.record.Izdanje == calc::kEdition2023
+                ? ", razred otpornosti " + Cp1250ToUtf8(r.record.Erc)
+                : ", minimalni razred betona " + Cp1250ToUtf8(r.record.PotrebniRazredBetona);
+    return line + ComparisonText(r) + "\n";
 }
 
 std::string JsonLine(int row, const project::Member& m, const project::MemberResult& r) {
@@ -71,6 +94,20 @@ std::string JsonLine(int row, const project::Member& m, const project::MemberRes
     } else {
         j["stupac"] = r.column;
         j["poruka"] = r.message;
+    }
+    if (r.izdanja) {
+        const project::EditionCovers& e = *r.izdanja;
+        nlohmann::ordered_json both;
+        for (const auto& [name, cnom, error] :
+             {std::tuple{"EN 1992-1-1:2004", &e.cnom2004, &e.error2004},
+              std::tuple{"EN 1992-1-1:2023", &e.cnom2023, &e.error2023}}) {
+            both[name] = *cnom ? nlohmann::ordered_json(**cnom)
+                               : nlohmann::ordered_json(*error);
+        }
+        if (const auto difference = e.Difference()) {
+            both["Razlika"] = *difference;
+        }
+        j["Usporedba"] = std::move(both);
     }
     // A cell that is no valid UTF-8 (a damaged file) is printed with U+FFFD, never refused.
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -317,7 +354,8 @@ int RunTable(const Options& o) {
     results.reserve(members.size());
     std::vector<std::string> calculatedNames;
     for (const auto& m : members) {
-        results.push_back(project::CalculateMember(m, parameters.load.set));
+        results.push_back(o.compare ? project::CompareMember(m, parameters.load.set)
+                                    : project::CalculateMember(m, parameters.load.set));
         if (results.back().ok) {
             calculatedNames.push_back(m.oznaka);
         }

@@ -1,5 +1,6 @@
 // Parameter files from any bytes: a set or a message, never anything else; a set read is
-// printed and read again as itself, and a cover calculated with it never fails.
+// printed and read again as itself, and a cover calculated with a 2004 set never fails (a 2023
+// set may refuse a member it gives no value for, with a message).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,9 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.castOnSoil = true;
     in.link = 12;
     in.aggregate = 63;
+    in.ercText = "XRC 7, XRDS 0,5";
     in.parameters = std::make_shared<const calc::DesignParameters>(*reading.parameters);
     calc::GoverningCover cover;
-    if (calc::CalculateGoverningCover(in, cover).has_value()) {
+    const auto failure = calc::CalculateGoverningCover(in, cover);
+    if (failure && (reading.parameters->izdanje != calc::kEdition2023 || failure->empty())) {
         std::abort();
     }
     calc::ParameterDifferences(*reading.parameters);

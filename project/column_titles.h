@@ -10,7 +10,7 @@ namespace project {
 
 // The titles of the input columns, in the order of the member table's column names
 // (oznaka … spone).
-inline constexpr std::array<const char*, 19> kInputColumnTitles = {
+inline constexpr std::array<const char*, 21> kInputColumnTitles = {
     "Oznaka",         "Razredi izloženosti",
     "Promjer (mm)",   "Δc,dev (mm)",
     "Vijek 100 g.",   "Smanjenje",
@@ -20,7 +20,8 @@ inline constexpr std::array<const char*, 19> kInputColumnTitles = {
     "Agregat (mm)",   "Kabel (mm)",
     "Natega",         "Δc,dur,γ (mm)",
     "Δc,dur,st (mm)", "Δc,dur,add (mm)",
-    "Spone φ (mm)"};
+    "Spone φ (mm)",   "ERC",
+    "Vijek (god.)"};
 
 // The titles of the result columns the window works out (never read back as inputs).
 inline constexpr std::array<const char*, 8> kResultColumnTitles = {

@@ -45,11 +45,16 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
 // The member's cells as the calculation reads them: Windows-1250, the code page of its record
 // and messages (a letter the code page lacks becomes "?").
 Member InCp1250(const Member& m) {
-    const auto c = [](const std::string& cell) { return text::Utf8ToCp1250(cell); };
-    return {c(m.oznaka),    c(m.razredi),    c(m.promjer),  c(m.odstupanje), c(m.vijek100),
-            c(m.smanjenje), c(m.prednapeto), c(m.temelj),   c(m.ploca),      c(m.kontrola),
-            c(m.neravno),   c(m.snop),       c(m.agregat),  c(m.kabel),      c(m.natega),
-            c(m.dcDurGama), c(m.dcDurSt),    c(m.dcDurAdd), c(m.spone)};
+    Member cells = m;
+    for (std::string* cell :
+         {&cells.oznaka, &cells.razredi, &cells.promjer, &cells.odstupanje, &cells.vijek100,
+          &cells.smanjenje, &cells.prednapeto, &cells.temelj, &cells.ploca, &cells.kontrola,
+          &cells.neravno, &cells.snop, &cells.agregat, &cells.kabel, &cells.natega,
+          &cells.dcDurGama, &cells.dcDurSt, &cells.dcDurAdd, &cells.spone, &cells.erc,
+          &cells.vijek}) {
+        *cell = text::Utf8ToCp1250(*cell);
+    }
+    return cells;
 }
 
 // The member's cover read from its cells (Windows-1250) as they are (CalculateMember quotes

@@ -5,7 +5,9 @@
 // in the project window or pasted from a spreadsheet is written back exactly as it came; the
 // cells are read and checked only when the member is calculated (CalculateMember).
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,10 @@ inline constexpr const char* kColumnDcDurGama = "dc_dur_gama";  // Δc_dur,γ, m
 inline constexpr const char* kColumnDcDurSt = "dc_dur_st";      // Δc_dur,st, mm
 inline constexpr const char* kColumnDcDurAdd = "dc_dur_add";    // Δc_dur,add, mm
 inline constexpr const char* kColumnSpone = "spone";            // link diameter φ_w, mm
+// EN 1992-1-1:2023: the exposure resistance classes ("XRC 3, XRDS 1,5") and the design service
+// life in years (30, 50 or 100; vijek_100 is still read).
+inline constexpr const char* kColumnErc = "erc";
+inline constexpr const char* kColumnVijek = "vijek";
 
 // One member (one table row): the cell texts, UTF-8, untrimmed.
 struct Member {
@@ -62,6 +68,8 @@ struct Member {
     std::string dcDurSt{};
     std::string dcDurAdd{};
     std::string spone{};
+    std::string erc{};
+    std::string vijek{};
     CellNotes notes{};  // what the reader knew beyond the cell texts (cell_notes.h)
     // The cells of the columns the program does not use (Project::extraColumns), in their
     // order, kept as read; shorter than extraColumns for a member added since (empty cells).
@@ -80,6 +88,7 @@ struct Project {
     CellNotes notes{};                             // for projekt and autor (cell_notes.h)
     TextEncoding encoding = TextEncoding::Cp1250;  // of the CSV read; FormatCsv writes it
     std::string parametri{};
+    std::string izdanje{};  // the "izdanje" row: 2004 or 2023, or empty
     // The optional columns (kColumn names, in their written order) the table was read with: a
     // table written back keeps them, even when every cell in them is empty.
     std::vector<std::string> keptColumns{};
@@ -98,6 +107,23 @@ const std::string* ExtraCell(const Project& project, const Member& member, std::
 // class list's most onerous values) and `classes`/`governing` name the classes read and the one
 // that governs. On failure `column` names the column the message is about (one of the kColumn
 // names) and `message` is the Croatian message (UTF-8); no other field may be read.
+// A member under both editions of EN 1992-1-1 (a run that compares them): c_nom under each,
+// or the message (UTF-8) that refused the member there.
+struct EditionCovers {
+    std::optional<std::int32_t> cnom2004;
+    std::optional<std::int32_t> cnom2023;
+    std::string error2004;
+    std::string error2023;
+
+    // c_nom 2023 less c_nom 2004, mm, when both were calculated.
+    std::optional<std::int32_t> Difference() const {
+        if (!cnom2004 || !cnom2023) {
+            return std::nullopt;
+        }
+        return *cnom2023 - *cnom2004;
+    }
+};
+
 struct MemberResult {
     bool ok = false;
     std::string column;
@@ -105,6 +131,7 @@ struct MemberResult {
     std::vector<std::string> classes;
     std::string governing;
     TRezultatProracuna record;
+    std::optional<EditionCovers> izdanja;  // with a comparison of the editions only
 };
 
 // Reads the member's cells and calculates its cover after EN 1992-1-1 4.4.1 with the governing

@@ -84,12 +84,20 @@ std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverIn
                      {&member.dcDurGama, kColumnDcDurGama, "Delta c_dur,gama", &in.dcDurGamma},
                      {&member.dcDurSt, kColumnDcDurSt, "Delta c_dur,st", &in.dcDurSt},
                      {&member.dcDurAdd, kColumnDcDurAdd, "Delta c_dur,add", &in.dcDurAdd},
-                     {&member.spone, kColumnSpone, "Promjer spona", &in.link}};
+                     {&member.spone, kColumnSpone, "Promjer spona", &in.link},
+                     {&member.vijek, kColumnVijek, "Uporabni vijek", &in.serviceLife}};
     for (const auto& [cell, column, what, value] : numbers) {
         if (auto failure = ReadWholeNumber(*cell, column, what, *value)) {
             return failure;
         }
     }
+    // vijek_100 says 100 years too: a vijek cell must then agree with it.
+    if (in.serviceLife && in.life100 && *in.serviceLife != 100) {
+        return CellFailure{kColumnVijek,
+                           std::string("Uporabni vijek "_w) + QuotedCell(member.vijek) +
+                               std::string(" ne slaže se sa stupcem vijek_100 (100 godina)."_w)};
+    }
+    in.ercText = text::TrimControl(member.erc);
     in.ductText = text::TrimControl(member.kabel);
     if (!text::TrimControl(member.natega).empty()) {
         const auto tendon = TendonOf(member.natega);
@@ -107,6 +115,12 @@ const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_
     namespace m = calc::messages;
     if (message == m::kDcDurRange) {
         return DcDurColumn(in);
+    }
+    if (message == m::kServiceLife) {
+        return kColumnVijek;
+    }
+    if (m::IsErcMessage(message)) {
+        return kColumnErc;
     }
     const std::pair<std::string_view, const char*> columns[] = {
         {m::kBundleRange, kColumnSnop},       {m::kBundleTooLarge, kColumnSnop},

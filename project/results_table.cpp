@@ -1,5 +1,8 @@
 #include "project/results_table.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "calc/cover_calculation.h"
 #include "project/column_titles.h"
 #include "project/csv.h"
@@ -7,10 +10,13 @@
 #include "report/clause_lines.h"
 #include "text/encoding.h"
 #include "text/file_io.h"
+#include "text/literal.h"
 #include "text/trim.h"
 
 namespace project {
 namespace {
+
+using namespace text::literals;
 
 using Cell = ResultCell (*)(const MemberResult&);
 
@@ -60,6 +66,26 @@ const ResultColumn kResultColumns[] = {
      [](const MemberResult& r) { return Text(r.record.PotrebniRazredBetona); }},
 };
 
+constexpr const char* kComparisonHeaders[] = {"c_nom 2004 (mm)", "c_nom 2023 (mm)",
+                                              "razlika 2023-2004 (mm)", "veći sloj 2023"};
+
+// c_nom under one edition, or the message that refused the member there.
+ResultCell EditionCell(const std::optional<std::int32_t>& cnom, const std::string& error) {
+    return cnom ? Number(*cnom) : Utf8Text("GREŠKA: " + error);
+}
+
+// The four cells of kComparisonHeaders; empty for a result without izdanja.
+std::vector<ResultCell> ComparisonCells(const MemberResult& r) {
+    if (!r.izdanja) {
+        return std::vector<ResultCell>(std::size(kComparisonHeaders));
+    }
+    const EditionCovers& e = *r.izdanja;
+    const auto difference = e.Difference();
+    return {EditionCell(e.cnom2004, e.error2004), EditionCell(e.cnom2023, e.error2023),
+            difference ? Number(*difference) : ResultCell{},
+            Text(difference && *difference > 0 ? "da" : "")};
+}
+
 std::string CsvRow(const std::vector<std::string>& cells) {
     std::string row;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -73,23 +99,35 @@ std::string CsvRow(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::vector<std::string> ResultHeaders() {
+std::vector<std::string> ResultHeaders(bool comparison) {
     std::vector<std::string> headers;
     for (const auto& column : kResultColumns) {
         headers.emplace_back(column.header);
+    }
+    if (comparison) {
+        headers.insert(headers.end(), std::begin(kComparisonHeaders), std::end(kComparisonHeaders));
     }
     headers.emplace_back(kMessageTitle);
     return headers;
 }
 
-std::vector<ResultCell> ResultCells(const MemberResult& result) {
+std::vector<ResultCell> ResultCells(const MemberResult& result, bool comparison) {
     std::vector<ResultCell> cells;
     for (const auto& column : kResultColumns) {
         cells.push_back(result.ok ? column.cell(result) : ResultCell{});
     }
+    if (comparison) {
+        const auto more = ComparisonCells(result);
+        cells.insert(cells.end(), more.begin(), more.end());
+    }
     cells.push_back(result.ok ? ResultCell{}
                               : Utf8Text("stupac " + result.column + ": " + result.message));
     return cells;
+}
+
+bool HasComparison(const std::vector<MemberResult>& results) {
+    return std::any_of(results.begin(), results.end(),
+                       [](const MemberResult& r) { return r.izdanja.has_value(); });
 }
 
 std::vector<std::pair<std::string, std::string>> ResultsTitleRows(
@@ -149,7 +187,8 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     }
     const std::vector<std::string_view> columns = ColumnNames(project);
     std::vector<std::string> header = MemberColumnTitles(project, columns);
-    for (auto& name : ResultHeaders()) {
+    const bool comparison = HasComparison(results);
+    for (auto& name : ResultHeaders(comparison)) {
         header.push_back(std::move(name));
     }
     out += CsvRow(header);
@@ -162,8 +201,9 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
         for (std::size_t c = 0; c < columns.size(); ++c) {
             row[c] = csv::DecimalComma(row[c]);
         }
-        const auto cells = result != nullptr ? ResultCells(*result)
-                                             : std::vector<ResultCell>(ResultHeaders().size());
+        const auto cells = result != nullptr
+                               ? ResultCells(*result, comparison)
+                               : std::vector<ResultCell>(ResultHeaders(comparison).size());
         for (const auto& cell : cells) {
             row.push_back(cell.number ? std::to_string(*cell.number) : cell.text);
         }

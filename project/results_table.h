@@ -27,11 +27,17 @@ struct ResultCell {
 
 // The headers of the result columns (UTF-8), in their written order: the project window's
 // result titles with the Δc,dev used before c_nom, then the message.
-std::vector<std::string> ResultHeaders();
+std::vector<std::string> ResultHeaders(bool comparison = false);
 
 // The result cells of one member, one per ResultHeaders() entry. A failed member has only its
 // message ("stupac <column>: <message>") in the last column.
-std::vector<ResultCell> ResultCells(const MemberResult& result);
+std::vector<ResultCell> ResultCells(const MemberResult& result, bool comparison = false);
+
+// With comparison (a run over both editions), ResultHeaders and ResultCells carry four more
+// columns before the message: c_nom under 2004 and 2023, their difference and "da" where the
+// cover grows under 2023 (an edition that refused the member: "GREŠKA: <message>").
+// Whether the results come from such a run (any carries izdanja).
+bool HasComparison(const std::vector<MemberResult>& results);
 
 // The rows above the results table's header, each a label and a value (UTF-8): "projekt" and
 // "autor" when known, then "skup parametara" with the name of the set the members were

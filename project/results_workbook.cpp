@@ -91,7 +91,8 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (const auto& title : MemberColumnTitles(project, columns)) {
         out.Text(row, col++, title, true);
     }
-    for (const auto& name : ResultHeaders()) {
+    const bool comparison = HasComparison(results);
+    for (const auto& name : ResultHeaders(comparison)) {
         out.Text(row, col++, name, true);
     }
     worksheet_freeze_panes(sheet, row + 1, 0);
@@ -112,7 +113,7 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
         if (result == nullptr) {
             continue;
         }
-        for (const auto& cell : ResultCells(*result)) {
+        for (const auto& cell : ResultCells(*result, comparison)) {
             if (cell.number) {
                 out.Number(row, col++, *cell.number, std::to_string(*cell.number).size(),
                            cell.strong);

@@ -8,6 +8,7 @@
 #include "calc/lengths.h"
 #include "calc/parameters.h"
 #include "project/cell_notes.h"
+#include "project/results_table.h"
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
@@ -343,6 +344,55 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
     }
 }
 
+// The members under both editions, when the results come from a comparison: c_nom under each,
+// the difference, and a mark on each member whose cover grows under the 2023 edition.
+void AddEditionComparison(text::LineList& lines, const Project& project,
+                          const std::vector<MemberResult>& results) {
+    if (!HasComparison(results)) {
+        return;
+    }
+    constexpr int kComparisonEdges[] = {2500, 4200, 5900, 7600, 9300};
+    lines.Add(
+        "\\pard\\sa120\\keepn\\b " +
+        report::RtfEscape("Usporedba izdanja EN 1992-1-1:2004 i EN 1992-1-1:2023 (c_nom, mm)") +
+        "\\b0\\par");
+    const std::string_view titles[] = {"Oznaka", "EN 1992-1-1:2004", "EN 1992-1-1:2023", "Razlika",
+                                       "Sloj raste"};
+    std::vector<RtfCell> header;
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        header.push_back({std::string(titles[i]), kComparisonEdges[i], true});
+    }
+    report::AddRtfCellsRow(lines, header, true);
+    const auto cnom = [](const std::optional<std::int32_t>& value, const std::string& error) {
+        return value ? std::to_string(*value) : "GREŠKA: " + OneLine(error);
+    };
+    const std::size_t count = std::min(project.members.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!results[i].izdanja) {
+            continue;
+        }
+        const EditionCovers& e = *results[i].izdanja;
+        const auto difference = e.Difference();
+        const bool grows = difference && *difference > 0;
+        std::string shown = difference ? std::to_string(*difference) : std::string("-");
+        if (grows) {
+            shown.insert(0, "+");
+        }
+        report::AddRtfCellsRow(
+            lines,
+            {{text::TrimControl(project.members[i].oznaka), kComparisonEdges[0], grows, true},
+             {cnom(e.cnom2004, e.error2004), kComparisonEdges[1], false, true},
+             {cnom(e.cnom2023, e.error2023), kComparisonEdges[2], false, true},
+             {shown, kComparisonEdges[3], grows},
+             {grows ? "*" : "", kComparisonEdges[4], true}},
+            false);
+    }
+    lines.Add("\\pard\\sa120 " +
+              report::RtfEscape(
+                  "* Zaštitni sloj po izdanju EN 1992-1-1:2023 veći je nego po izdanju 2004."_w) +
+              "\\par");
+}
+
 // The set the summary names: none for a set equal to the built-in one, as the calculation
 // treats it (its records then carry no set either).
 const calc::DesignParameters* NamedSet(const calc::DesignParameters* parameters) {
@@ -369,6 +419,7 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
         AddMemberRow(lines, project.members[i], results[i]);
     }
     lines.Add("\\pard\\sa120\\par");
+    AddEditionComparison(lines, project, results);
     AddLegend(lines, results);
     AddNotes(lines, results, parameters);
     lines.Add("\\pard\\sb600\\sa60 " + report::RtfEscape("Izradio: ______________________") +

@@ -16,11 +16,12 @@
 namespace project {
 namespace {
 
-constexpr std::array<const char*, 19> kColumns = {
+constexpr std::array<const char*, 21> kColumns = {
     kColumnOznaka,    kColumnRazredi,    kColumnPromjer,  kColumnOdstupanje, kColumnVijek100,
     kColumnSmanjenje, kColumnPrednapeto, kColumnTemelj,   kColumnPloca,      kColumnKontrola,
     kColumnNeravno,   kColumnSnop,       kColumnAgregat,  kColumnKabel,      kColumnNatega,
-    kColumnDcDurGama, kColumnDcDurSt,    kColumnDcDurAdd, kColumnSpone};
+    kColumnDcDurGama, kColumnDcDurSt,    kColumnDcDurAdd, kColumnSpone,      kColumnErc,
+    kColumnVijek};
 constexpr std::size_t kRequiredColumns = 3;  // oznaka, razredi, promjer
 // The first eight are always written; the optional ones after them only when a member uses them,
 // so that a table without them is written back exactly as before.
@@ -29,13 +30,14 @@ constexpr std::size_t kAlwaysWrittenColumns = 8;
 constexpr const char* kProjectKey = "projekt";
 constexpr const char* kAuthorKey = "autor";
 constexpr const char* kParametersKey = "parametri";
+constexpr const char* kEditionKey = "izdanje";
 
 std::string* Cell(Member& m, std::size_t column) {
-    std::string* const cells[] = {&m.oznaka,   &m.razredi,   &m.promjer,    &m.odstupanje,
-                                  &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj,
-                                  &m.ploca,    &m.kontrola,  &m.neravno,    &m.snop,
-                                  &m.agregat,  &m.kabel,     &m.natega,     &m.dcDurGama,
-                                  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+    std::string* const cells[] = {
+        &m.oznaka,     &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje,
+        &m.prednapeto, &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,
+        &m.agregat,    &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,
+        &m.spone,      &m.erc,     &m.vijek};
     static_assert(std::size(cells) == kColumns.size());
     return cells[column];
 }
@@ -241,7 +243,7 @@ using CsvRecords = std::vector<std::vector<std::string>>;
 // The key (kProjectKey, kAuthorKey or kParametersKey) a row's first cell or a JSON key names,
 // or null for any other text.
 const char* MetaKey(std::string_view key) {
-    for (const char* meta : {kProjectKey, kAuthorKey, kParametersKey}) {
+    for (const char* meta : {kProjectKey, kAuthorKey, kParametersKey, kEditionKey}) {
         if (key == meta) {
             return meta;
         }
@@ -257,6 +259,9 @@ bool IsMetaRow(const std::vector<std::string>& record) {
 std::string& MetaField(Project& project, std::string_view key) {
     if (key == kProjectKey) {
         return project.projekt;
+    }
+    if (key == kEditionKey) {
+        return project.izdanje;
     }
     return key == kAuthorKey ? project.autor : project.parametri;
 }
@@ -639,7 +644,7 @@ const std::string* CellByName(const Member& member, std::string_view column) {
 
 int SpreadsheetRow(const Project& project, std::size_t member) {
     const int above = 1 + (project.projekt.empty() ? 0 : 1) + (project.autor.empty() ? 0 : 1) +
-                      (project.parametri.empty() ? 0 : 1);
+                      (project.parametri.empty() ? 0 : 1) + (project.izdanje.empty() ? 0 : 1);
     return above + static_cast<int>(member) + 1;
 }
 
@@ -680,6 +685,9 @@ std::string CsvText(const Project& project, bool decimalComma) {
     }
     if (!project.parametri.empty()) {
         addRow({kParametersKey, project.parametri});
+    }
+    if (!project.izdanje.empty()) {
+        addRow({kEditionKey, project.izdanje});
     }
     const std::vector<std::size_t> columns = WrittenColumns(project);
     std::vector<std::string_view> header;

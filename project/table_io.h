@@ -69,13 +69,14 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 // table's own columns with a decimal comma ("15.7" as "15,7": csv::DecimalComma; the columns
 // the program does not use as they were read), a header row of the
 // kColumn names, fields quoted where needed. The eight columns from oznaka to temelj are always
-// written; an optional column (ploca ... spone) when the table was read with it
+// written; an optional column (ploca ... vijek) when the table was read with it
 // (Project::keptColumns, even with every cell empty) or some member's cell in it is not empty. The
-// project name, author and parameter file, when not empty, ride on rows that ParseTable gives back
-// into Project::projekt/autor/parametri: before the header, "projekt;<name>", "autor;<name>" and
-// "parametri;<file>" (two cells each, so a spreadsheet shows them above the table). When
-// reading, such rows are recognised by their first cell before the header row only, in any
-// case; blank rows there are skipped.
+// project name, author, parameter file and edition, when not empty, ride on rows that ParseTable
+// gives back into Project::projekt/autor/parametri/izdanje: before the header, "projekt;<name>",
+// "autor;<name>", "parametri;<file>" and "izdanje;2023" (two cells each, so a spreadsheet shows
+// them above the table). When reading, such rows are recognised by their first cell before the
+// header row only, in any case; blank rows there are skipped.
+
 std::string FormatCsv(const Project& project);
 
 // The same rows as FormatCsv in UTF-8 without a mark, every cell as typed (decimals too): the

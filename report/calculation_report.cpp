@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/lengths.h"
+#include "calc/parameters.h"
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
@@ -47,17 +48,21 @@ void AddMemberHeading(text::LineList& lines, const MemberHeading& heading) {
 }
 
 // heading: the member's lines under the title, or null for a single calculation's report.
-void AddTitleBlock(text::LineList& lines, std::string_view dateText, const MemberHeading* heading) {
+void AddTitleBlock(text::LineList& lines, const TRezultatProracuna& r, std::string_view dateText,
+                   const MemberHeading* heading) {
     AddRtfDocumentStart(lines);
     if (heading != nullptr) {
         AddRtfPageNumbers(lines);
     }
     lines.Add("\\pard\\qc\\sa120\\b\\fs32 " + RtfEscape("Proračun zaštitnog sloja betona"_w) +
               "\\b0\\fs20\\par");
-    lines.Add("\\pard\\qc\\sa240 " + RtfEscape("prema HRN EN 1992-1-1, poglavlje 4.4.1") + "\\par");
+    lines.Add("\\pard\\qc\\sa240 " +
+              RtfEscape(EditionSubtitle(r).value_or("prema HRN EN 1992-1-1, poglavlje 4.4.1")) +
+              "\\par");
     if (heading != nullptr) {
         AddMemberHeading(lines, *heading);
     }
+    AddEditionLine(lines, r);
     lines.Add("\\pard\\sa120 " + RtfEscape(std::string("Datum izrade: ").append(dateText)) +
               "\\par");
 }
@@ -79,7 +84,13 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r,
     }
     AddRtfTableRow(lines, "Opis razreda", r.Opis, false, false);
     AddRtfTableRow(lines, DiameterLabel(r), DiameterValue(r), false, false);
-    AddRtfTableRow(lines, "Uporabni vijek 100 godina", YesNo(r.Vijek100), false, false);
+    if (r.Izdanje == calc::kEdition2023) {
+        AddRtfTableRow(lines, "Projektirani uporabni vijek",
+                       std::to_string(r.VijekGodina) + " godina", false, false);
+    } else {
+        AddRtfTableRow(lines, "Uporabni vijek 100 godina", YesNo(r.Vijek100), false, false);
+    }
+    AddEditionInputRows(lines, r);
     if (!r.RazredCvrstoce.empty()) {
         AddRtfTableRow(lines, std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce,
                        YesNo(r.SmanjenjeRazreda), false, false);
@@ -110,8 +121,11 @@ void AddResults(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfTableRow(lines, "c_min", calc::Millimetres(r.Cmin), false, false);
     AddRtfTableRow(lines, "Nazivni zaštitni sloj c_nom"_w, calc::Millimetres(r.Cnom), false, true);
     AddLinkResultRow(lines, r);
-    AddRtfTableRow(lines, "Minimalni razred čvrstoće betona"_w, RequiredStrengthClass(r), false,
-                   true);
+    AddEditionResultRows(lines, r);
+    if (r.Izdanje != calc::kEdition2023) {
+        AddRtfTableRow(lines, "Minimalni razred čvrstoće betona"_w, RequiredStrengthClass(r), false,
+                       true);
+    }
     lines.Add(std::string(kTableEnd));
 }
 
@@ -120,7 +134,7 @@ void AddNotes(text::LineList& lines, const TRezultatProracuna& r) {
     if (const auto note = ParameterSetNote(r)) {
         AddRtfListItemUtf8(lines, *note);
     } else {
-        AddListItem(lines, kNoteRecommendedValues);
+        AddListItem(lines, EditionValuesNote(r).value_or(std::string(kNoteRecommendedValues)));
     }
     AddListItem(lines, BondNote(r).value_or(std::string(kNoteSingleBar)));
     if (const auto note = ReductionNote(r)) {
@@ -161,7 +175,7 @@ text::LineList BuildReport(const TRezultatProracuna& r, std::string_view dateTex
                            const std::vector<std::string>* classList,
                            const MemberHeading* heading = nullptr) {
     text::LineList lines;
-    AddTitleBlock(lines, dateText, heading);
+    AddTitleBlock(lines, r, dateText, heading);
     AddInputData(lines, r, classList);
     AddCalculationSteps(lines, r);
     AddResults(lines, r);

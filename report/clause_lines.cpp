@@ -28,7 +28,11 @@ void AddFurtherInputRows(text::LineList& lines, const TRezultatProracuna& r) {
         Row(lines, "Geometrija ploče (-1 razred konstrukcije)"_w, YesNo(true));
     }
     if (r.KontrolaKvalitete) {
-        Row(lines, "Posebna kontrola kvalitete (-1 razred konstrukcije)", YesNo(true));
+        Row(lines,
+            r.Izdanje == calc::kEdition2023
+                ? "Sustav osiguranja kvalitete (Delta c_dev, tablica 6.7)"
+                : "Posebna kontrola kvalitete (-1 razred konstrukcije)",
+            YesNo(true));
     }
     if (r.Snop > 0) {
         Row(lines, "Snop šipki"_w, std::to_string(r.Snop) + std::string(" šipke"_w));
@@ -144,6 +148,17 @@ std::optional<std::string> ReductionNote(const TRezultatProracuna& r) {
 }
 
 std::optional<std::string> TendonRuleNote(const TRezultatProracuna& r) {
+    if (r.Izdanje == calc::kEdition2023 && (r.KabelA > 0 || r.Natega > 0)) {
+        return std::string(
+            "- c_min,b zaštitne cijevi ili prethodno napete natege uzet je prema vrijednosti "
+            "skupa parametara (čl. 6.5.2.3); EN 1992-1-1:2023 za to nema potvrđene "
+            "preporučene vrijednosti."_w);
+    }
+    if (r.Izdanje == calc::kEdition2023 && r.JePrednapeti) {
+        return std::string(
+            "- Za natege provjeriti c_min,b posebno (čl. 6.5.2.3): ugrađeni skup izdanja 2023 "
+            "za zaštitne cijevi i prethodno napete natege ne daje vrijednost."_w);
+    }
     if (r.KabelA > 0) {
         return std::string(
                    "- c_min,b zaštitne cijevi naknadno napetih natega: promjer okrugle "
@@ -168,6 +183,50 @@ std::optional<std::string> LinkNote(const TRezultatProracuna& r) {
            std::string(
                " (veći od c_nom spona i c_nom glavne armature umanjenog za promjer "
                "spona)."_w);
+}
+
+std::optional<std::string> EditionSubtitle(const TRezultatProracuna& r) {
+    if (r.Izdanje != calc::kEdition2023) {
+        return std::nullopt;
+    }
+    return std::string("prema EN 1992-1-1:2023, točka 6.5"_w);
+}
+
+void AddEditionLine(text::LineList& lines, const TRezultatProracuna& r) {
+    if (r.Izdanje == calc::kEdition2023) {
+        lines.Add("\\pard\\sa60 " + RtfEscape("Izdanje: " + calc::EditionName(r.Izdanje)) +
+                  "\\par");
+    }
+}
+
+void AddEditionInputRows(text::LineList& lines, const TRezultatProracuna& r) {
+    if (r.Izdanje != calc::kEdition2023) {
+        return;
+    }
+    Row(lines, "Razred otpornosti na izloženost (ERC)"_w, r.Erc.empty() ? "-" : r.Erc);
+    if (r.PoboljsanaIzvedba) {
+        Row(lines, "Poboljšana ugradnja ili njega (Delta c_min,exc)"_w, YesNo(true));
+    }
+    if (r.PosebneMjere) {
+        Row(lines, "Posebne mjere (Delta c_dur,red1)", YesNo(true));
+    }
+}
+
+void AddEditionResultRows(text::LineList& lines, const TRezultatProracuna& r) {
+    if (r.Izdanje != calc::kEdition2023) {
+        return;
+    }
+    Row(lines, "suma Delta c (čl. 6.5.2.2)"_w, calc::Millimetres(r.SumaDc));
+    Row(lines, "Delta c_dev (tablica 6.7)", calc::Millimetres(r.DeltaCdevUkupno));
+}
+
+std::optional<std::string> EditionValuesNote(const TRezultatProracuna& r) {
+    if (r.Izdanje != calc::kEdition2023 || HasOwnValues(r)) {
+        return std::nullopt;
+    }
+    return std::string(
+        "- Korištene su preporučene vrijednosti iz EN 1992-1-1:2023 (tablice 6.3, 6.4 i 6.7, "
+        "čl. 6.5.2.2 i 6.5.2.3). Provjeriti nacionalni dodatak."_w);
 }
 
 const std::string& RequiredStrengthClass(const TRezultatProracuna& r) {

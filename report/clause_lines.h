@@ -44,6 +44,18 @@ std::optional<std::string> ReductionNote(const TRezultatProracuna& r);
 std::optional<std::string> TendonRuleNote(const TRezultatProracuna& r);
 std::optional<std::string> LinkNote(const TRezultatProracuna& r);
 
+// The lines of a record of EN 1992-1-1:2023 (clause 6.5); nothing for a 2004 record.
+// The title's subtitle: nullopt for 2004 (the fixed one stays).
+std::optional<std::string> EditionSubtitle(const TRezultatProracuna& r);
+// "Izdanje: EN 1992-1-1:2023" under the title.
+void AddEditionLine(text::LineList& lines, const TRezultatProracuna& r);
+// The input rows of 2023: the ERC, the design service life, improved execution, special measures.
+void AddEditionInputRows(text::LineList& lines, const TRezultatProracuna& r);
+// The result rows of 2023: the sum of the Delta c terms and Delta c_dev of Table 6.7.
+void AddEditionResultRows(text::LineList& lines, const TRezultatProracuna& r);
+// The note on the values used, for a 2023 record with the recommended values.
+std::optional<std::string> EditionValuesNote(const TRezultatProracuna& r);
+
 // The strength class the cover relies on (PotrebniRazredBetona; MinRazredBetona for a record
 // filled before that field existed).
 const std::string& RequiredStrengthClass(const TRezultatProracuna& r);

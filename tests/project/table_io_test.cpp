@@ -351,11 +351,11 @@ TEST(ParseTable, HeaderOfTheWindowsTitlesGivesEveryFieldItsOwnColumn) {
     const auto p = project::ParseTable(header + "\r\n" + row + "\r\n", false);
     ASSERT_EQ(p.members.size(), 1u);
     const Member& m = p.members[0];
-    const std::string* fields[] = {&m.oznaka,   &m.razredi,   &m.promjer,    &m.odstupanje,
-                                   &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj,
-                                   &m.ploca,    &m.kontrola,  &m.neravno,    &m.snop,
-                                   &m.agregat,  &m.kabel,     &m.natega,     &m.dcDurGama,
-                                   &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+    const std::string* fields[] = {
+        &m.oznaka,     &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje,
+        &m.prednapeto, &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,
+        &m.agregat,    &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,
+        &m.spone,      &m.erc,     &m.vijek};
     ASSERT_EQ(std::size(fields), project::kInputColumnTitles.size());
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         EXPECT_EQ(*fields[i], "c" + std::to_string(i)) << project::kInputColumnTitles[i];

@@ -176,6 +176,10 @@ TEST(CellKinds, ResultsWorkbookReadsAsItsCsv) {
             cell = project::csv::DecimalComma(cell);
         }
     }
+    // The CSV opens with a UTF-8 byte-order mark, which is no part of its first cell.
+    if (csv.starts_with("\xEF\xBB\xBF")) {
+        csv.erase(0, 3);
+    }
     ASSERT_GT(book.size(), 4u);
     EXPECT_EQ(FilledRows(shown), FilledRows(project::csv::ReadRecords(csv, ';')));
 }

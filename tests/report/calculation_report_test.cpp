@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"Reduction", &report_test::ReductionRecord, "report_reduction.rtf"},
         FixtureCase{"ClauseInputs", &report_test::ClauseInputsRecord, "report_clause_inputs.rtf"},
         FixtureCase{"Tendon", &report_test::TendonRecord, "report_tendon.rtf"},
-        FixtureCase{"ParameterSet", &report_test::ParameterSetRecord, "report_parameter_set.rtf"}),
+        FixtureCase{"ParameterSet", &report_test::ParameterSetRecord, "report_parameter_set.rtf"},
+        FixtureCase{"Edition2023", &report_test::Edition2023Record, "report_edition_2023.rtf"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct CountCase {

@@ -87,4 +87,18 @@ TRezultatProracuna ParameterSetRecord() {
     return Calculate(in);
 }
 
+TRezultatProracuna Edition2023Record() {
+    calc::CoverInputs in;
+    in.classText = "XS1";
+    in.ercText = "XRC 3, XRDS 1,5";
+    in.serviceLife = 30;
+    in.improvedExecution = true;
+    in.prestressed = true;
+    in.qualityControl = true;
+    in.slab = true;
+    in.link = 8;
+    in.parameters = calc::EditionParameters(calc::kEdition2023);
+    return Calculate(in);
+}
+
 }  // namespace report_test

@@ -44,6 +44,9 @@ TRezultatProracuna TendonRecord();
 // XC3 on blinding concrete with a parameter set "Probni skup" that changes one cell of
 // Table 4.4N, Delta c,dev and applies k1 to c_nom.
 TRezultatProracuna ParameterSetRecord();
+// Under the built-in 2023 set: an XS1 member with its ERC, a 30-year life, improved execution,
+// prestressing, quality assurance, links, and slab geometry (a 2004 input without effect).
+TRezultatProracuna Edition2023Record();
 
 // The date text the fixtures were written with.
 inline constexpr const char* kDate = "15.03.2024.";

@@ -429,7 +429,7 @@ TEST_F(ProjectFrictionsTest, PastedRowsKeepTheirLettersOrAreRefused) {
     window.CopyMembers();
     EXPECT_EQ(
         QApplication::clipboard()->text(),
-        QString::fromUtf8("Zid Ø25\tXC1\t12") + QString(16, QLatin1Char('\t')) + QLatin1Char('\n'));
+        QString::fromUtf8("Zid Ø25\tXC1\t12") + QString(18, QLatin1Char('\t')) + QLatin1Char('\n'));
     ProjectModel& model = window.Model();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.index(1, ProjectModel::Oznaka).data().toString(),

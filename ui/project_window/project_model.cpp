@@ -33,7 +33,7 @@ constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
     project::kColumnKontrola,   project::kColumnNeravno,  project::kColumnSnop,
     project::kColumnAgregat,    project::kColumnKabel,    project::kColumnNatega,
     project::kColumnDcDurGama,  project::kColumnDcDurSt,  project::kColumnDcDurAdd,
-    project::kColumnSpone};
+    project::kColumnSpone,      project::kColumnErc,      project::kColumnVijek};
 
 // Each input column's cell of a member, in the same order.
 using project::Member;
@@ -42,7 +42,8 @@ constexpr std::array<std::string Member::*, ProjectModel::kInputColumns> kCells 
     &Member::vijek100, &Member::smanjenje, &Member::prednapeto, &Member::temelj,
     &Member::ploca,    &Member::kontrola,  &Member::neravno,    &Member::snop,
     &Member::agregat,  &Member::kabel,     &Member::natega,     &Member::dcDurGama,
-    &Member::dcDurSt,  &Member::dcDurAdd,  &Member::spone};
+    &Member::dcDurSt,  &Member::dcDurAdd,  &Member::spone,      &Member::erc,
+    &Member::vijek};
 
 static_assert(project::kInputColumnTitles.size() == ProjectModel::kInputColumns &&
               project::kResultColumnTitles.size() ==

@@ -46,6 +46,9 @@ public:
         DcDurSt,
         DcDurAdd,
         Spone,
+        // EN 1992-1-1:2023: exposure resistance classes, design service life (years).
+        Erc,
+        Vijek,
         kInputColumns,  // the columns above are the member's cells, in the CSV table's order
         Mjerodavni = kInputColumns,
         RazredKonstrukcije,

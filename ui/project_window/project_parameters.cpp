@@ -13,6 +13,7 @@
 
 #include "platform/encoding.h"
 #include "platform/file_names.h"
+#include "project/edition_compare.h"
 #include "project/table_io.h"
 #include "text/literal.h"
 #include "ui/project_window/project_commands.h"
@@ -94,14 +95,20 @@ ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(const project:
                                                                   const QString& tableFile) {
     const std::filesystem::path named =
         project::ParametersFile(project, platform::ToPath(QFileInfo(tableFile).absoluteFilePath()));
-    if (named.empty()) {
-        return {};
+    std::shared_ptr<const calc::DesignParameters> chosen;
+    if (!named.empty()) {
+        calc::ParameterReading reading = calc::ReadParameters(named);
+        if (!reading.parameters) {
+            return {nullptr, reading.error};
+        }
+        chosen = std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters));
     }
-    calc::ParameterReading reading = calc::ReadParameters(named);
-    if (!reading.parameters) {
-        return {nullptr, reading.error};
+    // The izdanje row: the built-in set of that edition, or the edition the file must have.
+    project::TableSet applied = project::ApplyEditionRow(project, std::move(chosen));
+    if (!applied.error.empty()) {
+        return {nullptr, std::move(applied.error)};
     }
-    return {std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters)), {}};
+    return {std::move(applied.set), std::nullopt};
 }
 
 void ProjectWindow::TellUnreadableParameters(const std::string& error) {
