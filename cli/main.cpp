@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     calc::CoverInputs inputs = o.inputs;
     if (parameters.set && o.edition) {
-        std::cerr << "Parametri: " << text::Cp1250ToUtf8(parameters.set->naziv)
+        std::cerr << "Parametri: " << parameters.set->naziv
                   << " (opcija --edition)\n";
     } else if (parameters.set) {
         std::cerr << cli::ParameterSetLine(*parameters.set, o.parameterFile, "opcija --parameters");

@@ -35,7 +35,7 @@ TableParameterSet WithEditionRow(TableParameterSet result, const project::Projec
     }
     if (applied.set != result.load.set) {
         result.notes +=
-            "Parametri: " + text::Cp1250ToUtf8(applied.set->naziv) + " (redak izdanje tablice)\n";
+            "Parametri: " + applied.set->naziv + " (redak izdanje tablice)\n";
         result.load.set = std::move(applied.set);
     }
     return result;
