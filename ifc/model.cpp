@@ -72,7 +72,7 @@ std::optional<std::vector<Value>> ParametersIf(const StepFile& file, const Entit
     return std::nullopt;
 }
 
-Relations IndexRelations(const StepFile& file) {
+Relations IndexRelations(const StepFile& file, bool forWriting) {
     Relations r;
     for (const Entity& e : file.Entities()) {
         const std::string_view type = file.Type(e);
@@ -110,7 +110,7 @@ Relations IndexRelations(const StepFile& file) {
                 r.partsOf[whole].push_back(part);
                 r.wholeOf[part] = whole;
             }
-        } else if (SameType(type, "IFCPROPERTYSET")) {
+        } else if (forWriting && SameType(type, "IFCPROPERTYSET")) {
             for (const std::uint64_t property : RefsAt(file.Parameters(e), 4)) {
                 r.psetsOfProperty[property].push_back(e.id);
             }

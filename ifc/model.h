@@ -20,29 +20,28 @@ Schema SchemaOf(const StepFile& file);
 // The relations between objects that the cover needs, indexed in one pass over the file (only
 // the relation entities' parameters are parsed). Keys and values are entity numbers.
 struct Relations {
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>
-        propertyRels;                                             // object ->
-                                                                  // its IfcRelDefinesByProperties
-    std::unordered_map<std::uint64_t, std::uint64_t> typeOf;      // object -> its type object
-    std::unordered_map<std::uint64_t, std::uint64_t> materialOf;  // object or type -> material
-    std::unordered_map<std::uint64_t, std::uint64_t> storeyOf;    // element -> spatial structure
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>
-        partsOf;                                               // whole -> parts
-                                                               // (IfcRelAggregates, IfcRelNests)
-    std::unordered_map<std::uint64_t, std::uint64_t> wholeOf;  // part -> whole
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>
-        materialPsets;  // material ->
-                        // its material property sets
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>
-        relsOfPset;  // property set ->
-                     // the IfcRelDefinesByProperties naming it
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>
-        psetsOfProperty;  // property ->
-                          // the property sets listing it
+    using Ids = std::vector<std::uint64_t>;
+    // Object -> its IfcRelDefinesByProperties.
+    std::unordered_map<std::uint64_t, Ids> propertyRels;
+    // Object -> its type object (IfcRelDefinesByType).
+    std::unordered_map<std::uint64_t, std::uint64_t> typeOf;
+    // Object or type -> its material, set or usage (IfcRelAssociatesMaterial).
+    std::unordered_map<std::uint64_t, std::uint64_t> materialOf;
+    // Element -> the spatial structure holding it (IfcRelContainedInSpatialStructure).
+    std::unordered_map<std::uint64_t, std::uint64_t> storeyOf;
+    // Whole -> its parts, part -> its whole (IfcRelAggregates, IfcRelNests).
+    std::unordered_map<std::uint64_t, Ids> partsOf;
+    std::unordered_map<std::uint64_t, std::uint64_t> wholeOf;
+    // Material -> its material property sets.
+    std::unordered_map<std::uint64_t, Ids> materialPsets;
+    // Property set -> the IfcRelDefinesByProperties naming it.
+    std::unordered_map<std::uint64_t, Ids> relsOfPset;
+    // Property -> the property sets listing it (indexed only for writing).
+    std::unordered_map<std::uint64_t, Ids> psetsOfProperty;
 };
 
-// Indexes the relations of the file.
-Relations IndexRelations(const StepFile& file);
+// Indexes the relations of the file; `forWriting` adds psetsOfProperty.
+Relations IndexRelations(const StepFile& file, bool forWriting = false);
 
 // A property's value as read: decoded text (labels, identifiers, enumerations) or a number.
 struct PropertyValue {

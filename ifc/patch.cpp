@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -40,7 +41,7 @@ class Patcher {
 public:
     Patcher(const StepFile& file, const PatchOptions& options)
         : file_(file),
-          relations_(IndexRelations(file)),
+          relations_(IndexRelations(file, true)),
           random_(options.seed),
           next_(file.HighestId() + 1) {}
 
@@ -233,6 +234,14 @@ private:
         return At(p, 0) != nullptr ? AsText(p[0]).value_or("") : "";
     }
 
+    // The last property of that name in the list (the one a reader keeps), or list.end().
+    std::vector<std::uint64_t>::iterator LastNamed(std::vector<std::uint64_t>& list,
+                                                   const std::string& name) const {
+        const auto found = std::find_if(list.rbegin(), list.rend(),
+                                        [&](std::uint64_t p) { return PropertyName(p) == name; });
+        return found == list.rend() ? list.end() : std::prev(found.base());
+    }
+
     std::uint64_t Append(const std::string& type, const std::string& params) {
         const std::uint64_t id = next_++;
         appended_ += RefText(id) + "=" + type + "(" + params + ");";
@@ -250,8 +259,7 @@ private:
         std::vector<std::uint64_t> list = RefsOf(pset, 4);
         bool listChanged = false;
         for (const auto& [name, value] : values) {
-            const auto found = std::find_if(
-                list.begin(), list.end(), [&](std::uint64_t p) { return PropertyName(p) == name; });
+            const auto found = LastNamed(list, name);
             if (found == list.end()) {
                 list.push_back(NewProperty(name, value));
                 listChanged = true;
@@ -289,8 +297,7 @@ private:
         std::vector<std::uint64_t> list =
             shared != 0 ? RefsOf(shared, 4) : std::vector<std::uint64_t>{};
         for (const auto& [name, value] : values) {
-            const auto found = std::find_if(
-                list.begin(), list.end(), [&](std::uint64_t p) { return PropertyName(p) == name; });
+            const auto found = LastNamed(list, name);
             if (found == list.end()) {
                 list.push_back(NewProperty(name, value));
             } else {

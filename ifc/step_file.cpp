@@ -110,6 +110,8 @@ void StepFile::Scan() {
                            "); čita se IFC model u obliku STEP (.ifc) ili ifcZIP (.ifczip).",
                        line);
     }
+    // One entity a line is the rule of exporters: room for them all at once.
+    entities_.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')) + 1);
     Section section = Section::None;
     bool started = false;
     bool sawData = false;
@@ -274,13 +276,11 @@ void StepFile::CheckReferences() const {
                 std::uint64_t id = 0;
                 const auto [idEnd, ec] =
                     std::from_chars(t.data() + at + 1, t.data() + t.size(), id);
-                const std::size_t line =
-                    e.line + static_cast<std::size_t>(std::count(
-                                 t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-                if (ec != std::errc()) {
-                    Broken(line);
-                }
-                if (Find(id) == nullptr) {
+                if (ec != std::errc() || Find(id) == nullptr) {
+                    const std::size_t line = LineOf(e.start + at);
+                    if (ec != std::errc()) {
+                        Broken(line);
+                    }
                     throw IfcError("IFC model u retku " + LineText(line) + " upućuje na #" +
                                        std::to_string(id) + ", a tog zapisa u modelu nema.",
                                    line);
