@@ -4,6 +4,7 @@
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/ifc_run.h"
 #include "cli/member_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     if (o.version) {
         std::cout << "valdorin-sloj-cli " << platform::kVersion << "\n";
         return 0;
+    }
+    if (!o.ifc.modelFile.empty()) {
+        return cli::RunIfcImport(o.ifc);
     }
     if (!o.table.tableFile.empty()) {
         return cli::RunTable(o);

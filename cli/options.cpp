@@ -73,7 +73,8 @@ std::string UsageLine() {
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
            "[--format F]] [--results DATOTEKA] [--overwrite] [--project TEKST] [--author TEKST] "
            "[--parameters DATOTEKA] "
-           "[--json] [--date TEKST]";
+           "[--json] [--date TEKST]\n"
+           "       valdorin-sloj-cli --ifc DATOTEKA --table-out DATOTEKA";
 }
 
 std::string HelpText() {
@@ -113,7 +114,7 @@ std::string HelpText() {
            "2 neispravan poziv, 3 sve zapisano, ali izvještaj .docx, .doc ili .pdf samo kao RTF\n"
            "(LibreOffice Writer nije instaliran ili pretvorba nije uspjela).\n"
            "\n" +
-           MemberHelpText() + "\n" + TableHelpText();
+           MemberHelpText() + "\n" + TableHelpText() + "\n" + IfcHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -147,6 +148,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     AddTableOptions(app, tableTexts);
     MemberOptionTexts memberTexts;
     AddMemberOptions(app, memberTexts);
+    IfcOptionTexts ifcTexts;
+    AddIfcOptions(app, ifcTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -154,6 +157,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (!app.remaining().empty()) {
         return {std::nullopt, "Nepoznat argument: " + app.remaining().front()};
+    }
+    if (auto ifcError = FinishIfcOptions(app, ifcTexts, o.ifc); !ifcError.empty()) {
+        return {std::nullopt, ifcError};
     }
     if (templateFile.empty() != outFile.empty()) {
         return {std::nullopt, "Opcije --template i --out zadaju se zajedno."};
