@@ -283,6 +283,9 @@ int RunTable(const Options& o) {
         return 0;
     }
     std::cerr << parameters.notes;
+    if (const std::string unused = project::UnusedColumnsNote(table.project); !unused.empty()) {
+        std::cerr << unused << "\n";
+    }
     const auto& members = table.project.members;
     std::vector<project::MemberResult> results;
     results.reserve(members.size());

@@ -18,13 +18,18 @@ bool Holds(const CellNote& note, const Member& m) {
     return cell != nullptr && *cell == note.cell;
 }
 
+// Whether a note is about a column the program does not use (such cells are never edited).
+bool OnExtraColumn(const CellNote& note, const Project& p, const Member& m) {
+    return ExtraCell(p, m, note.column) != nullptr;
+}
+
 std::vector<std::size_t> MembersWhere(const Project& p,
                                       bool (*test)(const CellNote&, const Member&)) {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < p.members.size(); ++i) {
         const Member& m = p.members[i];
         if (std::any_of(m.notes.begin(), m.notes.end(),
-                        [&](const CellNote& n) { return test(n, m); })) {
+                        [&](const CellNote& n) { return !OnExtraColumn(n, p, m) && test(n, m); })) {
             found.push_back(i);
         }
     }

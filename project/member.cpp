@@ -1,5 +1,6 @@
 #include "project/member.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -130,6 +131,18 @@ MemberResult CalculateMember(const Member& member,
         }
     }
     return result;
+}
+
+const std::string* ExtraCell(const Project& project, const Member& member,
+                             std::string_view column) {
+    static const std::string kEmpty;
+    const auto& names = project.extraColumns;
+    const auto at = std::find(names.begin(), names.end(), column);
+    if (at == names.end()) {
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(at - names.begin());
+    return index < member.extra.size() ? &member.extra[index] : &kEmpty;
 }
 
 }  // namespace project

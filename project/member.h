@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/parameters.h"
@@ -62,6 +63,9 @@ struct Member {
     std::string dcDurAdd{};
     std::string spone{};
     CellNotes notes{};  // what the reader knew beyond the cell texts (cell_notes.h)
+    // The cells of the columns the program does not use (Project::extraColumns), in their
+    // order, kept as read; shorter than extraColumns for a member added since (empty cells).
+    std::vector<std::string> extra{};
 
     bool operator==(const Member&) const = default;
 };
@@ -79,9 +83,16 @@ struct Project {
     // The optional columns (kColumn names, in their written order) the table was read with: a
     // table written back keeps them, even when every cell in them is empty.
     std::vector<std::string> keptColumns{};
+    // The header names of the columns the program does not use (an engineer's "napomena",
+    // "kat"), as read and in their order; written back after the known columns.
+    std::vector<std::string> extraColumns{};
 
     bool operator==(const Project&) const = default;
 };
+
+// The member's cell under a column of Project::extraColumns (the first of that name; empty for
+// a member without it), or null for a column the project does not have.
+const std::string* ExtraCell(const Project& project, const Member& member, std::string_view column);
 
 // The outcome of one member's calculation. On success `record` is the governing record (the
 // class list's most onerous values) and `classes`/`governing` name the classes read and the one

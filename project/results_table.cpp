@@ -96,6 +96,7 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     for (const auto name : columns) {
         header.emplace_back(name);
     }
+    header.insert(header.end(), project.extraColumns.begin(), project.extraColumns.end());
     for (auto& name : ResultHeaders()) {
         header.push_back(std::move(name));
     }
@@ -103,6 +104,9 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         std::vector<std::string> row;
         for (const auto cell : MemberCells(columns, project.members[i])) {
+            row.emplace_back(cell);
+        }
+        for (const auto cell : ExtraCells(project, project.members[i])) {
             row.emplace_back(cell);
         }
         const auto cells = i < results.size() ? ResultCells(results[i])

@@ -128,6 +128,9 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (const auto name : columns) {
         out.Text(row, col++, std::string(name), true);
     }
+    for (const auto& name : project.extraColumns) {
+        out.Text(row, col++, name, true);
+    }
     for (const auto& name : ResultHeaders()) {
         out.Text(row, col++, name, true);
     }
@@ -141,6 +144,10 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
             } else {
                 out.Text(row, col++, std::string(cell));
             }
+        }
+        // The columns the program does not use, as texts: they are kept as typed.
+        for (const auto cell : ExtraCells(project, project.members[i])) {
+            out.Text(row, col++, std::string(cell));
         }
         if (i >= results.size()) {
             continue;

@@ -123,6 +123,44 @@ int ColumnOf(std::string_view name) {
     return -1;
 }
 
+// A column the program does not use (an engineer's notes): kept, not read. Header cells
+// of such columns are marked kExtraColumn - k, k counting them from 0.
+constexpr int kExtraColumn = -3;
+
+// The edit distance (insertions, deletions, substitutions) of two header keys.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Differences up to which an unknown header name is taken for a misspelt known one.
+constexpr std::size_t kMisspeltLetters = 2;
+
+// The known column a header name is a misspelling of (within kMisspeltLetters of its name or
+// one of the window's titles for it), or null when it is none's.
+const char* MisspeltColumn(std::string_view name) {
+    const std::string key = HeaderKey(name);
+    for (const auto& [known, column] : HeaderKeys()) {
+        if (column >= 0 && EditDistance(key, known) <= kMisspeltLetters) {
+            return kColumns[static_cast<std::size_t>(column)];
+        }
+    }
+    return nullptr;
+}
+
 std::string Utf8(std::string_view cp1250) {
     return text::Cp1250ToUtf8(cp1250);
 }
@@ -137,6 +175,22 @@ std::string KnownColumns() {
         list += (list.empty() ? "" : ", ") + std::string(c);
     }
     return list;
+}
+
+// Refuses an unknown header name that is a misspelling of a known column the header lacks,
+// naming the column meant; a name near a column the header has too is a column of its own.
+void RefuseMisspelt(std::string_view name, const std::vector<std::string>& header) {
+    const char* meant = MisspeltColumn(name);
+    if (meant == nullptr || std::any_of(header.begin(), header.end(), [&](const std::string& h) {
+            const int column = ColumnOf(h);
+            return column >= 0 &&
+                   std::string_view(kColumns[static_cast<std::size_t>(column)]) == meant;
+        })) {
+        return;
+    }
+    Fail("Nepoznat stupac „" + Utf8(text::TrimControl(name)) +
+         "“ u zaglavlju tablice – mislili ste „" + meant + "“? Poznati stupci: " + KnownColumns() +
+         ".");
 }
 
 void RequireColumns(const std::array<bool, kColumns.size()>& present) {
@@ -216,23 +270,56 @@ std::string& MetaField(Project& project, std::string_view key) {
     return key == kAuthorKey ? project.autor : project.parametri;
 }
 
-// Index of the header record: the first that is neither blank nor a project/author row.
-std::size_t HeaderIndex(const std::vector<std::vector<std::string>>& records) {
-    std::size_t i = 0;
-    while (i < records.size() && (AllBlank(records[i]) || IsMetaRow(records[i]))) {
-        ++i;
+// Whether a record may be the header: neither blank nor a project/author/parametri row.
+bool MayBeHeader(const std::vector<std::string>& record) {
+    return !AllBlank(record) && !IsMetaRow(record);
+}
+
+// How many cells of a record name a known column (or a window's result column).
+int KnownCells(const std::vector<std::string>& record) {
+    return static_cast<int>(std::count_if(record.begin(), record.end(),
+                                          [](const std::string& f) { return ColumnOf(f) >= 0; }));
+}
+
+// Whether a record's cells name every required column: the header among rows above it that a
+// spreadsheet's user adds (a title, "Datum;17.12.2026").
+bool HasRequiredColumns(const std::vector<std::string>& record) {
+    std::array<bool, kRequiredColumns> found{};
+    for (const auto& cell : record) {
+        const int column = ColumnOf(cell);
+        if (column >= 0 && static_cast<std::size_t>(column) < kRequiredColumns) {
+            found[static_cast<std::size_t>(column)] = true;
+        }
     }
-    return i;
+    return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
+}
+
+// Index of the header record: the first record naming every required column. Without one, the
+// record naming the most known columns (the first of them; the first that may be a header when
+// none names any), so that a header lacking a column or with a misspelt one is told as such.
+// records.size() when every record is blank or a project/author row.
+std::size_t HeaderIndex(const std::vector<std::vector<std::string>>& records) {
+    std::size_t best = records.size();
+    int bestCells = -1;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!MayBeHeader(records[i])) {
+            continue;
+        }
+        if (HasRequiredColumns(records[i])) {
+            return i;
+        }
+        if (const int cells = KnownCells(records[i]); cells > bestCells) {
+            best = i;
+            bestCells = cells;
+        }
+    }
+    return best;
 }
 
 // How many cells of the header record name a known column under this separator.
 int KnownHeaderCells(const std::vector<std::vector<std::string>>& records) {
     const std::size_t h = HeaderIndex(records);
-    if (h >= records.size()) {
-        return 0;
-    }
-    return static_cast<int>(std::count_if(records[h].begin(), records[h].end(),
-                                          [](const std::string& f) { return ColumnOf(f) >= 0; }));
+    return h < records.size() ? KnownCells(records[h]) : 0;
 }
 
 // The separator is the one under which the header row names the most known columns; ";" (what
@@ -298,16 +385,23 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
     if (h >= records.size()) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
     }
+    // Rows above the header: the project's own rows are read, any other (a title, a date) is
+    // passed over.
     for (std::size_t i = 0; i < h; ++i) {
-        if (!AllBlank(records[i])) {
-            const char* key = MetaKey(HeaderKey(records[i][0]));
+        if (AllBlank(records[i])) {
+            continue;
+        }
+        if (const char* key = MetaKey(HeaderKey(records[i][0]))) {
             MetaField(table.project, key) =
                 records[i].size() > 1 ? TakeField(split, i, 1, key, table.project.notes, true) : "";
         }
     }
-    // per header cell: column index, -1 for an empty header cell, kResultColumn for a result
+    // per header cell: column index, -1 for an empty header cell, kResultColumn for a result,
+    // kExtraColumn - k for the k-th column the program does not use
     std::vector<int> columnOf;
     std::array<bool, kColumns.size()> present{};
+    // A first row naming no known column at all is no header with columns of its own.
+    const bool anyKnown = KnownCells(records[h]) > 0;
     for (const auto& name : records[h]) {
         if (text::TrimControl(name).empty()) {
             columnOf.push_back(-1);
@@ -318,9 +412,16 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
             columnOf.push_back(column);
             continue;
         }
-        if (column < 0) {
+        if (column < 0 && !anyKnown) {
             Fail("Nepoznat stupac „" + Utf8(text::TrimControl(name)) +
                  "“ u zaglavlju tablice. Poznati stupci: " + KnownColumns() + ".");
+        }
+        if (column < 0) {
+            RefuseMisspelt(name, records[h]);
+            columnOf.push_back(kExtraColumn - static_cast<int>(table.project.extraColumns.size()));
+            table.project.extraColumns.push_back(
+                TakeField(split, h, columnOf.size() - 1, "", table.project.notes));
+            continue;
         }
         if (present[static_cast<std::size_t>(column)]) {
             Fail(std::string("Stupac „") + kColumns[static_cast<std::size_t>(column)] +
@@ -338,11 +439,15 @@ TableRows ParseRecords(const CsvRecords& split, TextEncoding encoding) {
         }
         const int rowNumber = static_cast<int>(r + 1);
         Member m;
+        m.extra.resize(table.project.extraColumns.size());
         for (std::size_t c = 0; c < record.size(); ++c) {
             const int column = c < columnOf.size() ? columnOf[c] : -1;
             if (column >= 0) {
                 const auto k = static_cast<std::size_t>(column);
                 *Cell(m, k) = TakeField(split, r, c, kColumns[k], m.notes);
+            } else if (column <= kExtraColumn) {
+                const auto k = static_cast<std::size_t>(kExtraColumn - column);
+                m.extra[k] = TakeField(split, r, c, table.project.extraColumns[k].c_str(), m.notes);
             } else if (column == -1 && !text::TrimControl(record[c]).empty()) {
                 Fail("Redak " + std::to_string(rowNumber) + " ima podatak „" +
                      Utf8(text::TrimControl(record[c])) +
@@ -462,11 +567,27 @@ TableRows ParseJson(std::string_view bytes) {
             Fail("Element " + std::to_string(position) + " JSON tablice nije objekt.");
         }
         Member m;
+        std::vector<std::string> keys;
         for (const auto& [key, value] : item.items()) {
-            const int column = ColumnOf(text::Utf8ToCp1250(key));
+            keys.push_back(text::Utf8ToCp1250(key));
+        }
+        for (const auto& [key, value] : item.items()) {
+            const std::string name = text::Utf8ToCp1250(key);
+            const int column = ColumnOf(name);
             if (column == -1) {
-                Fail("Nepoznat stupac „" + key + "“ u elementu " + std::to_string(position) +
-                     " JSON tablice. Poznati stupci: " + KnownColumns() + ".");
+                RefuseMisspelt(name, keys);
+                auto& extra = table.project.extraColumns;
+                const auto k = static_cast<std::size_t>(
+                    std::find(extra.begin(), extra.end(), name) - extra.begin());
+                if (k == extra.size()) {
+                    extra.push_back(FromUtf8(key, "", table.project.notes));
+                }
+                m.extra.resize(extra.size());
+                m.extra[k] = value.is_string() ? FromUtf8(value.get_ref<const std::string&>(),
+                                                          extra[k].c_str(), m.notes)
+                             : value.is_null() ? std::string()
+                                               : text::Utf8ToCp1250(value.dump());
+                continue;
             }
             if (column == kResultColumn) {
                 continue;
@@ -480,6 +601,9 @@ TableRows ParseJson(std::string_view bytes) {
     }
     if (table.project.members.empty()) {
         Fail("Tablica nema nijednog elementa.");
+    }
+    for (Member& m : table.project.members) {
+        m.extra.resize(table.project.extraColumns.size());
     }
     RequireColumns(present);
     table.project.keptColumns = OptionalColumns(present);
@@ -585,12 +709,18 @@ std::string FormatCsv(const Project& project) {
         addRow({kParametersKey, shown(project.notes, kParametersKey, project.parametri)});
     }
     const std::vector<std::size_t> columns = WrittenColumns(project);
+    const auto& extra = project.extraColumns;
+    std::vector<std::string> extraNames;
+    for (const auto& name : extra) {
+        extraNames.push_back(shown(project.notes, "", name));
+    }
     std::vector<std::string_view> header;
     for (const std::size_t c : columns) {
         header.push_back(kColumns[c]);
     }
+    header.insert(header.end(), extraNames.begin(), extraNames.end());
     addRow(header);
-    std::vector<std::string> texts(kColumns.size());
+    std::vector<std::string> texts(kColumns.size() + extra.size());
     for (const Member& m : project.members) {
         std::vector<std::string_view> cells;
         for (const std::size_t c : columns) {
@@ -600,6 +730,13 @@ std::string FormatCsv(const Project& project) {
             } else {
                 cells.push_back(Cell(m, c));
             }
+        }
+        // The columns the program does not use, after its own, as they were read.
+        for (std::size_t k = 0; k < extra.size(); ++k) {
+            const std::string_view cell = k < m.extra.size() ? m.extra[k] : std::string_view();
+            std::string& text = texts[kColumns.size() + k];
+            text = utf8 ? shown(m.notes, extra[k], std::string(cell)) : std::string(cell);
+            cells.push_back(text);
         }
         addRow(cells);
     }
@@ -634,6 +771,29 @@ std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& c
         cells.push_back(cell != nullptr ? std::string_view(*cell) : std::string_view());
     }
     return cells;
+}
+
+std::vector<std::string_view> ExtraCells(const Project& project, const Member& member) {
+    std::vector<std::string_view> cells(project.extraColumns.size());
+    for (std::size_t k = 0; k < cells.size() && k < member.extra.size(); ++k) {
+        cells[k] = member.extra[k];
+    }
+    return cells;
+}
+
+std::string UnusedColumnsNote(const Project& project) {
+    const auto& names = project.extraColumns;
+    if (names.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const auto& name : names) {
+        list += (list.empty() ? "„" : ", „") +
+                text::TrimControl(CellUtf8(project.notes, "", name)) + "“";
+    }
+    return std::string(names.size() == 1 ? "Stupac koji program ne koristi (zadržan je): "
+                                         : "Stupci koje program ne koristi (zadržani su): ") +
+           list + ".";
 }
 
 }  // namespace project

@@ -81,13 +81,22 @@ std::string FormatCsv(const Project& project);
 std::filesystem::path ParametersFile(const Project& project,
                                      const std::filesystem::path& tableFile);
 
-// The project's column names in their written order: the header FormatCsv writes (an optional
-// column only where the table was read with it or some member uses it).
+// The project's own column names in their written order: the header FormatCsv writes before
+// the columns the program does not use (an optional column only where the table was read with
+// it or some member uses it).
 std::vector<std::string_view> ColumnNames(const Project& project);
 
 // The member's cell texts (Windows-1250) under the column names `columns` (ColumnNames of its
 // project, worked out once for the whole table), in their order; empty under an unknown name.
 std::vector<std::string_view> MemberCells(const std::vector<std::string_view>& columns,
                                           const Member& member);
+
+// The member's cells under the project's columns the program does not use
+// (Project::extraColumns), one per column in their order (empty where the member has none).
+std::vector<std::string_view> ExtraCells(const Project& project, const Member& member);
+
+// The sentence the command line tells once of a table with columns the program does not use
+// (UTF-8, naming them; they are kept), or empty for a table without such columns.
+std::string UnusedColumnsNote(const Project& project);
 
 }  // namespace project

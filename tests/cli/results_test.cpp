@@ -95,4 +95,32 @@ TEST_F(ResultsRunTest, UsageErrorsNameTheOption) {
     }
 }
 
+// A spreadsheet's own rows and columns: a date row above the header is passed over, the
+// notes and floor columns are told once on stderr and carried into the results after the
+// member's columns.
+TEST_F(ResultsRunTest, ColumnsTheProgramDoesNotUseAreCarriedIntoTheResults) {
+    const fs::path table = dir_ / "tablica.csv";
+    test_support::WriteBytes(table,
+                             "Datum;17.12.2026\r\noznaka;napomena;razredi;promjer;kat\r\n"
+                             "S1;provjeriti;XC1;16;P+1\r\nS2;;XC2;12;P+2\r\n");
+    const auto run = RunProgram(
+        kCli, {"--table", table.string(), "--results", (dir_ / "r.csv").string(), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "Stupci koje program ne koristi (zadržani su): „napomena“, „kat“.\n");
+    EXPECT_THAT(run.out, HasSubstr("\"redak\":3,\"oznaka\":\"S1\""));
+    const std::string csv = Bytes(dir_ / "r.csv");
+    EXPECT_THAT(csv, HasSubstr("prednapeto;temelj;napomena;kat;mjerodavni razred;"));
+    EXPECT_THAT(csv, HasSubstr("\r\nS1;XC1;16;;;;;;provjeriti;P+1;XC1;S4;"));
+    EXPECT_THAT(csv, HasSubstr("\r\nS2;XC2;12;;;;;;;P+2;XC2;S4;"));
+
+    ASSERT_EQ(RunProgram(kCli, {"--table", table.string(), "--results", (dir_ / "r.xlsx").string()})
+                  .status,
+              0);
+    const auto strings = RunProgram(
+        "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/sharedStrings.xml"});
+    EXPECT_THAT(strings.out, HasSubstr("<t>napomena</t>"));
+    EXPECT_THAT(strings.out, HasSubstr("<t>provjeriti</t>"));
+    EXPECT_THAT(strings.out, HasSubstr("<t>P+1</t>"));
+}
+
 }  // namespace

@@ -165,7 +165,8 @@ TEST_F(TableRunTest, UnusableTableStopsBeforeAnythingIsWritten) {
     const Case cases[] = {
         {"", "Tablica je prazna."},
         {"oznaka;razredi\r\nZid;XC2\r\n", "U tablici nedostaje stupac „promjer“"},
-        {"oznaka;razredi;promjer;debljina\r\nZid;XC2;16;20\r\n", "Nepoznat stupac „debljina“"},
+        {"oznaka;razredi;promjr;debljina\r\nZid;XC2;16;20\r\n",
+         "Nepoznat stupac „promjr“ u zaglavlju tablice – mislili ste „promjer“?"},
     };
     for (const Case& c : cases) {
         const auto table = Write("t.csv", c.bytes);

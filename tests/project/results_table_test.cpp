@@ -79,3 +79,24 @@ TEST(ResultsTable, OptionalColumnsOnlyWhenUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns the program does not use follow the member's own, as they were read; a member
+// added since has them empty.
+TEST(ResultsTable, ColumnsNotUsedFollowTheMembersColumns) {
+    project::Project p = SmallProject();
+    p.projekt.clear();
+    p.members.resize(2);
+    p.extraColumns = {"napomena", "kat"};
+    p.members[0].extra = {"provjeriti", "P+1"};
+    EXPECT_EQ(project::FormatResultsCsv(p, ResultsOf(p)),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;"
+              "napomena;kat;mjerodavni razred;razred konstrukcije;c_min,dur [mm];c_min,b [mm];"
+              "c_min [mm];c_nom [mm];c_nom spona [mm];min. razred betona;poruka\r\n"
+              "Ploča;XC4, XF1;12;;da;;;;provjeriti;P+1;XF1;S6;45;12;45;55;;C30/37;\r\n"
+              "Zid;XC1;12;7.5;;;;;;;;;;;;;;;stupac odstupanje: Odstupanje Delta c,dev nije "
+              "cijeli broj milimetara: „7.5“.\r\n"_w);
+}
+
+}  // namespace

@@ -67,7 +67,7 @@ TEST(ParseTable, TableErrorsStopTheWholeTable) {
         {"", "Tablica je prazna."},
         {"\xEF\xBB\xBF\r\n", "Tablica je prazna"},
         {"oznaka;razredi\r\nA;XC1\r\n", "U tablici nedostaje stupac „promjer“"},
-        {"oznaka;razredi;promjer;boja\r\nA;XC1;12;plava\r\n", "Nepoznat stupac „boja“"},
+        {"oznaka;razredi;promjr;boja\r\nA;XC1;12;plava\r\n", "Nepoznat stupac „promjr“"},
         {"oznaka;razredi;promjer;Oznaka\r\nA;XC1;12;B\r\n", "Stupac „oznaka“ u zaglavlju"},
         {"oznaka;razredi;promjer\r\nA;XC1;12;višak\r\n", "Redak 2 ima podatak „višak“"},
     };
@@ -100,7 +100,7 @@ TEST(ParseTable, JsonArrayAndObject) {
 
     for (const char* bad :
          {"[", "[]", "{\"elementi\":{}}", "[{\"oznaka\":\"A\",\"razredi\":\"XC1\"}]",
-          "[{\"oznaka\":\"A\",\"razredi\":\"XC1\",\"promjer\":1,\"boja\":2}]"}) {
+          "[{\"oznaka\":\"A\",\"razredi\":\"XC1\",\"promjr\":1,\"boja\":2}]"}) {
         EXPECT_THROW(project::ParseTable(bad, true), project::TableError) << bad;
     }
 }
@@ -362,4 +362,161 @@ TEST(MemberCells, FollowTheColumnNamesGiven) {
               (std::vector<std::string_view>{"Zid", "XC2", "16", "", "", "", "", "tlo", "2", ""}));
     EXPECT_EQ(project::MemberCells({"spone", "boja", "oznaka"}, p.members[0]),
               (std::vector<std::string_view>{"", "", "Zid"}));
+}
+
+namespace {
+
+// What a table read gives beyond its members' own cells.
+struct Read {
+    std::string projekt;
+    std::vector<std::string> extraColumns;
+    std::vector<std::vector<std::string>> extra;  // each member's extra cells
+    std::vector<std::string> oznake;
+    std::vector<int> rows;
+};
+
+Read ReadOf(const std::string& bytes, bool json = false) {
+    const auto t = project::ParseTableRows(bytes, json);
+    Read r{t.project.projekt, t.project.extraColumns, {}, {}, t.rows};
+    for (const auto& m : t.project.members) {
+        r.extra.push_back(m.extra);
+        r.oznake.push_back(m.oznaka);
+    }
+    return r;
+}
+
+}  // namespace
+
+// The header is the first row naming the required columns: a title or a date above it is passed
+// over, the project's own rows are read there as before, and columns the program does not use
+// are kept with their cells.
+TEST(ParseTable, HeaderBelowOtherRowsAndColumnsNotUsed) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool json;
+        Read expected;
+    };
+    const Case cases[] = {
+        {"date and title above",
+         "Datum;17.12.2026\r\nZGRADA A – stupovi;;\r\n\r\noznaka;razredi;promjer\r\n"
+         "S1;XC1;16\r\n",
+         false,
+         {"", {}, {{}}, {"S1"}, {5}}},
+        {"project rows among them",
+         "projekt;Hala\r\nDatum;17.12.2026\r\noznaka;razredi;promjer\r\nS1;XC1;16\r\n",
+         false,
+         {"Hala", {}, {{}}, {"S1"}, {4}}},
+        {"a title naming a column is no header",
+         "Promjer i razredi;oznaka\r\noznaka;razredi;promjer\r\nS1;XC1;16\r\n",
+         false,
+         {"", {}, {{}}, {"S1"}, {3}}},
+        {"notes, floor and position kept in order",
+         "napomena;oznaka;kat;razredi;promjer;Pozicija \r\n"
+         "provjeriti;S1;P+1;XC1;16;\r\n;S2;;XC2;12;POS 7\r\n",
+         false,
+         {"",
+          {"napomena", "kat", "Pozicija "},
+          {{"provjeriti", "P+1", ""}, {"", "", "POS 7"}},
+          {"S1", "S2"},
+          {2, 3}}},
+        {"a short row leaves its extra cells empty",
+         "oznaka,razredi,promjer,napomena\r\nS1,XC1,16\r\n",
+         false,
+         {"", {"napomena"}, {{""}}, {"S1"}, {2}}},
+        {"a column near one the header has is a column of its own",
+         "oznaka;razredi;promjer;razred\r\nS1;XC1;16;C30/37\r\n",
+         false,
+         {"", {"razred"}, {{"C30/37"}}, {"S1"}, {2}}},
+        {"JSON keys the program does not use",
+         R"([{"oznaka":"S1","razredi":"XC1","promjer":16,"napomena":"nova","kat":2},
+             {"oznaka":"S2","razredi":"XC1","promjer":16,"kat":null}])",
+         true,
+         {"", {"kat", "napomena"}, {{"2", "nova"}, {"", ""}}, {"S1", "S2"}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        const Read r = ReadOf(c.bytes, c.json);
+        EXPECT_EQ(r.projekt, c.expected.projekt) << c.name;
+        EXPECT_EQ(r.extraColumns, c.expected.extraColumns) << c.name;
+        EXPECT_EQ(r.extra, c.expected.extra) << c.name;
+        EXPECT_EQ(r.oznake, c.expected.oznake) << c.name;
+        EXPECT_EQ(r.rows, c.expected.rows) << c.name;
+    }
+}
+
+// An unknown header within two letters of a known column the header lacks is a misspelling:
+// the table is refused, naming the column meant; a header with no row naming the required
+// columns is told as before.
+TEST(ParseTable, MisspeltHeaderIsRefusedWithTheColumnMeant) {
+    struct Case {
+        std::string bytes;
+        bool json;
+        std::string message;  // the start of the message
+    };
+    const Case cases[] = {
+        {"oznaka;razredi;promjr\r\nS1;XC1;16\r\n", false,
+         "Nepoznat stupac „promjr“ u zaglavlju tablice – mislili ste „promjer“? Poznati stupci: "
+         "oznaka, razredi,"},
+        {"Datum;17.12.2026\r\nOznaka;Razredy;Promjer\r\nS1;XC1;16\r\n", false,
+         "Nepoznat stupac „Razredy“ u zaglavlju tablice – mislili ste „razredi“?"},
+        {"oznaka;razredi;promjer;agregt\r\nS1;XC1;16;\r\n", false,
+         "Nepoznat stupac „agregt“ u zaglavlju tablice – mislili ste „agregat“?"},
+        {"oznaka;razredi;promjer;Spone (cm)\r\nS1;XC1;16;\r\n", false,
+         "Nepoznat stupac „Spone (cm)“ u zaglavlju tablice – mislili ste „spone“?"},
+        {"oznaka;razredi;promjer;vjek 100\r\nS1;XC1;16;\r\n", false,
+         "Nepoznat stupac „vjek 100“ u zaglavlju tablice – mislili ste „vijek_100“?"},
+        {R"([{"oznaka":"S1","razredi":"XC1","promjer":16,"odstupnje":5}])", true,
+         "Nepoznat stupac „odstupnje“ u zaglavlju tablice – mislili ste „odstupanje“?"},
+        {"Datum;17.12.2026\r\noznaka;razredi\r\nS1;XC1\r\n", false,
+         "U tablici nedostaje stupac „promjer“"},
+    };
+    for (const Case& c : cases) {
+        try {
+            project::ParseTable(c.bytes, c.json);
+            ADD_FAILURE() << c.bytes;
+        } catch (const project::TableError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
+// A table with a notes column the program does not use comes back byte for byte, in
+// Windows-1250 and in UTF-8 with its mark.
+TEST(FormatCsv, ColumnsNotUsedRoundTripByteForByte) {
+    const std::string body =
+        "projekt;Garaža\r\n"
+        "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;napomena;kat\r\n"
+        "Zid Z1;XC2;16;;;;;tlo;\"provjeriti; nacrt 3\";-1\r\n"
+        "Ploča P1;XD3;14;5;da;;;;Ø80 otvor;\r\n";
+    for (const std::string& bytes : {text::Utf8ToCp1250(body), "\xEF\xBB\xBF" + body}) {
+        const project::Project p = project::ParseTable(bytes, false);
+        EXPECT_EQ(p.extraColumns.size(), 2u);
+        EXPECT_EQ(project::FormatCsv(p), bytes);
+    }
+}
+
+TEST(ExtraCell, NamesTheCellUnderAColumnTheProjectHas) {
+    const project::Project p =
+        project::ParseTable("oznaka;razredi;promjer;napomena;kat\r\nS1;XC1;16;nova;2\r\n", false);
+    Member added = M("S2", "XC1", "12");
+    const struct {
+        const Member* member;
+        const char* column;
+        const char* cell;  // null: no such column
+    } cases[] = {{&p.members[0], "napomena", "nova"},
+                 {&p.members[0], "kat", "2"},
+                 {&added, "kat", ""},
+                 {&p.members[0], "oznaka", nullptr},
+                 {&p.members[0], "boja", nullptr}};
+    for (const auto& c : cases) {
+        const std::string* cell = project::ExtraCell(p, *c.member, c.column);
+        if (c.cell == nullptr) {
+            EXPECT_EQ(cell, nullptr) << c.column;
+        } else {
+            ASSERT_NE(cell, nullptr) << c.column;
+            EXPECT_EQ(*cell, c.cell) << c.column;
+        }
+    }
+    EXPECT_EQ(project::UnusedColumnsNote(p),
+              "Stupci koje program ne koristi (zadržani su): „napomena“, „kat“.");
 }

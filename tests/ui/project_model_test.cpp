@@ -169,6 +169,24 @@ TEST_F(ProjectModelTest, SavedTableKeepsTheOptionalColumnsItWasReadWith) {
               "spone\r\nZid;XC3;16;;;;;;;\r\nStup;XC1;12;10;;;;;;\r\n");
 }
 
+// The columns the program does not use show after the results, under their own header, read
+// only, and a saved table writes them back after its own columns.
+TEST_F(ProjectModelTest, ColumnsNotUsedAreShownReadOnlyAndSaved) {
+    model.SetProject(project::ParseTable(
+        "oznaka;razredi;promjer;napomena\r\nZid;XC3;16;provjeriti Ø\r\n", false));
+    const int notes = ProjectModel::kColumnCount;
+    ASSERT_EQ(model.columnCount(), notes + 1);
+    EXPECT_EQ(model.headerData(notes, Qt::Horizontal).toString(), "napomena");
+    EXPECT_EQ(Text(0, notes), "provjeriti Ø");
+    EXPECT_FALSE(model.flags(model.index(0, notes)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(Edit(0, notes, "drugo"));
+    model.InsertMembers(1, {MakeMember("Stup", "XC1", "12")});
+    EXPECT_EQ(Text(1, notes), "");
+    EXPECT_EQ(project::FormatCsv(model.Project()),
+              "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;napomena"
+              "\r\nZid;XC3;16;;;;;;provjeriti Ø\r\nStup;XC1;12;10;;;;;\r\n");
+}
+
 // Opening a table whose letters Windows-1250 lacks names what stands for them where: "?" in the
 // calculation, "_" in the report's file name (SP-4 Stupovi _40.rtf), and the member by the row
 // it has in its file (a blank row above it counts, as in the window's row header).

@@ -367,7 +367,7 @@ int ProjectModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ProjectModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : kColumnCount + static_cast<int>(project_.extraColumns.size());
 }
 
 int ProjectModel::ErrorColumn(int row) const {
@@ -401,12 +401,28 @@ QVariant ProjectModel::ResultText(int row, int column) const {
     }
 }
 
+QVariant ProjectModel::ExtraData(int row, int extra, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return {};
+    }
+    const project::Member& member = project_.members[static_cast<std::size_t>(row)];
+    const auto k = static_cast<std::size_t>(extra);
+    if (k >= member.extra.size()) {
+        return QString();
+    }
+    return QString::fromStdString(
+        project::CellUtf8(member.notes, project_.extraColumns[k], member.extra[k]));
+}
+
 QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
     const int row = index.row();
     const int column = index.column();
+    if (column >= kColumnCount) {
+        return ExtraData(row, column - kColumnCount, role);
+    }
     const bool failed = !Result(row).ok;
     const bool errorCell = failed && column == ErrorColumn(row);
     switch (role) {
@@ -456,6 +472,11 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical) {
         const bool shown = role == Qt::DisplayRole && section >= 0 && section < rowCount();
         return shown ? QVariant(SheetRow(section)) : QVariant();
+    }
+    if (section >= kColumnCount && section < columnCount() && role == Qt::DisplayRole) {
+        const std::string& name =
+            project_.extraColumns[static_cast<std::size_t>(section - kColumnCount)];
+        return QString::fromStdString(project::CellUtf8(project_.notes, "", name));
     }
     if (section < 0 || section >= kColumnCount) {
         return {};

@@ -4,7 +4,8 @@
 // the member's cell texts and read-only result columns computed through
 // project::CalculateMember (with the project's design parameter set) whenever a cell of the row
 // changes. A row that cannot be calculated shows no results: its cell in error carries the
-// Croatian message as a tooltip.
+// Croatian message as a tooltip. The columns of the table that the program does not use
+// (Project::extraColumns) follow the result columns, read-only, as they were read.
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -178,6 +179,8 @@ private:
     void Recalculate(int row);
     int ErrorColumn(int row) const;
     QVariant ResultText(int row, int column) const;
+    // A cell of the project's extra column `extra` (from 0), read-only.
+    QVariant ExtraData(int row, int extra, int role) const;
 
     project::Project project_;
     std::shared_ptr<const calc::DesignParameters> parameters_;
