@@ -2,13 +2,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+#include <ctime>
 #include <iostream>
+#include <random>
 #include <system_error>
 
 #include "cli/table_options.h"
 #include "ifc/concrete_elements.h"
 #include "ifc/ifc_error.h"
+#include "ifc/patch.h"
 #include "ifc/step_file.h"
+#include "platform/version.h"
+#include "project/cell_notes.h"
 #include "project/ifc_members.h"
 #include "text/file_error.h"
 #include "text/trim.h"
@@ -18,16 +24,35 @@ namespace cli {
 void AddIfcOptions(CLI::App& app, IfcOptionTexts& texts) {
     app.add_option("--ifc", texts.model);
     app.add_option("--table-out", texts.tableOut);
+    app.add_option("--ifc-out", texts.modelOut);
 }
 
 std::string FinishIfcOptions(const CLI::App& app, const IfcOptionTexts& texts,
                              IfcOptions& options) {
     const bool model = TimesGiven(app, "--ifc") > 0;
-    const bool table = TimesGiven(app, "--table-out") > 0;
-    if (!model && !table) {
+    const bool tableOut = TimesGiven(app, "--table-out") > 0;
+    const bool modelOut = TimesGiven(app, "--ifc-out") > 0;
+    if (!model && !tableOut && !modelOut) {
         return {};
     }
-    if (!model || !table) {
+    if (TimesGiven(app, "--table") > 0) {
+        if (tableOut) {
+            return "Opcija --table-out ne ide uz --table.";
+        }
+        if (!model || !modelOut) {
+            return "Uz --table se opcije --ifc i --ifc-out zadaju zajedno.";
+        }
+        if (texts.model.empty() || texts.modelOut.empty()) {
+            return "Opcije --ifc i --ifc-out traže nazive datoteka.";
+        }
+        options.modelFile = texts.model;
+        options.modelOut = texts.modelOut;
+        return {};
+    }
+    if (modelOut) {
+        return "Opcija --ifc-out ide uz --table i --ifc.";
+    }
+    if (!model || !tableOut) {
         return "Opcije --ifc i --table-out zadaju se zajedno.";
     }
     // Every other option given is one of a calculation, which reading a model does not make.
@@ -72,6 +97,85 @@ int RunIfcImport(const IfcOptions& options) {
     return 1;
 }
 
+class IfcExport {
+public:
+    IfcExport(IfcOptions o, ifc::StepFile f) : options(std::move(o)), file(std::move(f)) {}
+    IfcOptions options;
+    ifc::StepFile file;
+};
+
+void IfcExportDeleter::operator()(IfcExport* e) const {
+    delete e;
+}
+
+namespace {
+
+// Now as an ISO 8601 local time, FILE_NAME's time stamp.
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+IfcExportPtr PrepareIfcExport(const IfcOptions& options) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(options.modelOut, ec))) {
+        const bool input = std::filesystem::equivalent(options.modelFile, options.modelOut, ec);
+        std::cerr << (input ? "IFC model se ne upisuje preko ulaznog modela: "
+                            : "Datoteka već postoji: ")
+                  << options.modelOut.string() << "\nNijedna datoteka nije zapisana.\n";
+        return nullptr;
+    }
+    try {
+        ifc::StepFile file = ifc::StepFile::Open(options.modelFile);
+        ifc::ReadConcreteElements(file);
+        return IfcExportPtr(new IfcExport(options, std::move(file)));
+    } catch (const ifc::IfcError& error) {
+        std::cerr << "IFC model " << options.modelFile.string() << ": " << error.what()
+                  << "\nNijedna datoteka nije zapisana.\n";
+    } catch (const text::FileError& error) {
+        std::cerr << error.what() << "\nNijedna datoteka nije zapisana.\n";
+    }
+    return nullptr;
+}
+
+bool WriteIfcExport(const IfcExport& model, const project::Project& project,
+                    const std::vector<int>& rows, const std::vector<project::MemberResult>& results,
+                    std::vector<std::filesystem::path>& written) {
+    const project::IfcCoverPlan plan = project::PlanIfcCovers(project, results);
+    for (const auto& [member, reason] : plan.leftOut) {
+        std::cerr << "Redak " << (member < rows.size() ? rows[member] : 0) << " ("
+                  << project::OznakaUtf8(project.members[member]) << "): " << reason
+                  << ", u IFC model se ne upisuje.\n";
+    }
+    std::random_device seed;
+    const ifc::PatchOptions options{TimeStamp(),
+                                    std::string("Valdorin sloj betona ") + platform::kVersion,
+                                    (std::uint64_t{seed()} << 32) | seed()};
+    try {
+        const ifc::PatchResult patched = ifc::PatchCovers(model.file, plan.updates, options);
+        for (const std::string& id : patched.notFound) {
+            std::cerr << "ifc_guid " << id << " nije betonski element modela; ne upisuje se.\n";
+        }
+        ifc::WritePatchedModel(model.options.modelFile, model.options.modelOut, patched.bytes);
+        std::cerr << "U IFC model upisani zaštitni slojevi "
+                  << plan.updates.size() - patched.notFound.size() << " elemenata.\n";
+        written.push_back(model.options.modelOut);
+        return true;
+    } catch (const ifc::IfcError& error) {
+        std::cerr << "IFC model " << model.options.modelOut.string() << ": " << error.what()
+                  << "\n";
+    } catch (const text::FileError& error) {
+        std::cerr << error.what() << "\n";
+    }
+    return false;
+}
+
 std::string IfcHelpText() {
     return "Zgrada iz IFC modela:\n"
            "  --ifc DATOTEKA    IFC model (.ifc ili .ifczip; IFC2X3, IFC4, IFC4X3)\n"
@@ -79,7 +183,14 @@ std::string IfcHelpText() {
            "                    tablica elemenata (.xlsx ili .csv) s jednim retkom po\n"
            "                    betonskom elementu modela: oznaka, ifc_guid, ifc_tip, kat,\n"
            "                    razredi, promjer, spone, beton, agregat, kontrola,\n"
-           "                    modelirani_c; postojeća datoteka se ne zamjenjuje\n";
+           "                    modelirani_c; postojeća datoteka se ne zamjenjuje\n"
+           "  --ifc-out DATOTEKA\n"
+           "                    uz --table i --ifc: kopija modela u kojoj svaki izračunati\n"
+           "                    element sa stupcem ifc_guid dobiva ConcreteCoverAtMainBars\n"
+           "                    (c_nom), ConcreteCoverAtLinks (uz spone), ConcreteCover i\n"
+           "                    ExposureClass (IFC4 i noviji) u svojem\n"
+           "                    Pset_ConcreteElementGeneral; sve ostalo ostaje kako je bilo,\n"
+           "                    a postojeća datoteka se ne zamjenjuje\n";
 }
 
 }  // namespace cli

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::cout << "valdorin-sloj-cli " << platform::kVersion << "\n";
         return 0;
     }
-    if (!o.ifc.modelFile.empty()) {
+    if (!o.ifc.tableOut.empty()) {
         return cli::RunIfcImport(o.ifc);
     }
     if (!o.table.tableFile.empty()) {

@@ -73,7 +73,7 @@ std::string UsageLine() {
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
            "[--format F]] [--results DATOTEKA] [--overwrite] [--project TEKST] [--author TEKST] "
            "[--parameters DATOTEKA] "
-           "[--json] [--date TEKST]\n"
+           "[--json] [--date TEKST] [--ifc DATOTEKA --ifc-out DATOTEKA]\n"
            "       valdorin-sloj-cli --ifc DATOTEKA --table-out DATOTEKA";
 }
 

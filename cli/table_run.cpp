@@ -10,6 +10,7 @@
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/ifc_run.h"
 #include "cli/parameter_set.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
@@ -299,6 +300,10 @@ int RunTable(const Options& o) {
     if (!t.resultsFile.empty() && !t.overwrite && ResultsFileStands(t.resultsFile)) {
         return 1;
     }
+    IfcExportPtr ifcExport;
+    if (!o.ifc.modelOut.empty() && !(ifcExport = PrepareIfcExport(o.ifc))) {
+        return 1;
+    }
     std::vector<fs::path> reportNames;
     if (!t.reportsFolder.empty()) {
         if (const auto stop = PlanReports(t, calculatedNames, reportNames)) {
@@ -352,6 +357,9 @@ int RunTable(const Options& o) {
     }
     if (!t.resultsFile.empty()) {
         WriteResults(table.project, results, t.resultsFile, progress, written, status);
+    }
+    if (ifcExport && !WriteIfcExport(*ifcExport, table.project, table.rows, results, written)) {
+        status = 1;
     }
     std::vector<const project::MemberResult*> calculated;
     for (const auto& r : results) {

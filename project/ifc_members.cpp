@@ -8,6 +8,7 @@
 #include <map>
 #include <system_error>
 
+#include "project/cell_notes.h"
 #include "project/csv.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
@@ -136,6 +137,24 @@ ifc::CoverUpdate CoverUpdateFor(const std::string& globalId, const std::string& 
     }
     update.exposureClass = text::TrimControl(exposureUtf8);
     return update;
+}
+
+IfcCoverPlan PlanIfcCovers(const Project& project, const std::vector<MemberResult>& results) {
+    IfcCoverPlan plan;
+    for (std::size_t i = 0; i < project.members.size() && i < results.size(); ++i) {
+        const Member& member = project.members[i];
+        const std::string* guid = ExtraCell(project, member, "ifc_guid");
+        const std::string id = guid != nullptr ? text::TrimControl(*guid) : std::string();
+        if (!results[i].ok) {
+            plan.leftOut.emplace_back(i, "nije izračunat");
+        } else if (id.empty()) {
+            plan.leftOut.emplace_back(i, "nema ifc_guid");
+        } else {
+            plan.updates.push_back(CoverUpdateFor(
+                id, CellUtf8(member.notes, kColumnRazredi, member.razredi), results[i]));
+        }
+    }
+    return plan;
 }
 
 }  // namespace project

@@ -44,4 +44,13 @@ std::string IfcImportSummary(const ifc::ConcreteElements& model);
 ifc::CoverUpdate CoverUpdateFor(const std::string& globalId, const std::string& exposureUtf8,
                                 const MemberResult& result);
 
+// The covers of every calculated member with an ifc_guid cell, in table order. Each member left
+// out (not calculated, or without ifc_guid) is named in `leftOut` by its index in the table
+// and a Croatian reason (UTF-8).
+struct IfcCoverPlan {
+    std::vector<ifc::CoverUpdate> updates;
+    std::vector<std::pair<std::size_t, std::string>> leftOut;
+};
+IfcCoverPlan PlanIfcCovers(const Project& project, const std::vector<MemberResult>& results);
+
 }  // namespace project
