@@ -2,20 +2,26 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <system_error>
 
+#include "calc/governing.h"
 #include "project/cell_notes.h"
 #include "project/csv.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
 #include "text/free_file.h"
+#include "text/literal.h"
 #include "text/trim.h"
 
 namespace project {
+
+using namespace text::literals;
+
 namespace {
 
 std::string Millimetres(const std::optional<double>& mm) {
@@ -155,6 +161,42 @@ IfcCoverPlan PlanIfcCovers(const Project& project, const std::vector<MemberResul
         }
     }
     return plan;
+}
+
+bool HasIfcComparison(const Project& project) {
+    for (const std::string& column : project.extraColumns) {
+        if (column == "modelirani_c" || column == "beton") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string IfcComparison(const Project& project, const Member& member,
+                          const MemberResult& result) {
+    if (!result.ok) {
+        return {};
+    }
+    std::string text;
+    const std::string* modelled = ExtraCell(project, member, "modelirani_c");
+    const std::string shown = modelled != nullptr ? text::TrimControl(*modelled) : std::string();
+    std::string digits = shown;
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    double mm = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mm);
+    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
+        mm < result.record.Cnom) {
+        text = "modelirano " + shown + " mm < c_nom " + std::to_string(result.record.Cnom) + " mm";
+    }
+    const std::string* beton = ExtraCell(project, member, "beton");
+    const std::string concrete = beton != nullptr ? text::TrimControl(*beton) : std::string();
+    const int needed = calc::CylinderStrength(result.record.RazredCvrstoce);
+    if (!result.record.SmanjenjeRazreda && needed > 0 &&
+        calc::CylinderStrength(concrete) >= needed) {
+        text += (text.empty() ? "" : "; ") + std::string("beton "_w) + concrete +
+                std::string(" dopušta smanjenje (>= "_w) + result.record.RazredCvrstoce + ")";
+    }
+    return text;
 }
 
 }  // namespace project

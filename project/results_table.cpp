@@ -2,6 +2,7 @@
 
 #include "calc/cover_calculation.h"
 #include "project/csv.h"
+#include "project/ifc_members.h"
 #include "project/table_io.h"
 #include "text/file_io.h"
 #include "text/trim.h"
@@ -100,6 +101,10 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     for (auto& name : ResultHeaders()) {
         header.push_back(std::move(name));
     }
+    const bool comparison = HasIfcComparison(project);
+    if (comparison) {
+        header.emplace_back(kColumnIfcComparison);
+    }
     out += CsvRow(header);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         std::vector<std::string> row;
@@ -113,6 +118,11 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
                                               : std::vector<ResultCell>(ResultHeaders().size());
         for (const auto& cell : cells) {
             row.push_back(cell.number ? std::to_string(*cell.number) : cell.text);
+        }
+        if (comparison) {
+            row.push_back(i < results.size()
+                              ? IfcComparison(project, project.members[i], results[i])
+                              : std::string());
         }
         out += CsvRow(row);
     }

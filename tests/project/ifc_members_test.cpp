@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ifc/step_file.h"
+#include "project/results_table.h"
+#include "project/table_io.h"
 
 namespace {
 
@@ -70,6 +72,45 @@ TEST(IfcMembers, SummaryCountsByTypeAndNamesWhatWasLeftOut) {
               "beton.\n"
               "Izostavljen IfcBuildingElementProxy „Ograda” (1Pr1aXc5Dhv2kfPGAbS02): nema "
               "materijala (beton).\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IfcMembers, ResultsCompareTheModelledCoverAndOfferTheReduction) {
+    const project::Project p = project::ParseTable(
+        "oznaka;razredi;promjer;smanjenje;modelirani_c;beton\r\n"
+        "A;XC1;16;;10;C35/45\r\n"
+        "B;XC1;16;;30;C20/25\r\n"
+        "C;XC1;16;da;26;C35/45\r\n"
+        "D;XC4, XF1;16;;35,5;\r\n"
+        "E;XC9;16;;10;C50/60\r\n",
+        false);
+    const std::vector<std::string> expected{
+        "modelirano 10 mm < c_nom 26 mm; beton C35/45 dopu\x9Ata smanjenje (>= C30/37)",
+        "",
+        "",
+        "modelirano 35,5 mm < c_nom 45 mm",
+        "",
+    };
+    ASSERT_TRUE(project::HasIfcComparison(p));
+    ASSERT_EQ(p.members.size(), expected.size());
+    std::vector<project::MemberResult> results;
+    for (std::size_t i = 0; i < p.members.size(); ++i) {
+        results.push_back(project::CalculateMember(p.members[i]));
+        EXPECT_EQ(project::IfcComparison(p, p.members[i], results[i]), expected[i]) << i;
+    }
+    const std::string csv = project::FormatResultsCsv(p, results);
+    EXPECT_NE(csv.find(";poruka;usporedba s modelom\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(";;modelirano 35,5 mm < c_nom 45 mm\r\n"), std::string::npos);
+    // A table that did not come from a model has no such column.
+    const project::Project plain =
+        project::ParseTable("oznaka;razredi;promjer\r\nA;XC1;16\r\n", false);
+    EXPECT_FALSE(project::HasIfcComparison(plain));
+    EXPECT_EQ(project::FormatResultsCsv(plain, {project::CalculateMember(plain.members[0])})
+                  .find("usporedba"),
+              std::string::npos);
 }
 
 }  // namespace
