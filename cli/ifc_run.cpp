@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
-#include <ctime>
 #include <iostream>
 #include <random>
 #include <system_error>
@@ -108,20 +107,6 @@ void IfcExportDeleter::operator()(IfcExport* e) const {
     delete e;
 }
 
-namespace {
-
-// Now as an ISO 8601 local time, FILE_NAME's time stamp.
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    return text;
-}
-
-}  // namespace
-
 IfcExportPtr PrepareIfcExport(const IfcOptions& options) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(options.modelOut, ec))) {
@@ -154,7 +139,7 @@ bool WriteIfcExport(const IfcExport& model, const project::Project& project,
                   << ", u IFC model se ne upisuje.\n";
     }
     std::random_device seed;
-    const ifc::PatchOptions options{TimeStamp(),
+    const ifc::PatchOptions options{ifc::LocalTimeStamp(),
                                     std::string("Valdorin sloj betona ") + platform::kVersion,
                                     (std::uint64_t{seed()} << 32) | seed()};
     try {

@@ -49,6 +49,9 @@ PatchResult PatchCovers(const StepFile& file, const std::vector<CoverUpdate>& up
 void WritePatchedModel(const std::filesystem::path& input, const std::filesystem::path& output,
                        const std::string& bytes);
 
+// Now as FILE_NAME's time stamp: ISO 8601 local time, "2026-12-17T14:05:00".
+std::string LocalTimeStamp();
+
 // A length in STEP's real form: "45.", "0.045", "1.5E-05".
 std::string StepReal(double value);
 
