@@ -2,9 +2,12 @@
 // whole set, and the list of values that differ from the built-in set.
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "calc/governing.h"
 #include "calc/parameters.h"
@@ -414,6 +417,136 @@ std::vector<std::string> ParameterDifferences(const DesignParameters& p) {
     return lines;
 }
 
+// A key named twice in one object of the file: the JSON reader would keep the last value and
+// drop the first without a word. Walks the file once more through the SAX interface, the bytes
+// read through an iterator that remembers the last one read, which at a key is the key's
+// closing quote; from it the line of each key.
+class DuplicateKeyFinder final : public nlohmann::json_sax<Json> {
+public:
+    explicit DuplicateKeyFinder(const char* const* lastRead, const char* begin)
+        : lastRead_(lastRead), begin_(begin) {}
+
+    // The first key found twice: {key path from the top, first line, second line}.
+    struct Found {
+        std::vector<std::string> path;
+        std::size_t firstLine = 0;
+        std::size_t secondLine = 0;
+    };
+    const std::optional<Found>& Result() const { return found_; }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        levels_.push_back({});
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override {
+        levels_.push_back({{}, {}, true});
+        return true;
+    }
+    bool end_array() override { return Close(); }
+    bool key(string_t& key) override {
+        Level& level = levels_.back();
+        const std::size_t line = LineOf(*lastRead_);
+        const auto [seen, fresh] = level.lines.emplace(key, line);
+        level.key = key;
+        if (!fresh) {
+            found_ = Found{Path(), seen->second, line};
+            return false;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    struct Level {
+        std::map<std::string, std::size_t> lines;  // each key of the object and its line
+        std::string key;                           // the key whose value is being read
+        bool array = false;
+    };
+
+    bool Value() { return true; }
+    bool Close() {
+        levels_.pop_back();
+        return true;
+    }
+    std::vector<std::string> Path() const {
+        std::vector<std::string> path;
+        for (const Level& level : levels_) {
+            if (!level.array) {
+                path.push_back(level.key);
+            }
+        }
+        return path;
+    }
+    std::size_t LineOf(const char* at) const {
+        return 1 + static_cast<std::size_t>(std::count(begin_, at, '\n'));
+    }
+
+    const char* const* lastRead_;
+    const char* begin_;
+    std::vector<Level> levels_;
+    std::optional<Found> found_;
+};
+
+// A byte iterator over the file that notes the last byte read.
+class NotingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    NotingIterator(const char* at, const char** lastRead) : at_(at), lastRead_(lastRead) {}
+    reference operator*() const {
+        *lastRead_ = at_;
+        return *at_;
+    }
+    NotingIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    NotingIterator operator++(int) {
+        NotingIterator before = *this;
+        ++at_;
+        return before;
+    }
+    bool operator==(const NotingIterator& other) const { return at_ == other.at_; }
+    bool operator!=(const NotingIterator& other) const { return at_ != other.at_; }
+
+private:
+    const char* at_;
+    const char** lastRead_;
+};
+
+// Refuses a key named twice in one object of a file the JSON reader accepted: the key (with
+// its class code inside a table) and both lines.
+void RefuseDuplicateKeys(std::string_view bytes) {
+    const char* lastRead = bytes.data();
+    DuplicateKeyFinder finder(&lastRead, bytes.data());
+    Json::sax_parse(NotingIterator(bytes.data(), &lastRead),
+                    NotingIterator(bytes.data() + bytes.size(), &lastRead), &finder);
+    const auto& found = finder.Result();
+    if (!found) {
+        return;
+    }
+    const std::vector<std::string>& path = found->path;
+    const std::string lines = std::string("naveden je dvaput, u retku "_w) +
+                              std::to_string(found->firstLine) + " i u retku " +
+                              std::to_string(found->secondLine);
+    Refuse(text::Utf8ToCp1250(path.front()),
+           path.size() > 1 ? text::Utf8ToCp1250(path.back()) : std::string(), lines);
+}
+
 ParameterReading ParseParameters(std::string_view bytes, std::string_view name) {
     ParameterReading reading;
     Json root;
@@ -435,6 +568,7 @@ ParameterReading ParseParameters(std::string_view bytes, std::string_view name) 
     }
     DesignParameters p = BuiltInParameters();
     try {
+        RefuseDuplicateKeys(bytes);
         for (const auto& [key, value] : root.items()) {
             ApplyKey(key, value, p);
         }

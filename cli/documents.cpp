@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/existing_files.h"
 #include "conversion/export_names.h"
 #include "conversion/word_export.h"
 #include "platform/desktop.h"
@@ -36,6 +37,17 @@ void PrintWritten(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::optional<std::string> RefuseExistingDocuments(const Options& o) {
+    std::vector<PlannedFile> files;
+    if (!o.reportFile.empty()) {
+        files.push_back({conversion::PlanExport(o.reportFile, 1).reportFile, "--report"});
+    }
+    if (!o.templateFile.empty()) {
+        files.push_back({o.outFile, "--out"});
+    }
+    return RefuseExistingFiles(files, o.overwrite);
+}
 
 int WriteDocuments(const Options& o, const calc::GoverningCover& cover) {
     const std::string date = o.dateText ? *o.dateText : platform::ShortDateText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/governing.h"
@@ -15,6 +16,11 @@ namespace cli {
 // prints its Croatian text on stderr and gives 1. A file that could not be written is left as
 // it was before.
 int WriteDocuments(const Options& o, const calc::GoverningCover& cover);
+
+// The message that stops a single-member run before anything is written when the report or the
+// filled copy of the template would replace a file without --overwrite (exit status
+// kFileStandsStatus of cli/existing_files.h); nothing when the run may go on.
+std::optional<std::string> RefuseExistingDocuments(const Options& o);
 
 // The exit status of a run that wrote everything, but a .docx, .doc or .pdf document asked
 // for only as RTF (the office suite missing or failing); an error's status 1 wins over it.

@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "cli/existing_files.h"
 #include "cli/table_options.h"
 #include "ifc/concrete_elements.h"
 #include "ifc/ifc_error.h"
@@ -57,7 +58,8 @@ std::string FinishIfcOptions(const CLI::App& app, const IfcOptionTexts& texts,
     // Every other option given is one of a calculation, which reading a model does not make.
     for (const CLI::Option* option : app.get_options()) {
         const std::string name = option->get_name();
-        if (option->count() > 0 && name != "--ifc" && name != "--table-out") {
+        if (option->count() > 0 && name != "--ifc" && name != "--table-out" &&
+            name != "--overwrite") {
             return "Opcija " + name + " ne ide uz --ifc.";
         }
     }
@@ -74,13 +76,12 @@ std::string FinishIfcOptions(const CLI::App& app, const IfcOptionTexts& texts,
     return {};
 }
 
-int RunIfcImport(const IfcOptions& options) {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(options.tableOut, ec))) {
-        std::cerr << "Datoteka " << options.tableOut.string()
-                  << " već postoji; tablica se ne piše preko nje.\n";
-        return 1;
+int RunIfcImport(const IfcOptions& options, bool overwrite) {
+    if (const auto stands = RefuseExistingFiles({{options.tableOut, "--table-out"}}, overwrite)) {
+        std::cerr << *stands << "\n";
+        return kFileStandsStatus;
     }
+    std::error_code ec;
     try {
         const ifc::StepFile file = ifc::StepFile::Open(options.modelFile);
         const ifc::ConcreteElements model = ifc::ReadConcreteElements(file);
@@ -107,13 +108,17 @@ void IfcExportDeleter::operator()(IfcExport* e) const {
     delete e;
 }
 
-IfcExportPtr PrepareIfcExport(const IfcOptions& options) {
+IfcExportPtr PrepareIfcExport(const IfcOptions& options, bool overwrite, int& status) {
+    status = 1;
     std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(options.modelOut, ec))) {
-        const bool input = std::filesystem::equivalent(options.modelFile, options.modelOut, ec);
-        std::cerr << (input ? "IFC model se ne upisuje preko ulaznog modela: "
-                            : "Datoteka već postoji: ")
-                  << options.modelOut.string() << "\nNijedna datoteka nije zapisana.\n";
+    if (std::filesystem::equivalent(options.modelFile, options.modelOut, ec)) {
+        std::cerr << "IFC model se ne upisuje preko ulaznog modela: " << options.modelOut.string()
+                  << "\nNijedna datoteka nije zapisana.\n";
+        return nullptr;
+    }
+    if (const auto stands = RefuseExistingFiles({{options.modelOut, "--ifc-out"}}, overwrite)) {
+        std::cerr << *stands << "\n";
+        status = kFileStandsStatus;
         return nullptr;
     }
     try {

@@ -38,9 +38,10 @@ std::string FinishIfcOptions(const CLI::App& app, const IfcOptionTexts& texts, I
 
 // Reads the model and writes one member row per concrete element into the table, never over a
 // file already there; names what it found and what it left out on stderr and the written file
-// on stdout. Gives the exit status: 0, or 1 for a model that cannot be read (the message names
-// the file and the line) or a table that cannot be written (nothing is written then).
-int RunIfcImport(const IfcOptions& options);
+// on stdout. Gives the exit status: 0; 1 for a model that cannot be read (the message names
+// the file and the line) or a table that cannot be written; kFileStandsStatus for a table already
+// there without --overwrite (nothing is written then).
+int RunIfcImport(const IfcOptions& options, bool overwrite);
 
 // The model of a table run that writes covers into it, read before anything is written.
 class IfcExport;
@@ -49,9 +50,9 @@ struct IfcExportDeleter {
 };
 using IfcExportPtr = std::unique_ptr<IfcExport, IfcExportDeleter>;
 
-// Reads --ifc and checks --ifc-out (not the model itself, not a file already there); null after
-// telling on stderr why not.
-IfcExportPtr PrepareIfcExport(const IfcOptions& options);
+// Reads --ifc and checks --ifc-out (never the model itself; a file already there only with
+// --overwrite); null after telling on stderr why not, with the exit status in `status`.
+IfcExportPtr PrepareIfcExport(const IfcOptions& options, bool overwrite, int& status);
 
 // Writes the covers of the calculated members with ifc_guid into the copy of the model; names
 // every member left out (by its table row) and every ifc_guid the model lacks on stderr, adds the

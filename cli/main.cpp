@@ -4,6 +4,7 @@
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/existing_files.h"
 #include "cli/ifc_run.h"
 #include "cli/member_options.h"
 #include "cli/options.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.ifc.tableOut.empty()) {
-        return cli::RunIfcImport(o.ifc);
+        return cli::RunIfcImport(o.ifc, o.overwrite);
     }
     if (!o.table.tableFile.empty()) {
         return cli::RunTable(o);
@@ -57,12 +58,14 @@ int main(int argc, char** argv) {
             inputs.deltaCdevText = std::to_string(parameters.set->dcDev);
         }
     }
+    if (const auto stands = cli::RefuseExistingDocuments(o)) {
+        std::cerr << *stands << "\n";
+        return cli::kFileStandsStatus;
+    }
     calc::GoverningCover cover;
     if (const auto failure = calc::CalculateGoverningCover(inputs, cover)) {
-        // A message about one of the further inputs names its option.
-        const char* option = cli::OptionOfCalculationMessage(inputs, *failure);
-        std::cerr << (option != nullptr ? std::string("Opcija ") + option + ": " : std::string())
-                  << text::Cp1250ToUtf8(*failure) << "\n";
+        std::cerr << cli::CalculationFailureLine(inputs, *failure, o.diameterTyped, o.dcdevTyped)
+                  << "\n";
         return 1;
     }
     std::cout << (o.json ? cli::FormatJson(cover) : cli::FormatPlain(cover));

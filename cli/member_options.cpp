@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "calc/messages.h"
 #include "cli/table_options.h"
 #include "project/member.h"
 #include "project/member_inputs.h"
@@ -144,6 +145,25 @@ const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_
         }
     }
     return nullptr;
+}
+
+std::string CalculationFailureLine(const calc::CoverInputs& in, std::string_view message,
+                                   std::string_view diameterTyped, std::string_view dcdevTyped) {
+    namespace m = calc::messages;
+    const std::string utf8 = text::Cp1250ToUtf8(message);
+    if (message == m::kBadNumbers) {
+        const bool diameterBad = in.tendon == calc::Tendon::None &&
+                                 !text::ParseInt32(text::TrimControl(in.diameterText));
+        const char* option = diameterBad ? "--diameter" : "--dcdev";
+        const std::string_view typed = diameterBad ? diameterTyped : dcdevTyped;
+        const std::string_view range = diameterBad ? m::kDiameterRange : m::kDeltaCdevRange;
+        return std::string("Opcija ") + option + " traži cijeli broj, a ne \u201E" +
+               std::string(typed) + "\u201C. " + text::Cp1250ToUtf8(range);
+    }
+    const char* option = message == m::kDiameterRange    ? "--diameter"
+                         : message == m::kDeltaCdevRange ? "--dcdev"
+                                                         : OptionOfCalculationMessage(in, message);
+    return option != nullptr ? std::string("Opcija ") + option + ": " + utf8 : utf8;
 }
 
 std::string MemberHelpText() {

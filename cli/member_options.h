@@ -55,6 +55,13 @@ std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& text
 // tendon's diameter is --diameter's), or nullptr.
 const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_view message);
 
+// The line (UTF-8) that tells why the calculation of `in` failed with the Windows-1250
+// message: prefixed with the option it is about; a --diameter or --dcdev that is no whole
+// number is named with its value as typed (UTF-8, as the terminal gave it) and the range the
+// option accepts.
+std::string CalculationFailureLine(const calc::CoverInputs& in, std::string_view message,
+                                   std::string_view diameterTyped, std::string_view dcdevTyped);
+
 // The help lines of these options (UTF-8).
 std::string MemberHelpText();
 

@@ -68,7 +68,8 @@ std::string UsageLine() {
            "[--slab] [--quality-control] [--bundle N] [--aggregate MM] [--duct D|AxB] "
            "[--tendon VRSTA] [--dcdur-gamma MM] [--dcdur-st MM] [--dcdur-add MM] [--uneven] "
            "[--link MM] [--parameters DATOTEKA] [--print-parameters] "
-           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--date TEKST] [--version] "
+           "[--report DATOTEKA] [--template DATOTEKA --out DATOTEKA] [--overwrite] [--date TEKST] "
+           "[--version] "
            "[--help]\n"
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
            "[--format F]] [--results DATOTEKA] [--overwrite] [--project TEKST] [--author TEKST] "
@@ -103,6 +104,9 @@ std::string HelpText() {
            "                    [CMINB], [CMINDUR], [CMIN], [DCDEV], [CNOM], [BETON],\n"
            "                    [DATUM]; popunjena kopija piše se u datoteku --out\n"
            "  --out DATOTEKA    popunjena kopija predloška\n"
+           "  --overwrite       zamijeni datoteke koje već postoje (--report, --out,\n"
+           "                    --summary, --reports, --results); bez nje se tada ništa\n"
+           "                    ne zapisuje i izlazni status je 2\n"
            "  --date TEKST      datum u izvještaju i predlošku (zadano: današnji datum\n"
            "                    u kratkom obliku regionalnih postavki)\n"
            "  --version         ispiše inačicu programa\n"
@@ -136,6 +140,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--json", o.json);
     app.add_flag("-h,--help", o.help);
     app.add_flag("--version", o.version);
+    app.add_flag("--overwrite", o.overwrite);
     std::string reportFile;
     std::string templateFile;
     std::string outFile;
@@ -160,6 +165,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (auto ifcError = FinishIfcOptions(app, ifcTexts, o.ifc); !ifcError.empty()) {
         return {std::nullopt, ifcError};
+    }
+    if (app.count("--overwrite") > 0 && app.count("--table") == 0 && reportFile.empty() &&
+        outFile.empty() && o.ifc.tableOut.empty()) {
+        return {std::nullopt, "Opcija --overwrite ide uz --report ili --out."};
     }
     if (templateFile.empty() != outFile.empty()) {
         return {std::nullopt, "Opcije --template i --out zadaju se zajedno."};
@@ -196,6 +205,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     o.inputs.diameterText = text::Utf8ToCp1250(diameter);
     o.inputs.deltaCdevText = text::Utf8ToCp1250(dcdev);
     o.dcdevGiven = app.count("--dcdev") > 0;
+    o.diameterTyped = diameter;
+    o.dcdevTyped = dcdev;
     o.valueError = ReadMemberOptions(app, memberTexts, o.inputs);
     o.parameterFile = memberTexts.parameters;
     o.printParameters = memberTexts.printParameters;

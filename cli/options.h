@@ -25,7 +25,10 @@ struct Options {
     IfcOptions ifc;                       // --ifc and --table-out; modelFile empty otherwise
     std::filesystem::path parameterFile;  // --parameters: design parameter set; empty = built-in
     bool printParameters = false;         // --print-parameters: print the set in force and stop
+    std::string diameterTyped = "16";     // --diameter and --dcdev as typed (UTF-8), for
+    std::string dcdevTyped = "10";        // messages that echo them
     bool dcdevGiven = false;              // --dcdev given (else a set's dc_dev applies)
+    bool overwrite = false;               // --overwrite: replace files already there
     std::string valueError;               // a further input not of its form (UTF-8): exit 1
 };
 

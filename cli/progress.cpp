@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace cli {
 
@@ -27,6 +28,37 @@ void ProgressBar::Interrupt() {
         std::fputs("\n", stderr);
         drawn_ = false;
     }
+}
+
+StepClock::StepClock(std::string label)
+    : label_(std::move(label)), start_(std::chrono::steady_clock::now()) {
+    if (::isatty(2) == 1) {
+        thread_ = std::thread(&StepClock::Run, this);
+    }
+}
+
+StepClock::~StepClock() {
+    if (!thread_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    stop_.notify_one();
+    thread_.join();
+    std::fputs("\n", stderr);
+}
+
+void StepClock::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    do {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::steady_clock::now() - start_);
+        std::fprintf(stderr, "\r%s… %lld s", label_.c_str(),
+                     static_cast<long long>(seconds.count()));
+        std::fflush(stderr);
+    } while (!stop_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; }));
 }
 
 void ProgressBar::Draw() {

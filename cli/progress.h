@@ -1,8 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace cli {
 
@@ -30,6 +33,27 @@ private:
     bool enabled_;
     bool drawn_ = false;
     std::chrono::steady_clock::time_point lastDraw_{};
+};
+
+// The seconds a long step has taken, drawn on stderr in place once a second while it runs
+// ("Zbirni izvještaj: pretvaranje u PDF (LibreOffice Writer)… 12 s") when stderr is a
+// terminal; otherwise it draws nothing. The line is ended when the clock is destroyed.
+class StepClock {
+public:
+    explicit StepClock(std::string label);
+    ~StepClock();
+    StepClock(const StepClock&) = delete;
+    StepClock& operator=(const StepClock&) = delete;
+
+private:
+    void Run();
+
+    std::string label_;
+    std::chrono::steady_clock::time_point start_;
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace cli

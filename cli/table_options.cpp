@@ -12,8 +12,8 @@
 namespace cli {
 namespace {
 
-constexpr const char* kTableOnly[] = {"--summary", "--reports",   "--format", "--project",
-                                      "--author",  "--overwrite", "--results"};
+constexpr const char* kTableOnly[] = {"--summary", "--reports", "--format",
+                                      "--project", "--author",  "--results"};
 constexpr const char* kSingleOnly[] = {"--class",     "--diameter",    "--dcdev",    "--life100",
                                        "--reduction", "--prestressed", "--blinding", "--soil",
                                        "--report",    "--template",    "--out"};
@@ -40,7 +40,6 @@ void AddTableOptions(CLI::App& app, TableOptionTexts& texts) {
     app.add_option("--format", texts.format);
     app.add_option("--project", texts.project);
     app.add_option("--author", texts.author);
-    app.add_flag("--overwrite", texts.overwrite);
     app.add_option("--results", texts.results);
 }
 
@@ -70,8 +69,9 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
     if (TimesGiven(app, "--format") > 0 && texts.reports.empty()) {
         return {std::nullopt, "Opcija --format ide uz --reports."};
     }
-    if (TimesGiven(app, "--overwrite") > 0 && texts.reports.empty() && texts.results.empty()) {
-        return {std::nullopt, "Opcija --overwrite ide uz --reports ili --results."};
+    if (TimesGiven(app, "--overwrite") > 0 && texts.summary.empty() && texts.reports.empty() &&
+        texts.results.empty() && TimesGiven(app, "--ifc-out") == 0) {
+        return {std::nullopt, "Opcija --overwrite ide uz --summary, --reports ili --results."};
     }
     const std::string resultsType =
         text::LowerAscii(std::filesystem::path(texts.results).extension().string());
@@ -84,7 +84,6 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
     o.summaryFile = texts.summary;
     o.reportsFolder = texts.reports;
     o.format = format;
-    o.overwrite = texts.overwrite;
     o.resultsFile = texts.results;
     if (TimesGiven(app, "--project") > 0) {
         o.project = text::Utf8ToCp1250(texts.project);
@@ -114,8 +113,6 @@ std::string TableHelpText() {
            "  --author TEKST    autor u zbirnom izvještaju\n"
            "  --results DATOTEKA\n"
            "                    tablica s rezultatima: radna knjiga .xlsx ili .csv\n"
-           "  --overwrite       zamijeni izvještaje elemenata i tablicu rezultata koji\n"
-           "                    već postoje\n"
            "  Razredi izloženosti (--class i stupac razredi) mogu biti popis, npr. \"XC4, XF1\"\n"
            "  ili XC2+XD3: mjerodavne su najnepovoljnije vrijednosti. Izlazni status 1 kad\n"
            "  neki element nije izračunat ili zapisan.\n";

@@ -21,7 +21,6 @@ struct TableOptions {
     std::string format = "rtf";           // --format of the member reports
     std::optional<std::string> project;   // --project, over the table's own
     std::optional<std::string> author;    // --author, over the table's own
-    bool overwrite = false;               // --overwrite: replace reports already there
     std::filesystem::path resultsFile;    // --results: .xlsx workbook or CSV of the results
 };
 
@@ -33,12 +32,10 @@ struct TableOptionTexts {
     std::string format = "rtf";
     std::string project;
     std::string author;
-    bool overwrite = false;
     std::string results;
 };
 
-// Declares --table, --summary, --reports, --format, --project, --author, --overwrite and
-// --results.
+// Declares --table, --summary, --reports, --format, --project, --author and --results.
 void AddTableOptions(CLI::App& app, TableOptionTexts& texts);
 
 // Checks the parsed table options against each other and against the single-member options

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
-#include <system_error>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "calc/governing.h"
 #include "cli/documents.h"
+#include "cli/existing_files.h"
 #include "cli/ifc_run.h"
 #include "cli/parameter_set.h"
 #include "cli/progress.h"
@@ -26,6 +29,7 @@
 #include "project/table_io.h"
 #include "report/calculation_report.h"
 #include "text/encoding.h"
+#include "text/trim.h"
 
 namespace cli {
 namespace {
@@ -97,17 +101,35 @@ bool IsWordFormat(const fs::path& file) {
 
 // Writes one document through writeRtf (conversion::WriteDocument); a failed conversion keeps the
 // RTF, named on stderr. Throws text::FileError when a file cannot be written.
+// With a clockLabel, the seconds of the conversion are shown on a terminal while it runs.
 conversion::WordExportResult WriteDocument(const fs::path& name,
                                            const std::function<void(const fs::path&)>& writeRtf,
-                                           ProgressBar& progress) {
+                                           ProgressBar& progress,
+                                           const std::string& clockLabel = {}) {
+    std::optional<StepClock> clock;
+    const auto converting = [&] {
+        if (!clockLabel.empty()) {
+            progress.Interrupt();
+            clock.emplace(clockLabel);
+        }
+    };
     const conversion::WordExportResult done =
-        conversion::WriteDocument(conversion::PlanExport(name, 1), writeRtf);
+        conversion::WriteDocument(conversion::PlanExport(name, 1), writeRtf, converting);
+    clock.reset();
     if (!done.converted) {
         progress.Interrupt();
         std::cerr << Cp1250ToUtf8(conversion::FallbackReasonLine(done)) << " "
                   << Cp1250ToUtf8(conversion::kSavedAsRtfLine) << " " << done.file.string() << "\n";
     }
     return done;
+}
+
+// What the clock of the summary's conversion says: "Zbirni izvještaj: pretvaranje u PDF
+// (LibreOffice Writer)".
+std::string SummaryClockLabel(const fs::path& summary) {
+    const std::string type = text::UpperAscii(
+        conversion::PlanExport(summary, 1).reportFile.extension().string().substr(1));
+    return "Zbirni izvještaj: pretvaranje u " + type + " (LibreOffice Writer)";
 }
 
 // The full path of every file written, one a line after the members' lines, as a
@@ -123,23 +145,35 @@ void PrintWritten(const Options& o, const std::vector<fs::path>& written) {
     std::cout << out << std::flush;
 }
 
-// The member reports' names, or the message that stops the run before anything is written.
-std::optional<std::string> PlanReports(const TableOptions& t,
-                                       const std::vector<std::string>& oznake,
-                                       std::vector<fs::path>& names) {
+// The summary and the results table the run writes, with their options.
+std::vector<PlannedFile> PlannedTableFiles(const TableOptions& t) {
+    std::vector<PlannedFile> files;
+    if (!t.summaryFile.empty()) {
+        files.push_back({conversion::PlanExport(t.summaryFile, 1).reportFile, "--summary"});
+    }
+    if (!t.resultsFile.empty()) {
+        files.push_back({t.resultsFile, "--results"});
+    }
+    return files;
+}
+
+// Makes the member reports' folder and names the reports; gives the message that stops the run
+// before anything is written (status 1 for a folder that cannot be made, kFileStandsStatus for
+// a report already there without --overwrite).
+std::optional<std::pair<std::string, int>> PlanReports(const Options& o,
+                                                       const std::vector<std::string>& oznake,
+                                                       std::vector<fs::path>& names) {
+    const TableOptions& t = o.table;
     if (auto refused = project::MakeReportFolder(t.reportsFolder)) {
-        return refused;
+        return std::pair{*refused, 1};
     }
     names = project::MemberReportNames(oznake, t.reportsFolder, "." + t.format);
-    std::error_code ec;
-    if (!t.overwrite) {
-        for (const auto& name : names) {
-            if (fs::symlink_status(name, ec).type() != fs::file_type::not_found) {
-                return "Izvještaj već postoji: " + name.string() +
-                       "\nNijedna datoteka nije zapisana; za zamjenu postojećih izvještaja "
-                       "dodajte --overwrite.";
-            }
-        }
+    std::vector<PlannedFile> files;
+    for (const auto& name : names) {
+        files.push_back({name, "--reports"});
+    }
+    if (auto stands = RefuseExistingFiles(files, o.overwrite)) {
+        return std::pair{*stands, kFileStandsStatus};
     }
     return std::nullopt;
 }
@@ -230,18 +264,6 @@ std::vector<report::MemberHeading> Headings(const project::Project& p,
     return headings;
 }
 
-// Whether something already stands under the results file's name (told on stderr): the run
-// then stops before anything is written, as for member reports.
-bool ResultsFileStands(const fs::path& file) {
-    std::error_code ec;
-    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) {
-        return false;
-    }
-    std::cerr << "Tablica rezultata već postoji: " << file.string()
-              << "\nNijedna datoteka nije zapisana; za zamjenu dodajte --overwrite.\n";
-    return true;
-}
-
 // Writes the results table (workbook or CSV); a failure is told on stderr and sets status.
 void WriteResults(const project::Project& project,
                   const std::vector<project::MemberResult>& results, const fs::path& file,
@@ -297,18 +319,20 @@ int RunTable(const Options& o) {
             calculatedNames.push_back(m.oznaka);
         }
     }
-    if (!t.resultsFile.empty() && !t.overwrite && ResultsFileStands(t.resultsFile)) {
-        return 1;
+    if (const auto stands = RefuseExistingFiles(PlannedTableFiles(t), o.overwrite)) {
+        std::cerr << *stands << "\n";
+        return kFileStandsStatus;
     }
     IfcExportPtr ifcExport;
-    if (!o.ifc.modelOut.empty() && !(ifcExport = PrepareIfcExport(o.ifc))) {
-        return 1;
+    int ifcStatus = 0;
+    if (!o.ifc.modelOut.empty() && !(ifcExport = PrepareIfcExport(o.ifc, o.overwrite, ifcStatus))) {
+        return ifcStatus;
     }
     std::vector<fs::path> reportNames;
     if (!t.reportsFolder.empty()) {
-        if (const auto stop = PlanReports(t, calculatedNames, reportNames)) {
-            std::cerr << *stop << "\n";
-            return 1;
+        if (const auto stop = PlanReports(o, calculatedNames, reportNames)) {
+            std::cerr << stop->first << "\n";
+            return stop->second;
         }
     }
 
@@ -336,9 +360,11 @@ int RunTable(const Options& o) {
     std::vector<fs::path> written;
     bool keptAsRtf = false;
     const auto write = [&](const fs::path& name,
-                           const std::function<void(const fs::path&)>& writeRtf) {
+                           const std::function<void(const fs::path&)>& writeRtf,
+                           const std::string& clockLabel = {}) {
         try {
-            const conversion::WordExportResult done = WriteDocument(name, writeRtf, progress);
+            const conversion::WordExportResult done =
+                WriteDocument(name, writeRtf, progress, clockLabel);
             written.push_back(done.file);
             keptAsRtf = keptAsRtf || !done.converted;
         } catch (const std::exception& e) {
@@ -349,10 +375,13 @@ int RunTable(const Options& o) {
         progress.Step();
     };
     if (summary) {
-        write(t.summaryFile, [&](const fs::path& file) {
-            project::WriteSummaryReport(table.project, results, date, file,
-                                        parameters.load.set.get());
-        });
+        write(
+            t.summaryFile,
+            [&](const fs::path& file) {
+                project::WriteSummaryReport(table.project, results, date, file,
+                                            parameters.load.set.get());
+            },
+            SummaryClockLabel(t.summaryFile));
         WarnSummaryWithFailures(results, progress);
     }
     if (!t.resultsFile.empty()) {

@@ -77,7 +77,7 @@ WordOutcome ConvertReport(const fs::path& rtf, const ExportPlan& plan) {
 }  // namespace
 
 const std::string_view kWordUnavailableLine =
-    "Microsoft Word nije dostupan ili ne podržava traženi format."_w;
+    "LibreOffice Writer nije uspio pretvoriti izvještaj u traženi format."_w;
 const std::string_view kOfficeMissingLine =
     "LibreOffice Writer nije instaliran (sudo apt install libreoffice-writer), pa traženi format "
     "nije dostupan."_w;

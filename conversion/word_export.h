@@ -15,6 +15,8 @@ namespace conversion {
 // The two Windows-1250 lines of the message after a failed conversion; the third line is the
 // full name of the RTF file that holds the report. When the office suite is not installed the
 // first line is kOfficeMissingLine instead, naming LibreOffice Writer and how to install it.
+// These are the one home of the no-office message: every path that tells a failed conversion
+// (the windows, the command line) takes its line from FallbackReasonLine.
 extern const std::string_view kWordUnavailableLine;
 extern const std::string_view kOfficeMissingLine;
 extern const std::string_view kSavedAsRtfLine;

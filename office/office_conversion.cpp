@@ -77,13 +77,34 @@ bool WroteDocument(const fs::path& produced) {
     return regular && !ec && fs::file_size(produced, ec) > 0 && !ec;
 }
 
+}  // namespace
+
+std::chrono::milliseconds ConversionTimeLimit(const fs::path& source) {
+    constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+    constexpr std::uintmax_t kDocxPacking = 16;
+    std::error_code ec;
+    std::uintmax_t bytes = fs::file_size(source, ec);
+    if (ec) {
+        bytes = 0;
+    }
+    if (source.extension() == ".docx") {
+        bytes *= kDocxPacking;
+    }
+    const auto extra = bytes > kMegabyte
+                           ? std::chrono::milliseconds((bytes - kMegabyte) * 60'000 / kMegabyte)
+                           : std::chrono::milliseconds(0);
+    return OfficeTimeout() + extra;
+}
+
+namespace {
+
 // Runs the office suite's launcher on the private profile, one run at a time in this process,
 // all within the time limit. With a warm office up the launcher hands it the job; one that
 // hangs gets half the time, is then killed, and the conversion runs cold in the time left.
 // A job the warm office ends without writing produced is done again cold as well.
 ProcessRun RunOffice(const QString& office, const QStringList& conversionArgs,
-                     const fs::path& produced) {
-    const auto deadline = std::chrono::steady_clock::now() + OfficeTimeout();
+                     const fs::path& produced, std::chrono::milliseconds timeLimit) {
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     OfficeProfile& profile = OfficeProfile::Instance();
     const auto lock = profile.Lock(deadline);
     if (!lock.owns_lock()) {
@@ -189,7 +210,7 @@ void ConvertWithOffice(const QString& office, const std::filesystem::path& sourc
                   {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                    QStringLiteral("--convert-to"), convertTo, QStringLiteral("--outdir"),
                    ToQString(outDir), ToQString(source)},
-                  produced);
+                  produced, ConversionTimeLimit(source));
     CheckRun(run);
     CheckOutput(produced);
     try {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "text/encoding.h"
+#include "text/file_error.h"
 #include "text/trim.h"
 
 namespace project {
@@ -72,8 +73,8 @@ std::optional<std::string> MakeReportFolder(const std::filesystem::path& folder)
     }
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        return "Mapa za izvještaje ne može se napraviti: " + folder.string() + " (" + ec.message() +
-               ")";
+        return "Mapa za izvještaje ne može se napraviti: " + folder.string() + " (" +
+               text::CroatianReason(ec.value()) + ")";
     }
     return std::nullopt;
 }

@@ -134,6 +134,20 @@ void AddHeaderRow(text::LineList& lines) {
     report::AddRtfCellsRow(lines, cells, true);
 }
 
+// LibreOffice Writer reads an RTF table in a time that grows with the square of its rows (a
+// table of 2,000 members took minutes, one of 10,000 never finished in time), and prints it
+// from DOCX no faster. The members are therefore written as tables of at most this many rows,
+// each headed by the header row (repeated at the top of every page); a summary of up to this
+// many members is one table, as before.
+constexpr std::size_t kMembersPerTable = 100;
+
+// Ends a table of members and heads the next one: a paragraph one point high between them (RTF
+// joins rows with nothing between them into one table), then the header row.
+void StartNextTable(text::LineList& lines) {
+    lines.Add("{\\pard\\sl-20\\slmult0\\fs2\\par}");
+    AddHeaderRow(lines);
+}
+
 // The message on one line: the line breaks of a many-line message become blanks.
 std::string OneLine(const std::string& message) {
     std::string line;
@@ -317,6 +331,9 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
     AddHeaderRow(lines);
     const std::size_t count = std::min(project.members.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && i % kMembersPerTable == 0) {
+            StartNextTable(lines);
+        }
         AddMemberRow(lines, project.members[i], results[i]);
     }
     lines.Add("\\pard\\sa120\\par");

@@ -49,6 +49,14 @@ TEST(BondCover, TableOfCases) {
          80,
          "c_min,b (zaštitna cijev promjera 81 mm) = 81 mm, najviše 80 mm\r\n"_w},
         {"rectangular, short side governs", "16", {}, "60x40", Tendon::None, {}, 40},
+        {"rectangular with a times sign",
+         "16",
+         {},
+         "60\xD7"
+         "40",
+         Tendon::None,
+         {},
+         40},
         {"rectangular, half the long side", "16", {}, "100x40", Tendon::None, {}, 50},
         {"rectangular, odd half rounds up", "16", {}, "40X101", Tendon::None, {}, 51},
         {"rectangular above the cap",
@@ -185,6 +193,42 @@ TEST(ClauseInputs, DurabilityTermsSurfaceAbrasionAndFoundation) {
     EXPECT_EQ(g.record.Habanje, "XM3");
     EXPECT_EQ(g.record.Cnom, 65);
     EXPECT_EQ(g.record.CminDur, 30);
+}
+
+// c_min of one member with one further input: abrasion on a class list, the 10 mm floor that
+// holds after a Delta c_dur reduction, and the cover to links on an uneven surface.
+TEST(ClauseInputs, MinimumCoverCases) {
+    const struct {
+        const char* name;
+        const char* classText;
+        const char* diameter;
+        std::optional<int> dcDurSt;
+        bool uneven;
+        std::optional<int> link;
+        int cmin;
+        int cnomLinks;  // checked when link is given
+    } cases[] = {
+        // XC3 25 + XM1 5 = 30, above the bar's 16.
+        {"abrasion XM1 on a class list", "XC3, XM1", "16", {}, false, {}, 30, 0},
+        // X0 10 - 5 = 5, the bar 8: c_min never falls below 10 mm.
+        {"10 mm floor after a reduction", "X0", "8", 5, false, {}, 10, 0},
+        // Bars 25 + 5 = 30, c_nom 40; links own 25 + 5 = 30, c_nom 40 > 40 - 8.
+        {"links on an uneven surface", "XC3", "16", {}, true, 8, 30, 40},
+    };
+    for (const auto& c : cases) {
+        calc::CoverInputs in;
+        in.classText = c.classText;
+        in.diameterText = c.diameter;
+        in.dcDurSt = c.dcDurSt;
+        in.unevenSurface = c.uneven;
+        in.link = c.link;
+        calc::GoverningCover g;
+        ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt) << c.name;
+        EXPECT_EQ(g.record.Cmin, c.cmin) << c.name;
+        if (c.link) {
+            EXPECT_EQ(g.record.CnomSpone, c.cnomLinks) << c.name;
+        }
+    }
 }
 
 TEST(ClauseInputs, TermsBelowTheBondCoverChangeNothing) {

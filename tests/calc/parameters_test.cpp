@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,6 +199,24 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
         {"empty file", "", Msg("nije ispravan JSON (UTF-8), redak 1, stupac 1."_w)},
         {"bad UTF-8", "{\"naziv\": \"\xE8\"}",
          Msg("nije ispravan JSON (UTF-8), redak 1, stupac 13."_w)},
+        {"key named twice", "{\n  \"dc_dev\": 5,\n  \"k_tlo\": 75,\n  \"dc_dev\": 10\n}",
+         Msg("ključ „dc_dev“: naveden je dvaput, u retku 2 i u retku 4."_w)},
+        {"class named twice in a table",
+         "{\"tablica_4_4N\": {\n \"XC3\": [10, 15, 20, 25, 30, 35],\n"
+         " \"XC3\": [10, 15, 20, 25, 30, 40]}}",
+         Msg("ključ „tablica_4_4N“, razred XC3: naveden je dvaput, u retku 2 i u retku 3."_w)},
+        {"first cell above the second", R"({"tablica_4_4N": {"XC1": [20, 15, 20, 25, 30, 35]}})",
+         Msg("ključ „tablica_4_4N“, razred XC1: vrijednosti od S1 do S6 ne smiju padati."_w)},
+        {"row of seven", R"({"tablica_4_4N": {"XC1": [10, 15, 20, 25, 30, 35, 40]}})",
+         Msg("ključ „tablica_4_4N“, razred XC1: potrebno je točno šest vrijednosti, S1 do S6."_w)},
+        {"null as a minimum strength class", R"({"min_razred_betona": {"XC1": null}})",
+         Msg("ključ „min_razred_betona“, razred XC1: vrijednost mora biti razred čvrstoće oblika "
+             "\"C30/37\"."_w)},
+        {"strength with a leading zero", R"({"min_razred_betona": {"XC1": "C030/37"}})",
+         Msg("ključ „min_razred_betona“, razred XC1: vrijednost mora biti razred čvrstoće oblika "
+             "\"C30/37\"."_w)},
+        {"XA in the reduction classes", R"({"smanjenje_cvrstoca": {"XA1": "C40/50"}})",
+         Msg("ključ „smanjenje_cvrstoca“, razred XA1: nepoznat razred izloženosti."_w)},
         {"built-in name over changed values",
          R"({"naziv": "EN 1992-1-1 preporučene vrijednosti", "dc_dev": 5})",
          Msg("ključ „naziv“: skup s vrijednostima različitim od preporučenih treba drugi "
@@ -208,6 +227,160 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
         EXPECT_FALSE(reading.parameters.has_value()) << c.name;
         EXPECT_EQ(reading.error, c.message) << c.name;
     }
+}
+
+// Every number of the file is refused one step outside its range at either end, and read at
+// both ends.
+TEST(Parameters, EveryNumberIsRefusedJustPastEachEndOfItsRange) {
+    const struct {
+        const char* key;
+        int low;
+        int high;
+        const char* code = "";  // inside an object of class codes, when given
+    } ranges[] = {
+        {"osnovni_razred", 1, 6},    {"vijek_100", 0, 5},         {"dc_dur_gama", 0, 50},
+        {"dc_dur_st", 0, 50},        {"dc_dur_add", 0, 50},       {"dc_dev", 0, 20},
+        {"k_podloga", 0, 200},       {"k_tlo", 0, 200},           {"agregat_granica", 4, 125},
+        {"agregat_dodatak", 0, 50},  {"neravna_povrsina", 0, 50}, {"kabel_granica", 10, 500},
+        {"k_habanje", 0, 50, "XM2"},
+    };
+    for (const auto& r : ranges) {
+        const std::string where = std::string("ključ „"_w) + r.key + std::string("“"_w) +
+                                  (*r.code != 0 ? std::string(", razred ") + r.code : "");
+        const auto json = [&](int value) {
+            const std::string number = std::to_string(value);
+            return std::string("{\"") + r.key + "\": " +
+                   (*r.code != 0 ? "{\"" + std::string(r.code) + "\": " + number + "}" : number) +
+                   "}";
+        };
+        for (const int value : {r.low - 1, r.high + 1}) {
+            const auto reading = calc::ParseParameters(json(value), "loš.json"_w);
+            EXPECT_FALSE(reading.parameters.has_value()) << r.key << " " << value;
+            EXPECT_EQ(reading.error,
+                      Msg(where + std::string(": vrijednost mora biti između "_w) +
+                          std::to_string(r.low) + " i " + std::to_string(r.high) + "."))
+                << r.key << " " << value;
+        }
+        for (const int value : {r.low, r.high}) {
+            EXPECT_EQ(calc::ParseParameters(json(value), "dobar.json").error, "")
+                << r.key << " " << value;
+        }
+    }
+}
+
+// What a set changes reaches the calculation: each case is one member with one set.
+TEST(Parameters, SetValuesReachTheCalculation) {
+    const struct {
+        const char* name;
+        const char* json;
+        const char* classText;
+        bool uneven = false;
+        bool blinding = false;
+        bool soil = false;
+        bool life100 = false;
+        std::optional<int> link = {};
+        int cmin = 0;
+        int cnom = 0;
+        int cnomLinks = 0;                // checked when link is given
+        int structuralClass = 0;          // checked when not 0
+        std::string_view traceLine = {};  // a whole line the trace must hold, when given
+    } cases[] = {
+        {"uneven surface of the set",
+         R"({"neravna_povrsina": 10})",
+         "XC3",
+         true,
+         false,
+         false,
+         false,
+         {},
+         35,
+         45},
+        {"blinding value of the set",
+         R"({"k_podloga": 50})",
+         "XC3",
+         false,
+         true,
+         false,
+         false,
+         {},
+         50,
+         60},
+        {"100-year step of the set",
+         R"({"vijek_100": 1})",
+         "XC3",
+         false,
+         false,
+         false,
+         true,
+         {},
+         30,
+         40,
+         0,
+         5},
+        {"Delta c_dur,gama of the set",
+         R"({"dc_dur_gama": 5})",
+         "XC3",
+         false,
+         false,
+         false,
+         false,
+         {},
+         30,
+         40,
+         0,
+         0,
+         "c_min,dur + Delta c_dur,gama - Delta c_dur,st - Delta c_dur,add = 25 + 5 - 0 - 0 = 30 "
+         "mm\r\n"},
+        {"foundation value on c_nom, links too", R"({"k_primjena": "c_nom"})", "XC2", false, false,
+         true, false, 8, 25, 75, 75},
+    };
+    for (const auto& c : cases) {
+        calc::CoverInputs in;
+        in.classText = c.classText;
+        in.unevenSurface = c.uneven;
+        in.castOnBlinding = c.blinding;
+        in.castOnSoil = c.soil;
+        in.life100 = c.life100;
+        in.link = c.link;
+        in.parameters = Parse(c.json);
+        calc::GoverningCover g;
+        ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt) << c.name;
+        EXPECT_EQ(g.record.Cmin, c.cmin) << c.name;
+        EXPECT_EQ(g.record.Cnom, c.cnom) << c.name;
+        if (c.link) {
+            EXPECT_EQ(g.record.CnomSpone, c.cnomLinks) << c.name;
+        }
+        if (c.structuralClass != 0) {
+            EXPECT_EQ(g.record.RazredKonstrukcije, c.structuralClass) << c.name;
+        }
+        if (!c.traceLine.empty()) {
+            EXPECT_NE(g.record.Postupak.find(c.traceLine), std::string::npos) << c.name << "\n"
+                                                                              << g.record.Postupak;
+        }
+    }
+}
+
+// A set that differs from the built-in one only in where the foundation value applies is not
+// the built-in set: the record names it and the differences list the change, as for an
+// abrasion value and a reduction class taken away.
+TEST(Parameters, DifferencesNameEveryKindOfChange) {
+    const auto onlyRule = Parse(R"({"k_primjena": "c_nom"})");
+    EXPECT_NE(*onlyRule, calc::BuiltInParameters());
+    EXPECT_EQ(onlyRule->naziv, "datoteka nacionalni.json");
+    EXPECT_EQ(calc::ParameterDifferences(*onlyRule),
+              std::vector<std::string>{"k1/k2 se primjenjuju na c_nom"});
+    calc::CoverInputs in;
+    in.parameters = onlyRule;
+    TRezultatProracuna r;
+    ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
+    ASSERT_NE(r.Parametri, nullptr);
+
+    const auto changed =
+        Parse(R"({"k_habanje": {"XM2": 12}, "smanjenje_cvrstoca": {"XC1": null}})");
+    EXPECT_EQ(calc::ParameterDifferences(*changed),
+              (std::vector<std::string>{
+                  std::string("tablica 4.3N, XC1: bez smanjenja razreda konstrukcije"),
+                  "habanje XM2, k = 12 mm"}));
 }
 
 struct StrengthCase {

@@ -78,21 +78,33 @@ TEST(Cli, FailuresAndUsageErrors) {
         std::string errStart;
     };
     const Case cases[] = {
-        {{"--diameter", "5"}, 1, "Promjer šipke mora biti između 6 i 50 mm.\n"},
+        {{"--diameter", "5"}, 1, "Opcija --diameter: Promjer šipke mora biti između 6 i 50 mm.\n"},
         {{"--diameter", "16Δ"},
          1,
-         "Unesite ispravne cijele brojeve za promjer armature i odstupanje!\n"},
+         "Opcija --diameter traži cijeli broj, a ne „16Δ“. Promjer šipke mora biti između 6 i "
+         "50 mm.\n"},
         {{"--dcdev", "-1"},
          1,
-         "Odstupanje Delta c,dev mora biti između 0 i 20 mm (preporuka 10 mm).\n"},
+         "Opcija --dcdev: Odstupanje Delta c,dev mora biti između 0 i 20 mm (preporuka 10 mm).\n"},
+        // A value that is no whole number is echoed as typed, with the range the option takes.
+        {{"--dcdev", "10.0"},
+         1,
+         "Opcija --dcdev traži cijeli broj, a ne „10.0“. Odstupanje Delta c,dev mora biti između "
+         "0 i 20 mm (preporuka 10 mm).\n"},
+        {{"--diameter", "16,5"},
+         1,
+         "Opcija --diameter traži cijeli broj, a ne „16,5“. Promjer šipke mora biti između 6 i "
+         "50 mm.\n"},
         {{"--class", "XA2"}, 1, "Za razred XA2 EN 1992-1-1 (tablica 4.4N) ne daje c_min,dur.\r\n"},
         // Two- and three-byte UTF-8 characters become "?", never a digit ("2б" is not 21).
         {{"--diameter", "2б"},
          1,
-         "Unesite ispravne cijele brojeve za promjer armature i odstupanje!\n"},
+         "Opcija --diameter traži cijeli broj, a ne „2б“. Promjer šipke mora biti između 6 i "
+         "50 mm.\n"},
         {{"--dcdev", "1耳"},
          1,
-         "Unesite ispravne cijele brojeve za promjer armature i odstupanje!\n"},
+         "Opcija --dcdev traži cijeli broj, a ne „1耳“. Odstupanje Delta c,dev mora biti između "
+         "0 i 20 mm (preporuka 10 mm).\n"},
         {{"--colour"}, 2, "Nepoznat argument: --colour\nUpotreba: valdorin-sloj-cli"},
         {{"--class"}, 2, "Opcija --class traži vrijednost.\nUpotreba: valdorin-sloj-cli"},
         {{"--diameter", "16", "--dcdev"}, 2, "Opcija --dcdev traži vrijednost.\n"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -112,8 +113,8 @@ TEST_F(CliDocumentsTest, DateFollowsTheLocaleAndIsCroatianUnderC) {
     for (const auto& c : cases) {
         ::setenv("LC_ALL", c.locale, 1);
         const std::string before = Today(c.format);
-        const auto run = RunProgram(
-            kCli, {"--template", (dir_ / "t.rtf").string(), "--out", (dir_ / "d.rtf").string()});
+        const auto run = RunProgram(kCli, {"--template", (dir_ / "t.rtf").string(), "--out",
+                                           (dir_ / "d.rtf").string(), "--overwrite"});
         const std::string after = Today(c.format);
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string written = Bytes(dir_ / "d.rtf");
@@ -152,7 +153,7 @@ TEST_F(CliDocumentsTest, WriteErrorsExitWithTheirTextAndKeepTheEarlierFile) {
         std::vector<std::string> args;
         std::string errPart;
     } cases[] = {
-        {{"--report", (dir_ / "stari.rtf").string()}, "pristup nije dopušten"},
+        {{"--report", (dir_ / "stari.rtf").string(), "--overwrite"}, "pristup nije dopušten"},
         {{"--report", (dir_ / "nema" / "r.rtf").string()}, "mapa ili datoteka ne postoji"},
         {{"--template", (dir_ / "nema.rtf").string(), "--out", (dir_ / "o.rtf").string()},
          "nije moguće pročitati"},
@@ -165,6 +166,64 @@ TEST_F(CliDocumentsTest, WriteErrorsExitWithTheirTextAndKeepTheEarlierFile) {
     }
     EXPECT_EQ(Bytes(dir_ / "stari.rtf"), "earlier report");
     EXPECT_FALSE(fs::exists(dir_ / "o.rtf"));
+}
+
+// Every file the command line writes follows one rule: a file standing under its name is
+// replaced only with --overwrite; without it the run stops with status 2 before anything is
+// written (stdout and every other file included), naming the file and its option.
+TEST_F(CliDocumentsTest, EveryFileOptionReplacesAFileOnlyWithOverwrite) {
+    const fs::path table = VS_SOURCE_DIR "/resources/primjer-zgrada.csv";
+    const fs::path templ = VS_SOURCE_DIR "/resources/t1.rtf";
+    const struct {
+        std::vector<std::string> args;  // the file options; the file standing is "stoji.*"
+        const char* standing;
+        const char* option;
+        const char* replaced;  // the start of the new bytes
+    } cases[] = {
+        {{"--report", "stoji.rtf"}, "stoji.rtf", "--report", "{\\rtf1"},
+        {{"--report", "stoji"}, "stoji.rtf", "--report", "{\\rtf1"},
+        {{"--template", templ.string(), "--out", "stoji.rtf"}, "stoji.rtf", "--out", "{\\rtf1"},
+        {{"--table", table.string(), "--summary", "stoji.rtf"},
+         "stoji.rtf",
+         "--summary",
+         "{\\rtf1"},
+        {{"--table", table.string(), "--summary", "novi.rtf", "--results", "stoji.csv"},
+         "stoji.csv",
+         "--results",
+         "projekt;"},
+        {{"--table", table.string(), "--reports", "izv", "--summary", "novi.rtf"},
+         "izv/TP-1 Temeljna ploča.rtf",
+         "--reports",
+         "{\\rtf1"},
+    };
+    for (const auto& c : cases) {
+        test_support::TempFolder folder("vs-cli-stoji");
+        const fs::path standing = folder.Path() / c.standing;
+        fs::create_directories(standing.parent_path());
+        std::ofstream(standing, std::ios::binary) << "staro";
+        std::vector<std::string> args = {"--date", "1.1.2027."};
+        for (const std::string& a : c.args) {
+            const bool name = a.find('/') == std::string::npos && a[0] != '-';
+            args.push_back(name ? (folder.Path() / a).string() : a);
+        }
+        auto run = RunProgram(kCli, args);
+        EXPECT_EQ(run.status, 2) << c.option << run.err;
+        EXPECT_NE(run.err.find(standing.string() + " (opcija " + c.option +
+                               ")\nNijedna datoteka nije zapisana; za zamjenu postojeće "
+                               "datoteke dodajte --overwrite."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "") << c.option;
+        EXPECT_EQ(Bytes(standing), "staro") << c.option;
+        const auto files = std::count_if(fs::recursive_directory_iterator(folder.Path()), {},
+                                         [](const auto& e) { return e.is_regular_file(); });
+        EXPECT_EQ(files, 1) << c.option;
+
+        args.push_back("--overwrite");
+        run = RunProgram(kCli, args);
+        EXPECT_EQ(run.status, 0) << c.option << run.err;
+        EXPECT_EQ(Bytes(standing).rfind(c.replaced, 0), 0u) << c.option;
+    }
 }
 
 }  // namespace

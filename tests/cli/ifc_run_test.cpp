@@ -61,9 +61,10 @@ TEST(IfcRun, RefusesBadModelsAndExistingTablesWritingNothing) {
         {folder / "nema.ifc", folder / "a.csv", 1,
          "Datoteku „" + (folder / "nema.ifc").string() +
              "“ nije moguće pročitati: mapa ili datoteka ne postoji.\n"},
-        {kData / "zgrada-ifc4.ifc", folder / "postoji.csv", 1,
-         "Datoteka " + (folder / "postoji.csv").string() +
-             " već postoji; tablica se ne piše preko nje.\n"},
+        {kData / "zgrada-ifc4.ifc", folder / "postoji.csv", 2,
+         "Tablica elemenata već postoji: " + (folder / "postoji.csv").string() +
+             " (opcija --table-out)\nNijedna datoteka nije zapisana; za zamjenu postojeće "
+             "datoteke dodajte --overwrite.\n"},
         {kData / "zgrada-ifc4.ifc", folder / "a.txt", 2,
          "Opcija --table-out traži datoteku .xlsx ili .csv"},
     };
@@ -76,6 +77,12 @@ TEST(IfcRun, RefusesBadModelsAndExistingTablesWritingNothing) {
     }
     EXPECT_EQ(Files(folder.Path()), (std::vector<std::string>{"postoji.csv", "prekinut.ifc"}));
     EXPECT_EQ(Bytes(folder / "postoji.csv"), "staro");
+    // With --overwrite the table takes the place of the file standing there.
+    const auto replaced =
+        RunProgram(kCli, {"--ifc", (kData / "zgrada-ifc4.ifc").string(), "--table-out",
+                          (folder / "postoji.csv").string(), "--overwrite"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_TRUE(Bytes(folder / "postoji.csv").starts_with("\xEF\xBB\xBFoznaka;ifc_guid;"));
 }
 
 TEST(IfcRun, OptionsGoTogetherAndAlone) {
@@ -179,12 +186,14 @@ TEST(IfcRun, WritesNoModelOverAnotherFileOrFromABadModel) {
     struct Case {
         std::string model;
         std::string out;
+        int status;
         std::string err;
     };
     const Case cases[] = {
-        {"m.ifc", "m.ifc", "IFC model se ne upisuje preko ulaznog modela: "},
-        {"m.ifc", "postoji.ifc", "Datoteka već postoji: "},
-        {"los.ifc", "novi.ifc",
+        {"m.ifc", "m.ifc", 1, "IFC model se ne upisuje preko ulaznog modela: "},
+        {"m.ifc", "postoji.ifc", 2,
+         "IFC model već postoji: " + (folder / "postoji.ifc").string() + " (opcija --ifc-out)"},
+        {"los.ifc", "novi.ifc", 1,
          "IFC model " + (folder / "los.ifc").string() + ": IFC model je prekinut"},
     };
     for (const Case& c : cases) {
@@ -192,9 +201,14 @@ TEST(IfcRun, WritesNoModelOverAnotherFileOrFromABadModel) {
             RunProgram(kCli, {"--table", (folder / "t.csv").string(), "--ifc",
                               (folder / c.model).string(), "--ifc-out", (folder / c.out).string(),
                               "--results", (folder / "r.csv").string()});
-        EXPECT_EQ(run.status, 1) << c.out;
+        EXPECT_EQ(run.status, c.status) << c.out;
         EXPECT_THAT(run.err, HasSubstr(c.err));
     }
+    // Not even --overwrite puts the copy over the model itself.
+    const auto overInput = RunProgram(
+        kCli, {"--table", (folder / "t.csv").string(), "--ifc", (folder / "m.ifc").string(),
+               "--ifc-out", (folder / "m.ifc").string(), "--overwrite"});
+    EXPECT_EQ(overInput.status, 1);
     EXPECT_EQ(Files(folder.Path()),
               (std::vector<std::string>{"los.ifc", "m.ifc", "postoji.ifc", "t.csv"}));
     EXPECT_EQ(Bytes(folder / "m.ifc"), model);

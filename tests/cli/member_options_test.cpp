@@ -160,6 +160,41 @@ TEST(MemberOptions, JsonNamesTheInputsUsedAndTheStructuralClassAlways) {
     EXPECT_EQ(j["PotrebniRazredBetona"], "C45/55");
 }
 
+// Option values are read as a person types them: a tendon's kind in any letters, a number
+// with blanks around it.
+TEST(MemberOptions, ValuesAreReadInAnyLettersAndWithBlanks) {
+    const struct {
+        std::vector<std::string> args;
+        int cminB;
+    } cases[] = {
+        {{"--tendon", "STRAND", "--diameter", "10"}, 15},    // 1.5 phi
+        {{"--tendon", "Wire", "--diameter", "10"}, 15},      // 1.5 phi
+        {{"--tendon", "InDented", "--diameter", "10"}, 25},  // 2.5 phi
+        {{"--aggregate", " 40", "--diameter", "16"}, 21},    // 16 + 5 above 32 mm
+        {{"--aggregate", "40 ", "--diameter", "16"}, 21},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--json", "--class", "XC1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunProgram(kCli, args);
+        ASSERT_EQ(run.status, 0) << c.args[1] << " " << run.err;
+        EXPECT_EQ(nlohmann::ordered_json::parse(run.out)["CminB"], c.cminB) << c.args[1];
+    }
+}
+
+// An empty --project clears the table's own project name in the summary.
+TEST_F(MemberOptionsTest, EmptyProjectOptionClearsTheTablesProject) {
+    const std::string table =
+        Write("t.csv", "projekt;Garaža\r\noznaka;razredi;promjer\r\nZid;XC2;16\r\n");
+    auto run = RunProgram(kCli, {"--table", table, "--summary", (dir_ / "s.rtf").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(Bytes(dir_ / "s.rtf"), HasSubstr("Projekt: Gara"));
+    run = RunProgram(kCli,
+                     {"--table", table, "--summary", (dir_ / "b.rtf").string(), "--project", ""});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(Bytes(dir_ / "b.rtf"), testing::Not(HasSubstr("Projekt:")));
+}
+
 TEST(MemberOptions, PlainOutputGivesTheCoverToTheLinksForTheDrawing) {
     const auto run = RunProgram(kCli, {"--class", "XC1", "--diameter", "32", "--link", "8"});
     ASSERT_EQ(run.status, 0) << run.err;

@@ -31,17 +31,18 @@ protected:
 };
 
 TEST_F(ResultsRunTest, WritesAWorkbookAndACsv) {
-    for (const char* name : {"rezultati.xlsx", "rezultati.csv"}) {
+    for (const char* name : {"rezultati.xlsx", "rezultati.csv", "velika.XLSX"}) {
         const auto run =
             RunProgram(kCli, {"--table", kSample.string(), "--results", (dir_ / name).string()});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_THAT(run.out, HasSubstr((dir_ / name).string() + "\n"));
     }
     EXPECT_EQ(Bytes(dir_ / "rezultati.xlsx").substr(0, 4), std::string("PK\x03\x04", 4));
+    EXPECT_EQ(Bytes(dir_ / "velika.XLSX").substr(0, 4), std::string("PK\x03\x04", 4));
     EXPECT_THAT(Bytes(dir_ / "rezultati.csv"),
                 HasSubstr("oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;"
                           "temelj;mjerodavni razred;"));
-    EXPECT_THAT(Files(dir_), ElementsAre("rezultati.csv", "rezultati.xlsx"));
+    EXPECT_THAT(Files(dir_), ElementsAre("rezultati.csv", "rezultati.xlsx", "velika.XLSX"));
     // Below the project row and a blank row, the header stays in view when scrolling.
     const auto sheet =
         RunProgram("/usr/bin/env",
@@ -56,7 +57,7 @@ TEST_F(ResultsRunTest, ReplacesAFileOnlyWithOverwrite) {
     std::ofstream(file, std::ios::binary) << "stari";
     auto run = RunProgram(kCli, {"--table", kSample.string(), "--results", file.string(),
                                  "--summary", (dir_ / "z.rtf").string()});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.err, HasSubstr("Tablica rezultata već postoji: " + file.string()));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Bytes(file), "stari");
@@ -79,6 +80,40 @@ TEST_F(ResultsRunTest, AWorkbookThatCannotBeReadWritesNothing) {
         EXPECT_THAT(run.err, HasSubstr(table));
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(Files(dir_).empty()) << table;
+    }
+}
+
+// A name made of digits stays text in the workbook (a number cell would show 1.23457E+15),
+// while the diameter beside it is a number cell.
+TEST_F(ResultsRunTest, NameOfSixteenDigitsStaysAText) {
+    const fs::path table = dir_ / "t.csv";
+    std::ofstream(table, std::ios::binary)
+        << "oznaka;razredi;promjer\r\n1234567890123456;XC1;16\r\n";
+    const auto run =
+        RunProgram(kCli, {"--table", table.string(), "--results", (dir_ / "r.xlsx").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sheet = RunProgram(
+        "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/worksheets/sheet1.xml"});
+    ASSERT_EQ(sheet.status, 0);
+    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"A2\" t=\"s\">"));
+    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"C2\"><v>16</v>"));
+    const auto strings = RunProgram(
+        "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/sharedStrings.xml"});
+    EXPECT_THAT(strings.out, HasSubstr(">1234567890123456<"));
+}
+
+// A text file under a workbook's name is no workbook: it is refused, and nothing is written.
+TEST_F(ResultsRunTest, ATextFileNamedLikeAWorkbookIsRefused) {
+    for (const char* name : {"tablica.xls", "tablica.xlsx", "tablica.ods"}) {
+        const test_support::TempFolder folder("vs-cli-text-workbook");
+        const fs::path table = folder / name;
+        std::ofstream(table, std::ios::binary) << "oznaka;razredi;promjer\r\nZid;XC2;16\r\n";
+        const auto run =
+            RunProgram(kCli, {"--table", table.string(), "--summary", (folder / "z.rtf").string()});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_THAT(run.err, HasSubstr(table.string())) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_THAT(Files(folder.Path()), ElementsAre(name));
     }
 }
 

@@ -136,4 +136,41 @@ TEST_F(TableOfficeTest, LongSummaryRepeatsItsHeaderRowOnEveryPage) {
         << "no temporary RTF or DOCX left beside the documents";
 }
 
+// A summary of more than a hundred members is written as tables of a hundred: each table's
+// header row is marked in the DOCX, and every page of the PDF shows the header and its number.
+TEST_F(TableOfficeTest, SummaryOfManyMembersKeepsItsHeaderOnEveryPage) {
+    std::string table = "oznaka;razredi;promjer\n";
+    for (int i = 1; i <= 250; ++i) {
+        table += "E-" + std::to_string(i) + ";XC1;16\n";
+    }
+    test_support::WriteBytes(dir_ / "mnogo.csv", table);
+    const fs::path docx = dir_ / "mnogo.docx";
+    const fs::path pdf = dir_ / "mnogo.pdf";
+    for (const fs::path& out : {docx, pdf}) {
+        const auto run = RunProgram(kCli, {"--table", (dir_ / "mnogo.csv").string(), "--summary",
+                                           out.string(), "--date", "17.12.2026."});
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    auto run = RunProgram("/usr/bin/env", {"unzip", "-p", docx.string(), "word/document.xml"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.out, "<w:tblHeader/>"), 3u);
+
+    run = RunProgram("/usr/bin/env", {"pdftotext", pdf.string(), "-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> pages;
+    std::istringstream text(run.out);
+    for (std::string page; std::getline(text, page, '\f');) {
+        pages.push_back(page);
+    }
+    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) {
+        pages.pop_back();  // what follows the last page's form feed
+    }
+    ASSERT_GE(pages.size(), 3u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_THAT(pages[i], HasSubstr("Mjerod.")) << "page " << i + 1;
+        EXPECT_THAT(pages[i], HasSubstr("Stranica " + std::to_string(i + 1) + " od"));
+    }
+    EXPECT_THAT(run.out, HasSubstr("E-250"));
+}
+
 }  // namespace

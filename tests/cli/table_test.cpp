@@ -143,7 +143,7 @@ TEST_F(TableRunTest, ExistingReportsStopTheRunUnlessOverwrite) {
                                            "--summary", (dir_ / "zbirni.rtf").string(),
                                            "--reports", (dir_ / "izv").string()};
     auto run = RunProgram(kCli, args);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.err, HasSubstr("Izvještaj već postoji: " + (dir_ / "izv/Stup.rtf").string()));
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv"));  // no summary either
@@ -232,7 +232,9 @@ TEST(TableOptions, UsageErrorsNameTheOption) {
         {{"--table", "t.csv", "--class", "XC1"}, "Opcija --class ne ide uz --table"},
         {{"--table", "t.csv", "--reports", "d", "--format", "odt"},
          "Opcija --format prima rtf, docx, doc ili pdf, a ne „odt“."},
-        {{"--table", "t.csv", "--overwrite"}, "Opcija --overwrite ide uz --reports ili --results."},
+        {{"--table", "t.csv", "--overwrite"},
+         "Opcija --overwrite ide uz --summary, --reports ili --results."},
+        {{"--overwrite"}, "Opcija --overwrite ide uz --report ili --out."},
     };
     for (const Case& c : cases) {
         const auto run = RunProgram(kCli, c.args);
@@ -304,7 +306,7 @@ TEST_F(TableRunTest, BrokenLinkNamedLikeAReportStopsTheRun) {
     const auto run =
         RunProgram(kCli, {"--table", table.string(), "--summary", (dir_ / "zbirni.rtf").string(),
                           "--reports", (dir_ / "izv").string()});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.err, HasSubstr("Izvještaj već postoji: " + (dir_ / "izv/Stup.rtf").string()));
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv"));

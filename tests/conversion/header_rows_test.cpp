@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                 Body("<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc/></w:tr></w:tbl></w:tc></w:tr>"
                      "</w:tbl><w:tbl><w:tr>" +
                      kMarked + "<w:tc/></w:tr></w:tbl>")},
+        XmlCase{"NestedRowsAreNotTheOuterTablesRows",
+                Body("<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc/></w:tr></w:tbl></w:tc></w:tr>"
+                     "<w:tr><w:tc/></w:tr><w:tr><w:tc/></w:tr></w:tbl>"),
+                {2},
+                Body("<w:tbl><w:tr>" + kMarked +
+                     "<w:tc><w:tbl><w:tr><w:tc/></w:tr></w:tbl></w:tc></w:tr><w:tr>" + kMarked +
+                     "<w:tc/></w:tr><w:tr><w:tc/></w:tr></w:tbl>")},
         XmlCase{"FewerTablesThanCounted", Body("<w:tbl><w:tr/></w:tbl>"), {1, 1}, ""},
         XmlCase{"MoreTablesThanCounted", Body("<w:tbl></w:tbl><w:tbl></w:tbl>"), {1}, ""},
         XmlCase{"UnclosedTag", Body("<w:tbl><w:tr"), {1}, ""}),
@@ -211,6 +218,14 @@ TEST_F(DocxHeaderRowsTest, UnmatchedTablesAndOtherFilesAreLeftAsTheyWere) {
     EXPECT_EQ(test_support::Bytes(rtf), "{\\rtf1 not a zip}");
     EXPECT_FALSE(conversion::MarkDocxHeaderRows(folder_ / "nema.docx", {1}));
     EXPECT_FALSE(fs::exists(folder_ / "nema.docx"));
+
+    // A whole archive without a body: nothing to mark, not a byte changed.
+    test_support::WriteBytes(docx_, test_support::Bytes(kData / "tablice.docx"));
+    ASSERT_EQ(CommandOutput("zip -qd '" + docx_.string() + "' word/document.xml && echo ok"),
+              "ok\n");
+    const std::string bodiless = test_support::Bytes(docx_);
+    EXPECT_FALSE(conversion::MarkDocxHeaderRows(docx_, {1, 0})) << "an archive without a body";
+    EXPECT_EQ(test_support::Bytes(docx_), bodiless);
 }
 
 }  // namespace

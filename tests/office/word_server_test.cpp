@@ -3,6 +3,7 @@
 
 #include "office/word_server.h"
 
+#include "office/office_conversion.h"
 #include "office/office_install.h"
 #include "office/process_scan.h"
 #include "office/run_folder.h"
@@ -310,6 +311,32 @@ TEST(OfficeTimeoutTest, SetterWinsOverEnvironmentWhichWinsOverDefault) {
     EXPECT_EQ(office::OfficeTimeout(), milliseconds(700));
     office::SetOfficeTimeout(milliseconds(0));
     ::unsetenv("VS_OFFICE_TIMEOUT_MS");
+}
+
+// A long document gets a minute more for every megabyte above the first (a DOCX counted at 16
+// times its size); a short one the plain limit.
+TEST(OfficeTimeoutTest, LimitGrowsWithTheDocument) {
+    using std::chrono::milliseconds;
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const std::filesystem::path folder = temporary.path().toStdString();
+    office::SetOfficeTimeout(milliseconds(1000));
+    const struct {
+        const char* name;
+        std::size_t bytes;
+        milliseconds limit;
+    } cases[] = {
+        {"kratki.rtf", 4096, milliseconds(1000)},
+        {"megabajt.rtf", 1024 * 1024, milliseconds(1000)},
+        {"tri.rtf", 3 * 1024 * 1024, milliseconds(1000 + 120000)},
+        {"dokument.docx", 256 * 1024, milliseconds(1000 + 180000)},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / c.name, std::ios::binary) << std::string(c.bytes, 'x');
+        EXPECT_EQ(office::ConversionTimeLimit(folder / c.name), c.limit) << c.name;
+    }
+    EXPECT_EQ(office::ConversionTimeLimit(folder / "nema.rtf"), milliseconds(1000));
+    office::SetOfficeTimeout(milliseconds(0));
 }
 
 }  // namespace

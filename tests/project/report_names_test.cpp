@@ -70,12 +70,10 @@ TEST(MakeReportFolder, MakesTheFolderOrNamesWhatStandsInItsWay) {
     EXPECT_EQ(project::MakeReportFolder(root / "datoteka"),
               "Mapa za izvještaje nije mapa: " + (root / "datoteka").string());
     EXPECT_EQ(test_support::Bytes(root / "datoteka"), "x");
-    const auto below = project::MakeReportFolder(root / "datoteka" / "izvjestaji");
-    ASSERT_TRUE(below.has_value());
-    EXPECT_EQ(below->rfind("Mapa za izvještaje ne može se napraviti: " +
-                               (root / "datoteka" / "izvjestaji").string() + " (",
-                           0),
-              0u);
+    // The system's reason is given in Croatian.
+    EXPECT_EQ(project::MakeReportFolder(root / "datoteka" / "izvjestaji"),
+              "Mapa za izvještaje ne može se napraviti: " +
+                  (root / "datoteka" / "izvjestaji").string() + " (dio putanje nije mapa)");
 }
 
 }  // namespace

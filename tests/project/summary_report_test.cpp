@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/parameters.h"
 #include "project/member.h"
@@ -147,6 +148,38 @@ TEST(SummaryReport, XaMemberMessageStandsOnOneLineInItsCell) {
     for (const auto& line : lines) {
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         EXPECT_EQ(line.find("\\line"), std::string::npos) << line;
+    }
+}
+
+// Long member tables are written as tables of 100 members, each headed by the header row: the
+// office reads a long RTF table in a time that grows with the square of its rows.
+TEST(SummaryReport, MembersAreWrittenAsTablesOfAHundredRows) {
+    const std::string separator =
+        "{\\pard\\sl-20\\slmult0\\fs2\\par}\r\n\\trowd\\trgaph100\\trleft0\\trhdr";
+    for (const auto& [members, tables] :
+         {std::pair<std::size_t, std::size_t>{100, 1}, {101, 2}, {250, 3}}) {
+        project::Project p;
+        for (std::size_t i = 1; i <= members; ++i) {
+            p.members.push_back({"E-" + std::to_string(i), "XC1", "16", "", "", "", "", ""});
+        }
+        const std::string rtf = project::BuildSummaryReport(p, Results(p), "17.12.2026.").Text();
+        std::size_t headers = 0;
+        for (auto at = rtf.find("\\trhdr"); at != std::string::npos;
+             at = rtf.find("\\trhdr", at + 1)) {
+            ++headers;
+        }
+        EXPECT_EQ(headers, tables) << members;
+        std::size_t separators = 0;
+        for (auto at = rtf.find(separator); at != std::string::npos;
+             at = rtf.find(separator, at + 1)) {
+            ++separators;
+            // The table before ends with the row of the 100th, 200th, ... member.
+            const std::size_t lastRow = rtf.rfind("\r\n", at - 3) + 2;
+            const std::string row =
+                "\\pard\\intbl\\sa60{\\fs16 E-" + std::to_string(separators * 100) + "}\\cell";
+            EXPECT_EQ(rtf.compare(lastRow, row.size(), row), 0) << rtf.substr(lastRow, 60);
+        }
+        EXPECT_EQ(separators, tables - 1) << members;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "project/column_titles.h"
 #include "project/table_io.h"
 #include "tests/support/test_files.h"
 #include "text/encoding.h"
@@ -330,6 +332,34 @@ TEST(ParseTable, JsonFalseReadsAsNe) {
         true);
     ASSERT_EQ(p.members.size(), 1u);
     EXPECT_EQ(p.members[0], M("A", "XC1", "12", "", "ne", "da", "ne"));
+    // A name given as true reads as a yes/no cell does.
+    const auto named =
+        project::ParseTable(R"([{"oznaka":true,"razredi":"XC1","promjer":12}])", true);
+    ASSERT_EQ(named.members.size(), 1u);
+    EXPECT_EQ(named.members[0].oznaka, "da");
+}
+
+// A header of the project window's titles, as a table copied from the window carries, gives
+// every field the value of its own column.
+TEST(ParseTable, HeaderOfTheWindowsTitlesGivesEveryFieldItsOwnColumn) {
+    std::string header;
+    std::string row;
+    for (std::size_t i = 0; i < project::kInputColumnTitles.size(); ++i) {
+        header += std::string(i == 0 ? "" : ";") + project::kInputColumnTitles[i];
+        row += (i == 0 ? "c" : ";c") + std::to_string(i);
+    }
+    const auto p = project::ParseTable(header + "\r\n" + row + "\r\n", false);
+    ASSERT_EQ(p.members.size(), 1u);
+    const Member& m = p.members[0];
+    const std::string* fields[] = {&m.oznaka,   &m.razredi,   &m.promjer,    &m.odstupanje,
+                                   &m.vijek100, &m.smanjenje, &m.prednapeto, &m.temelj,
+                                   &m.ploca,    &m.kontrola,  &m.neravno,    &m.snop,
+                                   &m.agregat,  &m.kabel,     &m.natega,     &m.dcDurGama,
+                                   &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+    ASSERT_EQ(std::size(fields), project::kInputColumnTitles.size());
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        EXPECT_EQ(*fields[i], "c" + std::to_string(i)) << project::kInputColumnTitles[i];
+    }
 }
 
 TEST(ParseTable, UnknownTopLevelJsonKeyIsRefusedByName) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "project/table_io.h"
 #include "project/workbook_reader.h"
 #include "project/zip_sizes.h"
+#include "tests/support/test_files.h"
 #include "text/file_io.h"
 #include "text/literal.h"
 
@@ -113,6 +117,51 @@ TEST(WorkbookBytes, AnythingElseIsNotAWorkbook) {
 TEST(WorkbookBytes, PackedDataClaimedPastTheEndIsNoArchive) {
     EXPECT_TRUE(project::ReadZipSizes(text::ReadFileBytes(kData / "tablica.xlsx")));
     EXPECT_FALSE(project::ReadZipSizes(text::ReadFileBytes(kData / "izvan-datoteke.xlsx")));
+}
+
+// One entry claiming 200 MiB unpacked is refused by itself, with the archive's whole claim
+// still well under what all entries together may claim.
+TEST(WorkbookBytes, OneEntryClaimingTwoHundredMebibytesIsRefused) {
+    std::string bytes = text::ReadFileBytes(kData / "tablica.xlsx");
+    const std::size_t entry = bytes.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(entry, std::string::npos);
+    const std::uint32_t claim = 200u << 20;
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[entry + 24 + i] = static_cast<char>((claim >> (8 * i)) & 0xFF);
+    }
+    const auto sizes = project::ReadZipSizes(bytes);
+    ASSERT_TRUE(sizes);
+    ASSERT_EQ(sizes->largest, claim);
+    ASSERT_LT(sizes->total, std::uint64_t{300} << 20);
+    try {
+        project::ReadWorkbookGrid(bytes);
+        FAIL() << "read";
+    } catch (const project::WorkbookError& e) {
+        EXPECT_STREQ(e.what(), "Radna knjiga je oštećena ili prevelika za tablicu elemenata.");
+    }
+}
+
+// A workbook unpacked and packed again by Info-ZIP's zip carries extra fields (times and owner,
+// 24 bytes an entry in the central directory): it reads as before.
+TEST(WorkbookBytes, WorkbookPackedAgainWithExtraFieldsReads) {
+    const test_support::TempFolder folder("vs-rezipped");
+    const fs::path original = kData / "tablica.xlsx";
+    const std::string command = "cd '" + folder.Path().string() +
+                                "' && mkdir d && cd d && unzip -q '" + original.string() +
+                                "' && zip -q -r ../ponovo.xlsx . && echo ok";
+    ASSERT_EQ(std::system((command + " > /dev/null").c_str()), 0) << command;
+    const std::string bytes = text::ReadFileBytes(folder / "ponovo.xlsx");
+    ASSERT_NE(bytes.find(std::string("PK\x01\x02", 4)), std::string::npos);
+    // The first entry of the central directory has extra fields.
+    const std::size_t entry = bytes.find(std::string("PK\x01\x02", 4));
+    const auto extra = static_cast<unsigned char>(bytes[entry + 30]) +
+                       256 * static_cast<unsigned char>(bytes[entry + 31]);
+    ASSERT_EQ(extra, 24);
+    ASSERT_TRUE(project::ReadZipSizes(bytes));
+    const auto again = project::ReadTableRows(folder / "ponovo.xlsx");
+    const auto before = project::ReadTableRows(original);
+    EXPECT_EQ(again.project.members, before.project.members);
+    EXPECT_EQ(again.rows, before.rows);
 }
 
 TEST(WorkbookBytes, AnOldBinaryWorkbookIsToldToBeSavedAnew) {

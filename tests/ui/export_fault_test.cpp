@@ -168,7 +168,7 @@ protected:
     void ExpectFallback() {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].message,
-                  U("Microsoft Word nije dostupan ili ne podržava traženi format.\n"
+                  U("LibreOffice Writer nije uspio pretvoriti izvještaj u traženi format.\n"
                     "Izvještaj je spremljen kao RTF (otvara se u Wordu):\n") +
                       In("cilj/zid.rtf"));
         std::vector<std::string> files;

@@ -279,4 +279,42 @@ TEST_F(ProjectReportsTest, SummaryThroughTheOfficeShowsItsStepsAndAnHonestCancel
     }
 }
 
+// A long conversion tells its seconds: the office says nothing until it ends.
+TEST_F(ProjectReportsTest, LongConversionShowsItsSeconds) {
+    uitest::FakeWordServer word;
+    const QString chosen = dir.filePath(QStringLiteral("dugo.docx"));
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        d.FileName = chosen;
+        d.FilterIndex = 2;
+        return true;
+    };
+    QStringList labels;
+    std::atomic<bool> release{false};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = window.findChild<QProgressDialog*>();
+        if (progress != nullptr && progress->isVisible() &&
+            (labels.isEmpty() || labels.back() != progress->labelText())) {
+            labels.append(progress->labelText());
+            release = progress->labelText().endsWith(QStringLiteral("… 3 s"));
+        }
+    });
+    word.Log().duringSave = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!release && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    poll.start(5);
+    window.SummaryReport();
+    poll.stop();
+    const QString step = QString::fromUtf8(
+        "Zbirni izvještaj, korak 2 od 2: pretvaranje u DOCX (LibreOffice Writer)…");
+    EXPECT_TRUE(labels.contains(step)) << labels.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(labels.contains(step + QStringLiteral(" 2 s")))
+        << labels.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(release) << labels.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(QFileInfo(chosen).isFile());
+}
+
 }  // namespace

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ReportExportTest : public uitest::ExportTest {
 protected:
     QString FallbackMessage(const fs::path& kept) const {
-        return U("Microsoft Word nije dostupan ili ne podržava traženi format.\n"
+        return U("LibreOffice Writer nije uspio pretvoriti izvještaj u traženi format.\n"
                  "Izvještaj je spremljen kao RTF (otvara se u Wordu):\n") +
                In(kept);
     }

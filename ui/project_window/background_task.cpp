@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <thread>
 
@@ -15,6 +16,22 @@
 namespace ui {
 
 using namespace text::literals;
+
+namespace {
+
+// The last of several steps (the office's conversion, which tells nothing until it ends) shows
+// the seconds it has taken once it has run for two: " 12 s"; otherwise nothing.
+QString LastStepSeconds(int step, int stepCount, std::chrono::steady_clock::time_point start) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    if (stepCount < 2 || step != stepCount - 1 || seconds < 2) {
+        return {};
+    }
+    return QStringLiteral(" ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+}  // namespace
 
 bool RunInBackground(QWidget* owner, const QString& label,
                      const std::function<void(TaskProgress& progress)>& work,
@@ -44,6 +61,8 @@ bool RunInBackground(QWidget* owner, const QString& label,
     dialog.setAutoClose(false);
     QEventLoop loop;
     QTimer poll;
+    int shownStep = -1;
+    auto stepStart = std::chrono::steady_clock::now();
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (finished) {
             loop.quit();
@@ -64,8 +83,13 @@ bool RunInBackground(QWidget* owner, const QString& label,
         }
         if (stepCount > 0) {
             const int step = std::min(progress.done.load(), stepCount - 1);
-            if (dialog.labelText() != steps.steps[step]) {
-                dialog.setLabelText(steps.steps[step]);
+            if (step != shownStep) {
+                shownStep = step;
+                stepStart = std::chrono::steady_clock::now();
+            }
+            const QString text = steps.steps[step] + LastStepSeconds(step, stepCount, stepStart);
+            if (dialog.labelText() != text) {
+                dialog.setLabelText(text);
             }
         }
         const int total = stepCount > 0 ? stepCount : progress.total.load();

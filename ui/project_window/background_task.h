@@ -22,7 +22,8 @@ struct TaskProgress {
 };
 
 // Work told in named steps: the dialog shows steps[done] (the last one once done passes it) and
-// a bar of steps.size() parts, whatever total the work sets. cancelling replaces the label once
+// a bar of steps.size() parts, whatever total the work sets; the last of several steps adds
+// the seconds it has taken once it has run for two (" 12 s"). cancelling replaces the label once
 // "Odustani" is pressed (empty: "Prekidanje…"), for work that cannot stop midway and says what
 // happens instead.
 struct TaskSteps {

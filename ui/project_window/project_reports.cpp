@@ -175,11 +175,11 @@ void ProjectWindow::MemberReports() {
     if (failed > 0) {
         message += Hr("\nElementi s greškom nisu ispisani: "_w) + QString::number(failed);
     }
-    if (fellBack > 0 && officeMissing) {
-        message += QStringLiteral("\n") + Hr(conversion::kOfficeMissingLine) +
+    if (fellBack > 0) {
+        conversion::WordExportResult fallback;
+        fallback.officeMissing = officeMissing;
+        message += QStringLiteral("\n") + Hr(conversion::FallbackReasonLine(fallback)) +
                    Hr(" Spremljeno kao RTF: "_w) + QString::number(fellBack);
-    } else if (fellBack > 0) {
-        message += Hr("\nWord nije dostupan; spremljeno kao RTF: "_w) + QString::number(fellBack);
     }
     ShowPlainMessage(this, message);
 }
