@@ -173,14 +173,16 @@ std::string IfcHelpText() {
            "                    tablica elemenata (.xlsx ili .csv) s jednim retkom po\n"
            "                    betonskom elementu modela: oznaka, ifc_guid, ifc_tip, kat,\n"
            "                    razredi, promjer, spone, beton, agregat, kontrola,\n"
-           "                    modelirani_c; postojeća datoteka se ne zamjenjuje\n"
+           "                    modelirani_c; postojeća datoteka zamjenjuje se samo\n"
+           "                    uz --overwrite\n"
            "  --ifc-out DATOTEKA\n"
            "                    uz --table i --ifc: kopija modela u kojoj svaki izračunati\n"
            "                    element sa stupcem ifc_guid dobiva ConcreteCoverAtMainBars\n"
            "                    (c_nom), ConcreteCoverAtLinks (uz spone), ConcreteCover i\n"
            "                    ExposureClass (IFC4 i noviji) u svojem\n"
-           "                    Pset_ConcreteElementGeneral; sve ostalo ostaje kako je bilo,\n"
-           "                    a postojeća datoteka se ne zamjenjuje\n";
+           "                    Pset_ConcreteElementGeneral; sve ostalo ostaje kako je bilo;\n"
+           "                    nikad preko ulaznog modela, a preko postojeće datoteke\n"
+           "                    samo uz --overwrite\n";
 }
 
 }  // namespace cli
