@@ -1,43 +1,20 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <system_error>
 
 #include "project/ifc_members.h"
 #include "project/results_table.h"
 #include "project/table_io.h"
+#include "project/xlsx_file.h"
 #include "text/encoding.h"
-#include "text/file_error.h"
-#include "text/file_io.h"
-#include "text/free_file.h"
 
 namespace project {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Column widths in characters: room for the longest text, within what a screen shows.
 constexpr double kMinWidth = 6;
 constexpr double kMaxWidth = 60;
-
-// The temporary file the library writes into; removed whatever happens.
-class TemporaryFile {
-public:
-    TemporaryFile()
-        : path_(text::CreateFreeFile(fs::temp_directory_path() / "valdorin-rezultati", ".xlsx")) {}
-    ~TemporaryFile() {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // A member cell that is a plain decimal number ("16", "10.5", "-3") goes in as a number.
 std::optional<double> PlainNumber(std::string_view cell) {
@@ -53,12 +30,6 @@ std::optional<double> PlainNumber(std::string_view cell) {
         return std::nullopt;
     }
     return value;
-}
-
-std::size_t Characters(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 // Writes the sheet cell by cell and keeps the widest text of each column.
@@ -94,7 +65,7 @@ private:
         }
         const std::string utf8 = text::Cp1250ToUtf8(cp1250);
         worksheet_write_string(sheet_, row, col, utf8.c_str(), strong ? bold_ : nullptr);
-        return Characters(utf8);
+        return Utf8Characters(utf8);
     }
     void Widen(lxw_col_t col, std::size_t characters) {
         if (col >= widths_.size()) {
@@ -176,20 +147,13 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
 
 void WriteResultsWorkbook(const Project& project, const std::vector<MemberResult>& results,
                           const std::filesystem::path& file) {
-    const TemporaryFile temporary;
-    lxw_workbook* book = workbook_new(temporary.Path().c_str());
-    if (book == nullptr) {
-        throw text::FileError(text::FileError::Operation::Write, file, ENOMEM);
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Rezultati");
-    lxw_format* bold = workbook_add_format(book);
+    XlsxFile workbook(file, "valdorin-rezultati");
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.Book(), "Rezultati");
+    lxw_format* bold = workbook_add_format(workbook.Book());
     format_set_bold(bold);
     SheetWriter out(sheet, bold);
     FillSheet(out, project, results, sheet);
-    if (workbook_close(book) != LXW_NO_ERROR) {
-        throw text::FileError(text::FileError::Operation::Write, file, errno != 0 ? errno : EIO);
-    }
-    text::WriteFileSafely(file, text::ReadFileBytes(temporary.Path()));
+    workbook.Close();
 }
 
 }  // namespace project

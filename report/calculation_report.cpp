@@ -32,8 +32,12 @@ void AddListItem(text::LineList& lines, std::string_view item) {
     AddRtfListItem(lines, item);
 }
 
+// A heading without the member's name (the single calculation naming only its project) leaves
+// the element's line out.
 void AddMemberHeading(text::LineList& lines, const MemberHeading& heading) {
-    lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Element: " + heading.oznaka) + "\\par");
+    if (!heading.oznaka.empty()) {
+        lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Element: " + heading.oznaka) + "\\par");
+    }
     if (!heading.projekt.empty()) {
         lines.Add("\\pard\\sa60 " + RtfEscapeUtf8("Projekt: " + heading.projekt) + "\\par");
     }

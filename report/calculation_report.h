@@ -34,9 +34,9 @@ text::LineList BuildCalculationReport(const calc::GoverningCover& cover, std::st
 void WriteCalculationReport(const calc::GoverningCover& cover, std::string_view dateText,
                             const std::filesystem::path& file);
 
-// Whom a member's report is for, named under its title: the member's name (oznaka), and the
-// project and author when not empty. UTF-8; a letter Windows-1250 lacks is written as RTF's
-// Unicode escape.
+// Whom a member's report is for, named under its title: the member's name (oznaka), the
+// project and the author, each when not empty. UTF-8; a letter Windows-1250 lacks is written as
+// RTF's Unicode escape.
 struct MemberHeading {
     std::string oznaka;
     std::string projekt;

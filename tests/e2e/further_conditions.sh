@@ -26,7 +26,7 @@ start_program "$program"
 
 # Bands of the window's client area (its scroll area starts at the top left).
 link_band() { pamcut -left 56 -top 381 -width 297 -height 23 "$1"; }
-further_band() { pamcut -left 56 -top 572 -width 320 -height 40 "$1"; }
+further_band() { pamcut -left 56 -top 596 -width 320 -height 40 "$1"; }
 
 for _ in $(seq 50); do
     frame_fits 1366 768 && break
@@ -40,8 +40,9 @@ xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/e2e_openbox_1366x768.
 
 # The drawing (993 x 641 at 384, 8 in the layout) must reach no farther than the window's right
 # edge: shrunk, aspect kept, to the width there is, its lower edge lies where that width puts
-# it. Below it, down to the window's bottom, there is only the window's background: no
-# horizontal scroll bar (the other controls all lie left of the drawing).
+# it. Below it, down to the window's bottom, there is only the window's background (no
+# horizontal scroll bar), but for the row of the report's element, project and author
+# (y 672 to 695 in the layout).
 pixel() { pamcut -left "$2" -top "$3" -width 1 -height 1 "$1" | pnmtoplainpnm | tail -n 1 | xargs; }
 read -r width height < <(pamfile "$work/start.ppm" | awk '{print $4, $6}')
 drawing=$((width - 384 < 993 ? width - 384 : 993))
@@ -50,8 +51,13 @@ bottom=$((8 + drawing * 641 / 993))
     fail "the drawing does not reach down to row $bottom (shrunk to $drawing px wide)"
 [[ $(pixel "$work/start.ppm" 390 $((bottom + 1))) != "255 255 255" ]] ||
     fail "the drawing reaches below row $bottom (not shrunk to $drawing px wide)"
-below=$(pamcut -left 384 -top $((bottom + 1)) -width $((width - 384)) -height $((height - bottom - 1)) \
-    "$work/start.ppm" | ppmhist -noheader | wc -l)
+band_colours() {
+    pamcut -left 384 -top "$1" -width $((width - 384)) -height $(($2 - $1)) "$work/start.ppm" |
+        ppmhist -noheader | wc -l
+}
+below=$(band_colours $((bottom + 1)) 672)
+((below == 1)) || fail "something lies between the drawing and the report's fields: $below colours there"
+below=$(band_colours 696 "$height")
 ((below == 1)) || fail "a scroll bar (or more) lies below the drawing: $below colours there"
 ((($(colours <(link_band "$work/start.ppm")) == 1))) || fail "a link cover shows before any calculation"
 

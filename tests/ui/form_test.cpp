@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,35 @@ TEST_F(FormTest, CalculateWithStartValuesShowsTheResult) {
     // The labels grow with their text instead of cutting it off.
     EXPECT_GE(c.LblResult->width(), c.LblResult->sizeHint().width());
     EXPECT_EQ(c.LblResult3->size(), QSize(297, 97));
+}
+
+// The three values c_nom is built from show under the result, and go with it.
+TEST_F(FormTest, ResultShowsCminDurCminBAndCmin) {
+    struct Case {
+        const char* code;
+        const char* diameter;
+        QCheckBox* foundation;
+        const char* minima;
+    };
+    const Case cases[] = {
+        {"XC3", "16", nullptr, "c_min,dur = 25 mm   c_min,b = 16 mm   c_min = 25 mm"},
+        {"XC1", "32", nullptr, "c_min,dur = 15 mm   c_min,b = 32 mm   c_min = 32 mm"},
+        {"XC2", "16", c.Temelj1, "c_min,dur = 25 mm   c_min,b = 16 mm   c_min = 75 mm"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.minima);
+        ChooseClass(k.code);
+        c.EdBarDiameter->setText(QString::fromLatin1(k.diameter));
+        c.Temelj1->setChecked(k.foundation == c.Temelj1);
+        Click(c.BtnCalculate);
+        ASSERT_TRUE(form.FCalcValid);
+        EXPECT_EQ(c.LblMinima->text(), U(k.minima));
+        EXPECT_LE(c.LblMinima->heightForWidth(c.LblMinima->width()), c.LblMinima->height())
+            << "the line fits its box";
+        c.EdBarDiameter->setText(U("20"));
+        EXPECT_TRUE(c.LblMinima->text().isEmpty()) << "a changed input clears them";
+    }
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(FormTest, InputsFeedTheCalculation) {
@@ -395,14 +425,15 @@ TEST_F(FormTest, TabWalksTheInputsInOrderAndSkipsTheHiddenButtons) {
     ASSERT_EQ(QApplication::focusWidget(), c.BtnCalculate);
 
     std::vector<QString> walk;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk.push_back(QApplication::focusWidget()->objectName());
     }
-    EXPECT_THAT(walk,
-                ElementsAreArray<QString>({"CbExposure", "EdBarDiameter", "ChkLife100",
-                                           "ChkHighConcrete", "EdDeltaCdev", "Temelj1", "Temelj2",
-                                           "Prednapeti", "BitBtn1", "BtnCalculate", "CbExposure"}));
+    // The report's element, project and author follow the report button.
+    EXPECT_THAT(walk, ElementsAreArray<QString>(
+                          {"CbExposure", "EdBarDiameter", "ChkLife100", "ChkHighConcrete",
+                           "EdDeltaCdev", "Temelj1", "Temelj2", "Prednapeti", "BitBtn1",
+                           "EdElement", "EdProjekt", "EdAutor", "BtnCalculate", "CbExposure"}));
 }
 
 TEST_F(FormTest, HelpOpensTheManualFoundInTheProgramsFolder) {

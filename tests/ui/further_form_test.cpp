@@ -1,13 +1,14 @@
 // The main window's further inputs as a user meets them: the "Dodatni uvjeti" dialog, the
 // "Dodatno" line, both covers with links, the results cleared by a change in the dialog, the
-// strength class the cover relies on, and the parameter set chosen, refused, reset and
-// remembered between runs.
+// strength class the cover relies on, the parameter set chosen, refused, reset and remembered
+// between runs with its Δc,dev in the field, and the element, project and author of the report.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -111,6 +112,37 @@ TEST_F(FurtherFormTest, DialogConditionsShowInOneLineAndGiveBothCoversDrawingFir
     QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
     EXPECT_TRUE(c().LblResultSpone->text().isEmpty());
     EXPECT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = 42 mm"));
+}
+
+// A list of further classes typed into the dialog joins the calculation's class list; a bad
+// item is the calculation's message.
+TEST_F(FurtherFormTest, FurtherClassesMayBeAList) {
+    UseDialog([](Ui::TFurtherDialog& d) { d.CbDrugiRazred->setEditText(U(" xc4 XD3/xf4 ")); });
+    EXPECT_EQ(c().LblDodatno->text(), U("Dodatno: XC4, XD3, XF4"));
+    EXPECT_EQ(form->FurtherConditions().drugiRazred, "XC4, XD3, XF4");
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    ASSERT_TRUE(form->FCalcValid);
+    EXPECT_EQ(form->FKlase, (std::vector<std::string>{"XC3", "XC4", "XD3", "XF4"}));
+    EXPECT_TRUE(messages.boxes.empty());
+
+    // Shown as typed when the dialog opens again; one class of the list is still an item.
+    UseDialog([](Ui::TFurtherDialog& d) {
+        EXPECT_EQ(d.CbDrugiRazred->currentText(), U("XC4, XD3, XF4"));
+        d.CbDrugiRazred->setEditText(U("XQ1, XF1"));
+    });
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_FALSE(form->FCalcValid);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].message.contains(U("XQ1")))
+        << messages.boxes[0].message.toStdString();
+    UseDialog([](Ui::TFurtherDialog& d) {
+        d.CbDrugiRazred->setCurrentIndex(d.CbDrugiRazred->findText(U("XF1")));
+    });
+    UseDialog([](Ui::TFurtherDialog& d) {
+        EXPECT_EQ(d.CbDrugiRazred->currentIndex(), d.CbDrugiRazred->findText(U("XF1")));
+        d.CbDrugiRazred->setEditText(U("–"));
+    });
+    EXPECT_TRUE(form->FurtherConditions().drugiRazred.empty());
 }
 
 TEST_F(FurtherFormTest, EveryFurtherInputIsNamedInTheLine) {
@@ -235,6 +267,54 @@ TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+// The Δc,dev field shows the set in force unless the user typed another value; the c_nom is
+// the command line's with --parameters (XC3, φ16: c_min 25 mm + Δc,dev).
+TEST_F(FurtherFormTest, DeltaCdevFieldShowsTheSetsValueUnlessTheUserTypedAnother) {
+    const QString five = WriteFile("pet.json", R"({"naziv": "Pet", "dc_dev": 5})");
+    const QString eight = WriteFile("osam.json", R"({"naziv": "Osam", "dc_dev": 8})");
+    struct Case {
+        const char* typed;  // typed before the first set is chosen (nullptr: nothing typed)
+        const char* afterFive;
+        const char* afterEight;
+        const char* afterBuiltIn;
+        const char* cnomAfterFive;
+    };
+    const Case cases[] = {
+        {nullptr, "5", "8", "10", "c_nom = 30 mm"},
+        {"", "5", "8", "10", "c_nom = 30 mm"},
+        {"12", "12", "12", "12", "c_nom = 37 mm"},
+        {" 10 ", "5", "8", "10", "c_nom = 30 mm"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed ? k.typed : "(nothing typed)");
+        form->UseBuiltInParameters();
+        c().EdDeltaCdev->setText(U("10"));
+        if (k.typed) {
+            c().EdDeltaCdev->setText(U(k.typed));
+        }
+        ASSERT_TRUE(form->UseParameterFile(five));
+        EXPECT_EQ(c().EdDeltaCdev->text(), U(k.afterFive));
+        QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+        ASSERT_TRUE(form->FCalcValid);
+        EXPECT_TRUE(c().LblResult->text().endsWith(U(k.cnomAfterFive)))
+            << c().LblResult->text().toStdString();
+        ASSERT_TRUE(form->UseParameterFile(eight));
+        EXPECT_EQ(c().EdDeltaCdev->text(), U(k.afterEight));
+        form->UseBuiltInParameters();
+        EXPECT_EQ(c().EdDeltaCdev->text(), U(k.afterBuiltIn));
+    }
+    // A value typed after a set was chosen stays through the next choice.
+    ASSERT_TRUE(form->UseParameterFile(five));
+    c().EdDeltaCdev->setText(U("7"));
+    ASSERT_TRUE(form->UseParameterFile(eight));
+    EXPECT_EQ(c().EdDeltaCdev->text(), U("7"));
+
+    // The next run starts with the remembered set's value in the field.
+    form = std::make_unique<TForm1>(desktop);
+    EXPECT_EQ(c().EdDeltaCdev->text(), U("8"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 TEST_F(FurtherFormTest, UnreadableParameterFileShowsTheReadersMessageAndKeepsTheSet) {
     const QString bad = WriteFile("los.json", R"({"dc_dev": "deset"})");
     ASSERT_TRUE(form->UseParameterFile(WriteFile("dobar.json", R"({"naziv": "Dobar"})")));
@@ -276,6 +356,58 @@ TEST_F(FurtherFormTest, ReportNamesTheClassesTheConditionsAndTheSet) {
                               "Parametri: Tvornica", "do spona c_nom (za nacrt)"}) {
         EXPECT_TRUE(rtf.contains(piece)) << piece;
     }
+}
+
+// The element, project and author typed in the window stand under the report's title as in a
+// table's member reports (page numbers too); the project and the author are remembered.
+TEST_F(FurtherFormTest, ReportNamesTheElementProjectAndAuthorTyped) {
+    const auto report = [this] {
+        QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+        EXPECT_TRUE(form->FCalcValid);
+        const QString path = folder.filePath(U("izvjestaj.rtf"));
+        form->WriteRtfReport(path);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray plain = report();
+    EXPECT_FALSE(plain.contains("Element:"));
+    EXPECT_FALSE(plain.contains("NUMPAGES"));
+
+    // As typed: the text and its textEdited signal (QTest types ASCII keys only).
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    };
+    type(c().EdElement, U("Z-1 zid"));
+    type(c().EdProjekt, U("Garaža"));
+    type(c().EdAutor, U("Ana Šimić"));
+    const QByteArray named = report();
+    const QByteArray heading =
+        "\\pard\\sa60 Element: Z-1 zid\\par\r\n\\pard\\sa60 Projekt: Gara\\'9ea\\par\r\n"
+        "\\pard\\sa60 Autor: Ana \\'8aimi\\'e6\\par\r\n\\pard\\sa120 Datum izrade: ";
+    EXPECT_TRUE(named.contains(heading)) << named.left(1200).toStdString();
+    EXPECT_TRUE(named.contains("NUMPAGES")) << "page numbers as in member reports";
+
+    // The element's name belongs to one calculation; the project and author come back.
+    form = std::make_unique<TForm1>(desktop);
+    EXPECT_TRUE(c().EdElement->text().isEmpty());
+    EXPECT_EQ(c().EdProjekt->text(), U("Garaža"));
+    EXPECT_EQ(c().EdAutor->text(), U("Ana Šimić"));
+    c().EdProjekt->clear();
+    type(c().EdElement, U("S-2"));
+    c().EdAutor->setText(U(""));
+    const QByteArray elementOnly = report();
+    EXPECT_TRUE(elementOnly.contains("\\pard\\sa60 Element: S-2\\par\r\n\\pard\\sa120 Datum"));
+    EXPECT_FALSE(elementOnly.contains("Projekt:"));
+    c().EdElement->clear();
+    c().EdProjekt->setText(U("P-7"));
+    const QByteArray projectOnly = report();
+    EXPECT_TRUE(
+        projectOnly.contains("\\sa240 prema HRN EN 1992-1-1, poglavlje 4.4.1\\par\r\n"
+                             "\\pard\\sa60 Projekt: P-7\\par\r\n"));
+    EXPECT_FALSE(projectOnly.contains("Element:"));
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(FurtherFormTest, TemplateGetsTheFurtherValues) {

@@ -278,6 +278,79 @@ TEST_F(ProjectFrictionsTest, ReplacingAFileIsAskedInTheWindowsOwnWords) {
 
 // A UTF-8 table whose letters Windows-1250 lacks: told once on opening, naming the row; the
 // window shows and edits the user's exact text, and a save writes back what was typed.
+// "Spremi kao" writes a workbook for the .xlsx type: the table reads back from it; a workbook
+// the window wrote is saved again in place.
+TEST_F(ProjectFrictionsTest, SaveAsWritesAWorkbookThatReadsBackAsTheTable) {
+    const QString stem = dir.filePath(QStringLiteral("zgrada"));
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        EXPECT_TRUE(d.Filter.contains(QStringLiteral("Radna knjiga Excel (*.xlsx)|*.xlsx")));
+        d.FileName = stem;
+        d.FilterIndex = 2;
+        return true;
+    };
+    ASSERT_TRUE(window.SaveAs());
+    EXPECT_EQ(window.CurrentFile(), stem + QStringLiteral(".xlsx"));
+    const project::Project saved = window.Model().Project();
+    project::Project back = project::ReadTable(platform::ToPath(window.CurrentFile()));
+    EXPECT_EQ(back.members, saved.members);
+    EXPECT_EQ(back.projekt, saved.projekt);
+    EXPECT_EQ(back.autor, saved.autor);
+
+    ASSERT_TRUE(View().setData(View().index(0, ui::ProjectModel::Promjer), QStringLiteral("25")));
+    window.SaveDialog.Answer = [](TSaveDialog&) {
+        ADD_FAILURE() << "a workbook the window wrote is saved without asking";
+        return false;
+    };
+    QuestionAnswer none(false);
+    ASSERT_TRUE(window.Save());
+    EXPECT_TRUE(none.questions.empty());
+    back = project::ReadTable(platform::ToPath(window.CurrentFile()));
+    EXPECT_EQ(back.members, window.Model().Project().members);
+    EXPECT_EQ(back.members[0].promjer, "25");
+    EXPECT_FALSE(QFile::exists(stem + QStringLiteral(".csv")));
+}
+
+// A workbook opened from elsewhere may hold formulas, formatting and other sheets: it is
+// written over only after a question that says so.
+TEST_F(ProjectFrictionsTest, AnOpenedWorkbookIsReplacedOnlyAfterTheQuestionOnFormulas) {
+    const QString book = dir.filePath(QStringLiteral("tablica.xlsx"));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(VS_SOURCE_DIR "/tests/project/data/workbooks/tablica.xlsx"), book));
+    ASSERT_TRUE(window.LoadFile(book));
+    const std::string before = text::ReadFileBytes(platform::ToPath(book));
+    ASSERT_TRUE(View().setData(View().index(0, ui::ProjectModel::Promjer), QStringLiteral("20")));
+    int asked = 0;
+    window.SaveDialog.Answer = [&](TSaveDialog& d) {
+        ++asked;
+        d.FileName = book;
+        d.FilterIndex = 2;
+        return true;
+    };
+    {
+        QuestionAnswer no(false);
+        EXPECT_FALSE(window.Save());
+        ASSERT_EQ(no.questions.size(), 1u);
+        EXPECT_TRUE(no.questions[0].contains(QStringLiteral("Formule i oblikovanje")));
+        EXPECT_TRUE(no.questions[0].contains(QDir::toNativeSeparators(book)));
+        EXPECT_EQ(text::ReadFileBytes(platform::ToPath(book)), before);
+        EXPECT_TRUE(window.IsModified());
+    }
+    {
+        QuestionAnswer yes(true);
+        EXPECT_TRUE(window.Save());
+        EXPECT_EQ(yes.questions.size(), 1u);
+        EXPECT_EQ(project::ReadTable(platform::ToPath(book)).members,
+                  window.Model().Project().members);
+    }
+    EXPECT_EQ(asked, 2);
+    // Once written by the window, the workbook is its own: saved in place without a question.
+    ASSERT_TRUE(View().setData(View().index(0, ui::ProjectModel::Promjer), QStringLiteral("16")));
+    QuestionAnswer none(false);
+    EXPECT_TRUE(window.Save());
+    EXPECT_TRUE(none.questions.empty());
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(ProjectFrictionsTest, LettersTheCalculationReplacesAreToldShownAndKept) {
     const std::string bytes =
         "oznaka;razredi;promjer\r\n"

@@ -41,14 +41,18 @@ TForm1::TForm1(ui::DesktopServices& desktop, QWidget* parent)
     startResultTexts_[1] = ui_->LblResult2->text();
     startResultTexts_[2] = ui_->LblResult3->text();
     startDescriptionFont_ = ui_->LblResult3->font();
+    startMinimaFont_ = ui_->LblMinima->font();
     FitLabelsToText();
     BindLayoutEvents();
-    // The set in force first: FormCreate's strength option names its reduction class.
+    // The set in force first: FormCreate's strength option names its reduction class. The
+    // layout's Δc,dev is the built-in set's.
+    deltaCdevOfSet_ = ui_->EdDeltaCdev->text();
     RestoreParameterSet();
     FormCreate(this);
     BindStaleResults();
     BindKeys();
     BindFurtherCommands();
+    BindReportHeading();
 }
 
 TForm1::~TForm1() = default;
@@ -243,10 +247,14 @@ void TForm1::ShowResults() {
                                    calc::Millimetres(FRezultat.Cnom)));
     ui_->LblResult2->setText(
         ui::Hr(std::string("Minimalni razred betona: "_w) + FRezultat.PotrebniRazredBetona));
+    ui_->LblMinima->setText(ui::Hr("c_min,dur = " + calc::Millimetres(FRezultat.CminDur) +
+                                   "   c_min,b = " + calc::Millimetres(FRezultat.CminB) +
+                                   "   c_min = " + calc::Millimetres(FRezultat.Cmin)));
     ui_->LblResult3->setText(ui::Hr(FRezultat.Opis));
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
     FitDescription();
+    mainwin::FitTextIntoBox(ui_->LblMinima, startMinimaFont_);
 }
 
 void TForm1::FitDescription() {
@@ -260,6 +268,8 @@ void TForm1::ClearResults() {
     ui_->LblResult3->setFont(startDescriptionFont_);
     ui_->LblResult3->setToolTip(QString());
     ui_->LblResultSpone->clear();
+    ui_->LblMinima->clear();
+    ui_->LblMinima->setToolTip(QString());
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
 }

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/parameters.h"
 #include "calc/rezultat.h"
+#include "report/calculation_report.h"
 #include "ui/main_window/further_conditions.h"
 #include "ui/shared/TSaveDialog.h"
 #include "ui/shared/artwork.h"
@@ -54,9 +56,9 @@ public:
     void TemeljClick(QObject* Sender);
 
     // The Calculate command: recalculates FRezultat, sets FCalcValid, and on success shows
-    // c_nom (mm), the strength class the cover relies on (PotrebniRazredBetona) and the class
-    // description in the result labels, with links the cover to them (the drawing's) above;
-    // on failure the labels go back to their empty start texts.
+    // c_nom (mm), the strength class the cover relies on (PotrebniRazredBetona), the class
+    // description and c_min,dur, c_min,b and c_min (mm) in the result labels, with links the cover
+    // to them (the drawing's) above; on failure the labels go back to their empty start texts.
     void BtnCalculateClick(QObject* Sender);
     void Button1Click(QObject* Sender);
 
@@ -75,6 +77,10 @@ public:
     // (ui/main_window/exports.cpp calls it only after a successful calculation). Throws
     // text::FileError when the file cannot be written; an existing file then keeps its bytes.
     void WriteRtfReport(const QString& file);
+
+    // Whom the report is for, from the element, project and author fields (UTF-8, trimmed);
+    // nullopt when all three are empty (the report then has no heading lines).
+    std::optional<report::MemberHeading> ReportHeading() const;
 
     // Fills the template templ with FRezultat, dated today, and writes the copy to target
     // (which may be templ itself). A template without "[CNOM]" first shows the warning in the
@@ -143,17 +149,21 @@ private:
     void FitDescription();
     void ShowFurtherConditions();
     void ShowParameterSet();
+    void ShowDeltaCdevOfSet();
     void RestoreParameterSet();
     void BindFurtherCommands();
+    void BindReportHeading();
 
     ui::DesktopServices& desktop_;
     std::unique_ptr<Ui::TForm1> ui_;
     QString startResultTexts_[3];     // the result labels' texts from the layout
     QFont startDescriptionFont_;      // LblResult3's font from the layout
+    QFont startMinimaFont_;           // LblMinima's font from the layout
     std::string strengthClassShown_;  // the strength class ChkHighConcrete's caption names
     bool fittedWithFrame_ = false;
     TFurtherDialog* furtherDialog_ = nullptr;  // owned by the window
     mainwin::FurtherConditions further_;
     std::shared_ptr<const calc::DesignParameters> parameters_;
     QString parameterFile_;
+    QString deltaCdevOfSet_;  // the Δc,dev the last set put into its field (mm, as shown)
 };

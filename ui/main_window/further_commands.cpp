@@ -12,6 +12,7 @@
 #include "text/literal.h"
 #include "ui/main_window/UnitC1.h"
 #include "ui/main_window/further_dialog.h"
+#include "ui/main_window/program_settings.h"
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
 #include "ui/shared/message_box.h"
@@ -24,10 +25,7 @@ namespace {
 // Where the chosen parameter file is remembered (the user's settings of the program).
 constexpr const char* kParameterKey = "parametri/datoteka";
 
-QSettings ProgramSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Valdorin"),
-                     QStringLiteral("valdorin-sloj"));
-}
+using mainwin::ProgramSettings;
 
 }  // namespace
 
@@ -102,6 +100,7 @@ bool TForm1::UseParameterFile(const QString& file) {
     ProgramSettings().setValue(QString::fromLatin1(kParameterKey), file);
     ClearResults();
     ShowParameterSet();
+    ShowDeltaCdevOfSet();
     UpdateStrengthOption();
     return true;
 }
@@ -112,6 +111,7 @@ void TForm1::UseBuiltInParameters() {
     ProgramSettings().remove(QString::fromLatin1(kParameterKey));
     ClearResults();
     ShowParameterSet();
+    ShowDeltaCdevOfSet();
     UpdateStrengthOption();
 }
 
@@ -132,6 +132,18 @@ void TForm1::RestoreParameterSet() {
         }
     }
     ShowParameterSet();
+    ShowDeltaCdevOfSet();
+}
+
+// The Δc,dev field shows the value of the set in force, unless it holds a value the user typed
+// in place of the last set's (an empty field counts as the set's): what the user typed is kept.
+void TForm1::ShowDeltaCdevOfSet() {
+    const QString ofSet = QString::number(calc::ParametersOf(parameters_).dcDev);
+    const QString shown = ui_->EdDeltaCdev->text().trimmed();
+    if (shown.isEmpty() || shown == deltaCdevOfSet_) {
+        ui_->EdDeltaCdev->setText(ofSet);
+    }
+    deltaCdevOfSet_ = ofSet;
 }
 
 // Built on first use: the window's start does not pay for a dialog it may never show.

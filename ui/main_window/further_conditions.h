@@ -16,7 +16,7 @@
 namespace mainwin {
 
 struct FurtherConditions {
-    std::string drugiRazred;     // a second class of the fifteen ("XF1"), or empty
+    std::string drugiRazred;     // further classes ("XF1", "XC4, XD3, XF4"), or empty
     std::string kemijskiRazred;  // "XA1".."XA3", or empty
     std::string habanje;         // "XM1".."XM3", or empty
     bool ploca = false;          // slab geometry

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "calc/governing.h"
 #include "platform/encoding.h"
 #include "ui/shared/hr_text.h"
 #include "ui_FurtherDialog.h"
@@ -32,6 +33,30 @@ std::optional<std::int32_t> NumberOf(const QSpinBox* box) {
     return box->value();
 }
 
+// The editable list of further classes: "–" or nothing means none; a typed list is given
+// upper-cased, its items joined by ", " ("xc4 XD3/xf4" -> "XC4, XD3, XF4"). The calculation
+// judges the items.
+std::string ClassListOf(const QComboBox* box) {
+    const QString typed = box->currentText().trimmed();
+    if (typed == box->itemText(0)) {
+        return {};
+    }
+    std::string list;
+    for (const std::string& item : calc::SplitClassList(platform::FromQString(typed.toUpper()))) {
+        list += (list.empty() ? "" : ", ") + item;
+    }
+    return list;
+}
+
+void ShowClassList(QComboBox* box, const std::string& list) {
+    const int index = list.empty() ? 0 : box->findText(ui::Hr(list));
+    if (index >= 0) {
+        box->setCurrentIndex(index);
+    } else {
+        box->setEditText(ui::Hr(list));
+    }
+}
+
 void ShowNumber(QSpinBox* box, const std::optional<std::int32_t>& value) {
     box->setValue(value ? *value : box->minimum());
 }
@@ -51,7 +76,7 @@ TFurtherDialog::TFurtherDialog(QWidget* parent)
 TFurtherDialog::~TFurtherDialog() = default;
 
 void TFurtherDialog::Load(const FurtherConditions& f) {
-    ShowCode(ui_->CbDrugiRazred, f.drugiRazred);
+    ShowClassList(ui_->CbDrugiRazred, f.drugiRazred);
     ShowCode(ui_->CbKemijski, f.kemijskiRazred);
     ShowCode(ui_->CbHabanje, f.habanje);
     ui_->ChkPloca->setChecked(f.ploca);
@@ -69,7 +94,7 @@ void TFurtherDialog::Load(const FurtherConditions& f) {
 
 FurtherConditions TFurtherDialog::Read() const {
     FurtherConditions f;
-    f.drugiRazred = CodeOf(ui_->CbDrugiRazred);
+    f.drugiRazred = ClassListOf(ui_->CbDrugiRazred);
     f.kemijskiRazred = CodeOf(ui_->CbKemijski);
     f.habanje = CodeOf(ui_->CbHabanje);
     f.ploca = ui_->ChkPloca->isChecked();

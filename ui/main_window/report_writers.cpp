@@ -16,7 +16,13 @@ void TForm1::WriteRtfReport(const QString& file) {
     if (cover.classes.empty()) {
         cover.classes = {FRezultat.Razred};
     }
-    report::WriteCalculationReport(cover, platform::ShortDateText(), platform::ToPath(file));
+    // Without an element, project or author the report is the plain calculation report.
+    if (const auto heading = ReportHeading()) {
+        report::WriteCalculationReport(cover, platform::ShortDateText(), *heading,
+                                       platform::ToPath(file));
+    } else {
+        report::WriteCalculationReport(cover, platform::ShortDateText(), platform::ToPath(file));
+    }
 }
 
 void TForm1::FillTemplate(const QString& templ, const QString& target) {

@@ -1,6 +1,7 @@
 // The project window's file commands: new, open, save, the unsaved-changes question, and the
 // last folder and recent files kept in the settings.
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "platform/encoding.h"
 #include "platform/file_names.h"
 #include "project/table_io.h"
+#include "project/table_workbook.h"
 #include "project/workbook_reader.h"
 #include "text/file_io.h"
 #include "text/literal.h"
@@ -46,6 +48,40 @@ bool IsJsonName(const QString& file) {
            project::IsWorkbookName(platform::ToPath(file));
 }
 
+// The file types "Spremi kao" offers, in the dialog's order, and their endings.
+constexpr const char* kTableEndings[] = {".csv", ".xlsx"};
+
+bool IsXlsxName(const QString& file) {
+    return file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+}
+
+// The name with the ending of the type picked (1-based filter index), unless it already ends
+// as one of the two types: the type a name says is the type written.
+QString WithTableEnding(const QString& name, int filterIndex) {
+    for (const char* ending : kTableEndings) {
+        if (name.endsWith(QString::fromLatin1(ending), Qt::CaseInsensitive)) {
+            return name;
+        }
+    }
+    return name + QString::fromLatin1(kTableEndings[filterIndex == 2 ? 1 : 0]);
+}
+
+// A workbook by its name or by the zip archive its bytes begin with, as the table reader
+// recognises one.
+bool IsWorkbookFile(const QString& file) {
+    if (project::IsWorkbookName(platform::ToPath(file))) {
+        return true;
+    }
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) &&
+           project::LooksLikeWorkbook(opened.read(4).toStdString());
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() &&
+           QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 }  // namespace
 
 void ProjectWindow::NewProject() {
@@ -55,6 +91,7 @@ void ProjectWindow::NewProject() {
     model_->SetProject({});
     undo_->clear();
     file_.clear();
+    foreignWorkbook_.clear();
     UpdateTitle();
 }
 
@@ -112,6 +149,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
                        std::move(rows));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
+    foreignWorkbook_ = IsWorkbookFile(file_) ? file_ : QString();
     RememberFile(file_);
     UpdateTitle();
     if (model_->rowCount() > 0) {
@@ -124,17 +162,20 @@ bool ProjectWindow::LoadFile(const QString& file) {
 }
 
 bool ProjectWindow::Save() {
-    // A JSON table or a workbook is read but written only as CSV: its name is asked for anew.
-    if (file_.isEmpty() || IsJsonName(file_)) {
+    // A JSON table or a workbook from elsewhere is saved under a name asked for anew; a workbook
+    // the window wrote itself is written again in place.
+    const bool foreign = SameFile(file_, foreignWorkbook_);
+    if (file_.isEmpty() || foreign || (IsJsonName(file_) && !IsXlsxName(file_))) {
         return SaveAs();
     }
     return WriteFile(file_);
 }
 
 bool ProjectWindow::SaveAs() {
-    SaveDialog.Filter = Hr("CSV tablica (*.csv)|*.csv"_w);
+    SaveDialog.Filter = Hr("CSV tablica (*.csv)|*.csv|Radna knjiga Excel (*.xlsx)|*.xlsx"_w);
     SaveDialog.FilterIndex = 1;
-    SaveDialog.DefaultExt = QStringLiteral("csv");
+    // The ending follows the type picked (WithTableEnding), not a fixed one.
+    SaveDialog.DefaultExt.clear();
     const QFileInfo current(file_);
     SaveDialog.FileName =
         file_.isEmpty()
@@ -142,10 +183,23 @@ bool ProjectWindow::SaveAs() {
             : current.dir().filePath(current.completeBaseName() + QStringLiteral(".csv"));
     // The window's own replace question below, in place of the file dialog's.
     SaveDialog.Options &= ~TSaveDialog::ofOverwritePrompt;
-    if (!SaveDialog.Execute() || !MayReplaceFile(this, platform::ToPath(SaveDialog.FileName))) {
+    if (!SaveDialog.Execute()) {
         return false;
     }
-    return WriteFile(SaveDialog.FileName);
+    const QString file = WithTableEnding(SaveDialog.FileName, SaveDialog.FilterIndex);
+    return MayWriteTableTo(file) && WriteFile(file);
+}
+
+// A file already there is replaced only when the user says so; the workbook the table came
+// from with a question saying what it would lose.
+bool ProjectWindow::MayWriteTableTo(const QString& file) {
+    if (!SameFile(file, foreignWorkbook_)) {
+        return MayReplaceFile(this, platform::ToPath(file));
+    }
+    return AskYesNo(this, Hr("Radna knjiga „"_w) + QDir::toNativeSeparators(file) +
+                              Hr("“ bit će zamijenjena tablicom elemenata.\nFormule i oblikovanje "
+                                 "iz nje se ne čuvaju, ni ostali listovi.\nŽelite li je "
+                                 "zamijeniti?"_w));
 }
 
 // The CSV goes to disk whole or not at all; a failure is told and the project stays unsaved.
@@ -157,12 +211,19 @@ bool ProjectWindow::WriteFile(const QString& file) {
     }
     KeepParametersNameFor(file);
     try {
-        text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
+        if (IsXlsxName(file)) {
+            project::WriteTableWorkbook(model_->Project(), platform::ToPath(file));
+        } else {
+            text::WriteFileSafely(platform::ToPath(file), project::FormatCsv(model_->Project()));
+        }
     } catch (const std::exception& e) {
         ShowErrorMessage(this, QString::fromUtf8(e.what()));
         return false;
     }
     undo_->setClean();
+    if (SameFile(file, foreignWorkbook_)) {
+        foreignWorkbook_.clear();
+    }
     // The file now holds the members without blank rows: messages name its rows.
     model_->NumberRowsAsWritten();
     file_ = QFileInfo(file).absoluteFilePath();

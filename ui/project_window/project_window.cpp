@@ -104,6 +104,10 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     for (int c = 0; c < widths.size(); ++c) {
         table_->setColumnWidth(c, widths[c]);
     }
+    // The member's name and its main results stay in view whatever column is scrolled to.
+    static_cast<ProjectTable*>(table_)->FreezeColumns(
+        ProjectModel::Oznaka,
+        {ProjectModel::Mjerodavni, ProjectModel::Cnom, ProjectModel::CnomSpone});
     resize(1400, 720);
     FitIntoScreen();
     table_->setFocus();

@@ -134,6 +134,7 @@ private:
     void RememberFile(const QString& file);
     QString LastFolder() const;
     bool WriteFile(const QString& file);
+    bool MayWriteTableTo(const QString& file);
     void FieldEdited(int field, const QString& text);
     void FitIntoScreen();
     QMenu* BuildParametersMenu();
@@ -162,6 +163,9 @@ private:
     QLabel* parametersLabel_ = nullptr;
     ColumnChooser* columns_ = nullptr;
     QString file_;
+    // The workbook the table was opened from, until the table is written over it: a file the
+    // window did not write, whose formulas and formatting a save would not keep.
+    QString foreignWorkbook_;
     bool fittedWithFrame_ = false;
 };
 
