@@ -1,7 +1,8 @@
 // Workbooks against CSV on the same building of 10,000 members: reading the member table from
-// .xlsx bytes and from CSV bytes, and writing the results table as an .xlsx workbook and as
+// .xlsx bytes and from CSV bytes, the workbook's parse alone in this process (what the helper
+// program does, without starting it), and writing the results table as an .xlsx workbook and as
 // CSV (each written whole to a file in the temporary folder, flushed as the program does).
-// Wall-clock times: a workbook is parsed in a child process.
+// Wall-clock times: a workbook is parsed by the helper program valdorin-sloj-workbook.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -13,6 +14,7 @@
 #include "project/member.h"
 #include "project/results_table.h"
 #include "project/table_io.h"
+#include "project/workbook_parse.h"
 #include "text/file_io.h"
 
 namespace {
@@ -95,6 +97,15 @@ void BM_ReadTableXlsx(benchmark::State& state) {
     ReadTable(state, Xlsx(Rows(kMembers)));
 }
 BENCHMARK(BM_ReadTableXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ParseXlsxInProcess(benchmark::State& state) {
+    const std::string bytes = Xlsx(Rows(kMembers));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project::ParseWorkbook(bytes));
+    }
+    state.SetItemsProcessed(state.iterations() * kMembers);
+}
+BENCHMARK(BM_ParseXlsxInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WriteResults(benchmark::State& state, const char* extension) {
     const project::Project p = project::ParseTable(Csv(Rows(kMembers)), false);

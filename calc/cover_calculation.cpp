@@ -169,7 +169,8 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     r.Vijek100 = in.life100;
     r.RazredCvrstoce = GetReductionClass(p, r.Razred);
     r.SmanjenjeRazreda = in.strengthReduction && !r.RazredCvrstoce.empty();
-    r.JePrednapeti = in.prestressed;
+    // A post-tensioned duct or a pretensioned tendon makes the member prestressed.
+    r.JePrednapeti = in.prestressed || r.KabelA > 0 || r.Natega > 0;
     r.NacinTemelja = 0;
     if (in.castOnBlinding) {
         r.NacinTemelja = 1;

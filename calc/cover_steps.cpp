@@ -42,23 +42,63 @@ bool UsesFurtherInputs(const TRezultatProracuna& r, const DesignParameters& p) {
            !r.Habanje.empty() || r.KemijskaAgresivnost || !HasBuiltInValues(p);
 }
 
+// The millimetre steps of the program's first trace: the 100-year life as the change of the
+// Table 4.4N row from the basic class, the strength reduction as the row's step above the
+// basic class taken off, the prestressing steel as Table 4.5N against 4.4N at the basic class.
+struct MillimetreSteps {
+    std::int32_t life = 0;
+    std::int32_t reduction = 0;
+    std::int32_t prestressing = 0;
+};
+
+MillimetreSteps StepsInMillimetres(const TRezultatProracuna& r, const DesignParameters& p) {
+    const ClassRow& row = p.tablica44N.at(r.Razred);
+    const std::int32_t base = CminDurAt(row, p.osnovniRazred);
+    MillimetreSteps steps;
+    if (r.Vijek100) {
+        steps.life = CminDurAt(row, p.osnovniRazred + p.vijek100) - base;
+    }
+    if (r.SmanjenjeRazreda) {
+        steps.reduction = base - CminDurAt(row, p.osnovniRazred + 1);
+    }
+    if (UsesPrestressingSteel(r)) {
+        steps.prestressing = CminDurAt(p.tablica45N.at(r.Razred), p.osnovniRazred) - base;
+    }
+    return steps;
+}
+
+// Whether the millimetre steps are those the tables give on the way from the basic class to
+// the record's class, taken in order (life, reduction, prestressing steel), within S1…S6.
+// Where a row is not even (X0 gives 10 mm at S3 and S4 but 15 mm at S5) they are not, and the
+// trace goes by classes and the table cell instead.
+bool StepsInMillimetresHold(const TRezultatProracuna& r, const DesignParameters& p,
+                            std::int32_t unlimited) {
+    const ClassRow& row = p.tablica44N.at(r.Razred);
+    const MillimetreSteps steps = StepsInMillimetres(r, p);
+    const std::int32_t afterLife = p.osnovniRazred + (r.Vijek100 ? p.vijek100 : 0);
+    const std::int32_t afterReduction = afterLife - (r.SmanjenjeRazreda ? 1 : 0);
+    const std::int32_t withoutSteel = CminDurAt(row, afterReduction);
+    return unlimited == r.RazredKonstrukcije &&
+           steps.life == CminDurAt(row, afterLife) - CminDurAt(row, p.osnovniRazred) &&
+           steps.reduction == withoutSteel - CminDurAt(row, afterLife) &&
+           steps.prestressing == r.CminDur - withoutSteel;
+}
+
 // The trace of the program's first form, kept for its first inputs alone: each step as the
 // change in mm of the Table 4.4N row.
 void TraceStepsInMillimetres(const TRezultatProracuna& r, const DesignParameters& p,
                              text::LineList& trace) {
-    const ClassRow& row = p.tablica44N.at(r.Razred);
-    const std::int32_t base = CminDurAt(row, p.osnovniRazred);
+    const MillimetreSteps steps = StepsInMillimetres(r, p);
     if (r.Vijek100) {
-        trace.Add("Uporabni vijek 100 godina: " + Signed(p.vijek100) + " razreda konstrukcije = " +
-                  Signed(CminDurAt(row, p.osnovniRazred + p.vijek100) - base) + " mm");
+        trace.Add("Uporabni vijek 100 godina: " + Signed(p.vijek100) +
+                  " razreda konstrukcije = " + Signed(steps.life) + " mm");
     }
     if (r.SmanjenjeRazreda) {
         trace.Add(std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce +
-                  ": -1 razred konstrukcije = " +
-                  Signed(base - CminDurAt(row, p.osnovniRazred + 1)) + " mm");
+                  ": -1 razred konstrukcije = " + Signed(steps.reduction) + " mm");
     }
-    const std::int32_t prestressing = CminDurAt(p.tablica45N.at(r.Razred), p.osnovniRazred) - base;
-    if (UsesPrestressingSteel(r) && prestressing != 0) {
+    const std::int32_t prestressing = steps.prestressing;
+    if (prestressing != 0) {
         trace.Add(std::string("Čelik za prednapinjanje (tablica 4.5N): "_w) + Signed(prestressing) +
                   " mm");
     }
@@ -271,7 +311,7 @@ void WorkOutCover(TRezultatProracuna& r) {
     r.RazredKonstrukcije = std::clamp(unlimited, 1, 6);
     r.CminDur = CminDurAt(UsesPrestressingSteel(r) ? p.tablica45N.at(r.Razred) : row44,
                           r.RazredKonstrukcije);
-    if (UsesFurtherInputs(r, p)) {
+    if (UsesFurtherInputs(r, p) || !StepsInMillimetresHold(r, p, unlimited)) {
         TraceStepsInClasses(r, p, unlimited, trace);
     } else {
         TraceStepsInMillimetres(r, p, trace);

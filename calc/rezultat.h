@@ -17,7 +17,7 @@ struct TRezultatProracuna {
     bool Vijek100 = false;            // design working life of 100 years
     bool SmanjenjeRazreda = false;    // one structural class less (Table 4.3N) applied
     std::string RazredCvrstoce;       // strength class that allows the reduction, or empty
-    bool JePrednapeti = false;        // prestressed member
+    bool JePrednapeti = false;        // prestressed: the input, or a duct or tendon given
     std::int32_t NacinTemelja = 0;    // 0 not against ground, 1 on blinding, 2 against soil
     std::int32_t CminDurOsnovni = 0;  // base c_min,dur (Table 4.4N, S4), mm
     std::int32_t CminDur = 0;         // c_min,dur after the adjustments, mm

@@ -266,10 +266,11 @@ std::vector<report::MemberHeading> Headings(const project::Project& p,
 
 // Writes the results table (workbook or CSV); a failure is told on stderr and sets status.
 void WriteResults(const project::Project& project,
-                  const std::vector<project::MemberResult>& results, const fs::path& file,
+                  const std::vector<project::MemberResult>& results,
+                  const calc::DesignParameters* parameters, const fs::path& file,
                   ProgressBar& progress, std::vector<fs::path>& written, int& status) {
     try {
-        project::WriteResultsTable(project, results, file);
+        project::WriteResultsTable(project, results, file, parameters);
         written.push_back(file);
     } catch (const std::exception& e) {
         progress.Interrupt();
@@ -385,7 +386,8 @@ int RunTable(const Options& o) {
         WarnSummaryWithFailures(results, progress);
     }
     if (!t.resultsFile.empty()) {
-        WriteResults(table.project, results, t.resultsFile, progress, written, status);
+        WriteResults(table.project, results, parameters.load.set.get(), t.resultsFile, progress,
+                     written, status);
     }
     if (ifcExport && !WriteIfcExport(*ifcExport, table.project, table.rows, results, written)) {
         status = 1;

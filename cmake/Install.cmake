@@ -1,5 +1,7 @@
 # Install rules (GNUInstallDirs; a package installs with prefix /usr):
 #   bin/                                  the programs in VS_INSTALLED_PROGRAMS
+#   libexec/valdorin-sloj/                the workbook helper valdorin-sloj-workbook, which the
+#                                         programs start to parse a workbook
 #   share/valdorin-sloj/                  the manual help.pdf, the template t1.rtf, the sample
 #                                         building primjer-zgrada.csv and .xlsx, and the example
 #                                         design parameter set parametri-primjer.json
@@ -15,6 +17,7 @@ set(VS_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(VS_DATA_DIR ${CMAKE_INSTALL_DATADIR}/valdorin-sloj)
 
 install(TARGETS ${VS_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS valdorin-sloj-workbook RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/valdorin-sloj)
 
 install(FILES ${CMAKE_BINARY_DIR}/bin/help.pdf ${VS_RESOURCES}/t1.rtf
               ${VS_RESOURCES}/primjer-zgrada.csv ${VS_RESOURCES}/primjer-zgrada.xlsx

@@ -24,7 +24,16 @@ inline constexpr std::array<const char*, 19> kInputColumnTitles = {
 
 // The titles of the result columns the window works out (never read back as inputs).
 inline constexpr std::array<const char*, 8> kResultColumnTitles = {
-    "Mjerodavni", "Razred konstr.", "c_min,dur (mm)",   "c_min,b (mm)",
-    "c_min (mm)", "c_nom (mm)",     "c_nom spone (mm)", "Min. razred betona"};
+    "Mjerodavni", "Razred konstr.", "c_min,dur (mm)",      "c_min,b (mm)",
+    "c_min (mm)", "c_nom (mm)",     "c_nom do spona (mm)", "Min. razred betona"};
+
+// The result columns only the results table has: the Δc,dev the calculation used (the cell's,
+// or the set's for an empty cell) and the message of a member that was not calculated.
+inline constexpr const char* kUsedDeviationTitle = "Δc,dev u proračunu (mm)";
+inline constexpr const char* kMessageTitle = "Poruka";
+
+// Result titles of earlier versions of the window, still passed over when a table copied from
+// one is read.
+inline constexpr std::array<const char*, 1> kFormerResultColumnTitles = {"c_nom spone (mm)"};
 
 }  // namespace project

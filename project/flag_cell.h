@@ -9,8 +9,9 @@
 namespace project {
 
 // A yes/no cell (Windows-1250), blanks and control characters around it ignored, letters in
-// any case: "da", "1", "x" are yes; "ne", "0" and an empty cell are no; anything else is
-// nullopt (the calculation refuses it).
+// any case: "da", "1", "x" and "da" with a remark in brackets ("da (natega, uže 15,7)", as the
+// results table shows a prestressed member) are yes; "ne", "0" and an empty cell are no; anything
+// else is nullopt (the calculation refuses it).
 std::optional<bool> ReadFlagCell(std::string_view cell);
 
 // Whether a column (a kColumn name) is one of the yes/no columns read by ReadFlagCell.

@@ -1,9 +1,12 @@
 #include "project/results_table.h"
 
 #include "calc/cover_calculation.h"
+#include "project/column_titles.h"
 #include "project/csv.h"
 #include "project/ifc_members.h"
 #include "project/table_io.h"
+#include "report/clause_lines.h"
+#include "text/encoding.h"
 #include "text/file_io.h"
 #include "text/trim.h"
 
@@ -16,13 +19,14 @@ ResultCell Number(int value, bool strong = false) {
     return {value, {}, strong};
 }
 
-ResultCell Text(std::string value) {
-    return {std::nullopt, std::move(value), false};
+// A text of the calculation (Windows-1250) as the table's UTF-8.
+ResultCell Text(std::string_view cp1250) {
+    return {std::nullopt, text::Cp1250ToUtf8(cp1250), false};
 }
 
 struct ResultColumn {
-    const char* header;
-    Cell cell;  // called for a calculated member only
+    const char* header;  // UTF-8
+    Cell cell;           // called for a calculated member only
 };
 
 ResultCell StructuralClass(const MemberResult& r) {
@@ -36,21 +40,21 @@ ResultCell LinksCover(const MemberResult& r) {
     return r.record.PromjerSpone > 0 ? Number(r.record.CnomSpone) : ResultCell{};
 }
 
-// The result columns in their written order.
+// The result columns in their written order, under the project window's titles; the Δc,dev
+// used stands before c_nom, which is c_min plus it.
 const ResultColumn kResultColumns[] = {
-    {"mjerodavni razred", [](const MemberResult& r) { return Text(r.governing); }},
-    {"razred konstrukcije", StructuralClass},
-    {"c_min,dur [mm]", [](const MemberResult& r) { return Number(r.record.CminDur); }},
-    {"c_min,b [mm]", [](const MemberResult& r) { return Number(r.record.CminB); }},
-    {"c_min [mm]", [](const MemberResult& r) { return Number(r.record.Cmin); }},
-    {"c_nom [mm]", [](const MemberResult& r) { return Number(r.record.Cnom, true); }},
-    {"c_nom spona [mm]", LinksCover},
+    {kResultColumnTitles[0], [](const MemberResult& r) { return Text(r.governing); }},
+    {kResultColumnTitles[1], StructuralClass},
+    {kResultColumnTitles[2], [](const MemberResult& r) { return Number(r.record.CminDur); }},
+    {kResultColumnTitles[3], [](const MemberResult& r) { return Number(r.record.CminB); }},
+    {kResultColumnTitles[4], [](const MemberResult& r) { return Number(r.record.Cmin); }},
+    {kUsedDeviationTitle, [](const MemberResult& r) { return Number(r.record.DeltaCdev); }},
+    {kResultColumnTitles[5], [](const MemberResult& r) { return Number(r.record.Cnom, true); }},
+    {kResultColumnTitles[6], LinksCover},
     // The strength class the cover relies on, as the calculation gives it.
-    {"min. razred betona",
+    {kResultColumnTitles[7],
      [](const MemberResult& r) { return Text(r.record.PotrebniRazredBetona); }},
 };
-
-constexpr const char* kMessageHeader = "poruka";
 
 std::string CsvRow(const std::vector<std::string>& cells) {
     std::string row;
@@ -70,7 +74,7 @@ std::vector<std::string> ResultHeaders() {
     for (const auto& column : kResultColumns) {
         headers.emplace_back(column.header);
     }
-    headers.emplace_back(kMessageHeader);
+    headers.emplace_back(kMessageTitle);
     return headers;
 }
 
@@ -84,20 +88,63 @@ std::vector<ResultCell> ResultCells(const MemberResult& result) {
     return cells;
 }
 
-std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results) {
-    std::string out;
+std::vector<std::pair<std::string, std::string>> ResultsTitleRows(
+    const Project& project, const calc::DesignParameters* parameters) {
+    std::vector<std::pair<std::string, std::string>> rows;
     if (!project.projekt.empty()) {
-        out += CsvRow({"projekt", project.projekt});
+        rows.emplace_back("projekt", ProjektUtf8(project));
     }
     if (!project.autor.empty()) {
-        out += CsvRow({"autor", project.autor});
+        rows.emplace_back("autor", AutorUtf8(project));
+    }
+    const calc::DesignParameters& set =
+        parameters != nullptr ? *parameters : calc::BuiltInParameters();
+    rows.emplace_back("skup parametara", text::Cp1250ToUtf8(set.naziv));
+    return rows;
+}
+
+std::vector<std::string> MemberColumnTitles(const Project& project,
+                                            const std::vector<std::string_view>& columns) {
+    std::vector<std::string> titles;
+    for (const auto name : columns) {
+        titles.emplace_back(ColumnTitle(name));
+    }
+    for (const auto& name : project.extraColumns) {
+        titles.push_back(CellUtf8(project.notes, "", name));
+    }
+    return titles;
+}
+
+std::vector<std::string> ShownMemberCells(const Project& project,
+                                          const std::vector<std::string_view>& columns,
+                                          const Member& member, const MemberResult* result) {
+    const bool prestressingSteel =
+        result != nullptr && result->ok && (result->record.KabelA > 0 || result->record.Natega > 0);
+    std::vector<std::string> cells;
+    const auto typed = MemberCells(columns, member);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (prestressingSteel && columns[c] == kColumnPrednapeto) {
+            cells.push_back(text::Cp1250ToUtf8(report::PrestressedValue(result->record)));
+        } else {
+            cells.push_back(CellUtf8(member.notes, columns[c], typed[c]));
+        }
+    }
+    // The columns the program does not use, after its own, as they were read.
+    const auto extra = ExtraCells(project, member);
+    for (std::size_t k = 0; k < extra.size(); ++k) {
+        cells.push_back(CellUtf8(member.notes, project.extraColumns[k], extra[k]));
+    }
+    return cells;
+}
+
+std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results,
+                             const calc::DesignParameters* parameters) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const auto& [label, value] : ResultsTitleRows(project, parameters)) {
+        out += CsvRow({label, value});
     }
     const std::vector<std::string_view> columns = ColumnNames(project);
-    std::vector<std::string> header;
-    for (const auto name : columns) {
-        header.emplace_back(name);
-    }
-    header.insert(header.end(), project.extraColumns.begin(), project.extraColumns.end());
+    std::vector<std::string> header = MemberColumnTitles(project, columns);
     for (auto& name : ResultHeaders()) {
         header.push_back(std::move(name));
     }
@@ -107,15 +154,11 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     }
     out += CsvRow(header);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
-        std::vector<std::string> row;
-        for (const auto cell : MemberCells(columns, project.members[i])) {
-            row.emplace_back(cell);
-        }
-        for (const auto cell : ExtraCells(project, project.members[i])) {
-            row.emplace_back(cell);
-        }
-        const auto cells = i < results.size() ? ResultCells(results[i])
-                                              : std::vector<ResultCell>(ResultHeaders().size());
+        const MemberResult* result = i < results.size() ? &results[i] : nullptr;
+        std::vector<std::string> row =
+            ShownMemberCells(project, columns, project.members[i], result);
+        const auto cells = result != nullptr ? ResultCells(*result)
+                                             : std::vector<ResultCell>(ResultHeaders().size());
         for (const auto& cell : cells) {
             row.push_back(cell.number ? std::to_string(*cell.number) : cell.text);
         }
@@ -134,11 +177,12 @@ bool IsResultsWorkbookName(const std::filesystem::path& file) {
 }
 
 void WriteResultsTable(const Project& project, const std::vector<MemberResult>& results,
-                       const std::filesystem::path& file) {
+                       const std::filesystem::path& file,
+                       const calc::DesignParameters* parameters) {
     if (IsResultsWorkbookName(file)) {
-        WriteResultsWorkbook(project, results, file);
+        WriteResultsWorkbook(project, results, file, parameters);
     } else {
-        text::WriteFileSafely(file, FormatResultsCsv(project, results));
+        text::WriteFileSafely(file, FormatResultsCsv(project, results, parameters));
     }
 }
 

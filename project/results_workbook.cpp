@@ -7,7 +7,6 @@
 #include "project/results_table.h"
 #include "project/table_io.h"
 #include "project/xlsx_file.h"
-#include "text/encoding.h"
 
 namespace project {
 namespace {
@@ -37,12 +36,12 @@ class SheetWriter {
 public:
     SheetWriter(lxw_worksheet* sheet, lxw_format* bold) : sheet_(sheet), bold_(bold) {}
 
-    void Text(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong = false) {
-        Widen(col, Write(row, col, cp1250, strong));
+    void Text(lxw_row_t row, lxw_col_t col, const std::string& utf8, bool strong = false) {
+        Widen(col, Write(row, col, utf8, strong));
     }
     // A text that may run on over the empty cells to its right: it widens no column.
-    void Spill(lxw_row_t row, lxw_col_t col, const std::string& cp1250) {
-        Write(row, col, cp1250, false);
+    void Spill(lxw_row_t row, lxw_col_t col, const std::string& utf8) {
+        Write(row, col, utf8, false);
     }
     void Number(lxw_row_t row, lxw_col_t col, double value, std::size_t shown, bool strong) {
         worksheet_write_number(sheet_, row, col, value, strong ? bold_ : nullptr);
@@ -59,11 +58,10 @@ public:
 
 private:
     // Gives the characters written.
-    std::size_t Write(lxw_row_t row, lxw_col_t col, const std::string& cp1250, bool strong) {
-        if (cp1250.empty()) {
+    std::size_t Write(lxw_row_t row, lxw_col_t col, const std::string& utf8, bool strong) {
+        if (utf8.empty()) {
             return 0;
         }
-        const std::string utf8 = text::Cp1250ToUtf8(cp1250);
         worksheet_write_string(sheet_, row, col, utf8.c_str(), strong ? bold_ : nullptr);
         return Utf8Characters(utf8);
     }
@@ -80,28 +78,19 @@ private:
 };
 
 void FillSheet(SheetWriter& out, const Project& project, const std::vector<MemberResult>& results,
-               lxw_worksheet* sheet) {
+               const calc::DesignParameters* parameters, lxw_worksheet* sheet) {
     lxw_row_t row = 0;
-    // The project rows stand above the table as the member table's CSV has them; a long name
-    // runs on to the right rather than widening a column of the table.
-    if (!project.projekt.empty()) {
-        out.Spill(row, 0, "projekt");
-        out.Spill(row++, 1, project.projekt);
+    // The project and parameter set rows stand above the table as the member table's CSV has
+    // its own; a long name runs on to the right rather than widening a column of the table.
+    for (const auto& [label, value] : ResultsTitleRows(project, parameters)) {
+        out.Spill(row, 0, label);
+        out.Spill(row++, 1, value);
     }
-    if (!project.autor.empty()) {
-        out.Spill(row, 0, "autor");
-        out.Spill(row++, 1, project.autor);
-    }
-    if (row > 0) {
-        ++row;
-    }
+    ++row;
     const std::vector<std::string_view> columns = ColumnNames(project);
     lxw_col_t col = 0;
-    for (const auto name : columns) {
-        out.Text(row, col++, std::string(name), true);
-    }
-    for (const auto& name : project.extraColumns) {
-        out.Text(row, col++, name, true);
+    for (const auto& title : MemberColumnTitles(project, columns)) {
+        out.Text(row, col++, title, true);
     }
     for (const auto& name : ResultHeaders()) {
         out.Text(row, col++, name, true);
@@ -114,21 +103,21 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         ++row;
         col = 0;
-        for (const auto cell : MemberCells(columns, project.members[i])) {
-            if (const auto number = PlainNumber(cell)) {
-                out.Number(row, col++, *number, cell.size(), false);
+        const MemberResult* result = i < results.size() ? &results[i] : nullptr;
+        const auto cells = ShownMemberCells(project, columns, project.members[i], result);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            // The columns the program does not use (after its own) stay texts, kept as typed.
+            const auto number = c < columns.size() ? PlainNumber(cells[c]) : std::nullopt;
+            if (number) {
+                out.Number(row, col++, *number, cells[c].size(), false);
             } else {
-                out.Text(row, col++, std::string(cell));
+                out.Text(row, col++, cells[c]);
             }
         }
-        // The columns the program does not use, as texts: they are kept as typed.
-        for (const auto cell : ExtraCells(project, project.members[i])) {
-            out.Text(row, col++, std::string(cell));
-        }
-        if (i >= results.size()) {
+        if (result == nullptr) {
             continue;
         }
-        for (const auto& cell : ResultCells(results[i])) {
+        for (const auto& cell : ResultCells(*result)) {
             if (cell.number) {
                 out.Number(row, col++, *cell.number, std::to_string(*cell.number).size(),
                            cell.strong);
@@ -146,13 +135,14 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
 }  // namespace
 
 void WriteResultsWorkbook(const Project& project, const std::vector<MemberResult>& results,
-                          const std::filesystem::path& file) {
+                          const std::filesystem::path& file,
+                          const calc::DesignParameters* parameters) {
     XlsxFile workbook(file, "valdorin-rezultati");
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.Book(), "Rezultati");
     lxw_format* bold = workbook_add_format(workbook.Book());
     format_set_bold(bold);
     SheetWriter out(sheet, bold);
-    FillSheet(out, project, results, sheet);
+    FillSheet(out, project, results, parameters, sheet);
     workbook.Close();
 }
 

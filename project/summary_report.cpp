@@ -8,6 +8,7 @@
 #include "calc/lengths.h"
 #include "calc/parameters.h"
 #include "project/cell_notes.h"
+#include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
 #include "text/literal.h"
@@ -19,10 +20,12 @@ namespace {
 using namespace text::literals;
 using report::RtfCell;
 
-// Right edges of the eleven columns, twips from the left margin; the last ends where the
-// calculation report's tables end.
-// Each is as narrow as its bold 8 pt header allows without breaking a word.
-constexpr int kEdges[] = {1250, 2110, 2880, 3660, 4520, 5560, 6260, 7060, 7820, 8520, 9300};
+// Right edges of the thirteen columns, twips from the left margin; the last ends where the
+// calculation report's tables end. Each is as narrow as its bold 7 pt header (two-word headers
+// on two lines) and its 8 pt values allow without breaking a word; the member's name takes
+// what is left.
+constexpr int kEdges[] = {1230, 1920, 2600, 3250, 3960, 4570, 5280,
+                          6130, 6715, 7390, 8060, 8610, 9300};
 constexpr std::size_t kLast = std::size(kEdges) - 1;
 
 // Whether the record's largest aggregate is above its set's limit (c_min,b increased).
@@ -123,10 +126,10 @@ void AddFailureWarning(text::LineList& lines, const std::vector<MemberResult>& r
 }
 
 void AddHeaderRow(text::LineList& lines) {
-    const std::string_view titles[] = {"Oznaka",         "Razredi",           "Mjerod. razred",
-                                       "Razred konstr.", "c_min,b",           "c_min,dur",
-                                       "c_min",          "Delta c_dev",       "c_nom",
-                                       "Uvjeti",         "Min. razred betona"};
+    const std::string_view titles[] = {
+        "Oznaka", "Razredi", "Mjerod. razred",    "Razred konstr.", "Promjer",
+        "Spone",  "c_min,b", "c_min,dur",         "c_min",          "Delta c_dev",
+        "c_nom",  "Uvjeti",  "Min. razred betona"};
     std::vector<RtfCell> cells;
     for (std::size_t i = 0; i < std::size(titles); ++i) {
         cells.push_back({std::string(titles[i]), kEdges[i], true});
@@ -160,6 +163,19 @@ std::string OneLine(const std::string& message) {
     return line;
 }
 
+// The diameter c_min,b starts from: the bar's, "2×25" for a bundle of two 25 mm bars, a
+// tendon's with its decimal ("15,7"), the duct's ("cijev 60x40") for a post-tensioned member.
+std::string BarDiameter(const TRezultatProracuna& r) {
+    if (r.KabelA > 0) {
+        return "cijev " + report::DuctSize(r);
+    }
+    if (r.Natega > 0) {
+        return calc::TenthsText(r.PromjerNatege);
+    }
+    const std::string bar = std::to_string(r.Promjer);
+    return r.Snop > 0 ? std::to_string(r.Snop) + std::string("×"_w) + bar : bar;
+}
+
 void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r) {
     const std::string oznaka = text::TrimControl(OznakaUtf8(m));  // UTF-8
     if (!r.ok) {
@@ -181,19 +197,23 @@ void AddMemberRow(text::LineList& lines, const Member& m, const MemberResult& r)
     if (rec.PromjerSpone > 0) {
         cnom += " / " + std::to_string(rec.CnomSpone);
     }
-    report::AddRtfCellsRow(lines,
-                           {{oznaka, kEdges[0], false, true},
-                            {classes, kEdges[1], false},
-                            {r.governing, kEdges[2], false},
-                            {calc::StructuralClassName(rec.RazredKonstrukcije), kEdges[3], false},
-                            {std::to_string(rec.CminB), kEdges[4], false},
-                            {std::to_string(rec.CminDur), kEdges[5], false},
-                            {std::to_string(rec.Cmin), kEdges[6], false},
-                            {std::to_string(rec.DeltaCdev), kEdges[7], false},
-                            {cnom, kEdges[8], true},
-                            {ConditionMarks(rec), kEdges[9], false},
-                            {rec.PotrebniRazredBetona, kEdges[10], true}},
-                           false);
+    report::AddRtfCellsRow(
+        lines,
+        {{oznaka, kEdges[0], false, true},
+         {classes, kEdges[1], false},
+         {r.governing, kEdges[2], false},
+         {calc::StructuralClassName(rec.RazredKonstrukcije), kEdges[3], false},
+         {BarDiameter(rec), kEdges[4], false},
+         {rec.PromjerSpone > 0 ? std::to_string(rec.PromjerSpone) : std::string(), kEdges[5],
+          false},
+         {std::to_string(rec.CminB), kEdges[6], false},
+         {std::to_string(rec.CminDur), kEdges[7], false},
+         {std::to_string(rec.Cmin), kEdges[8], false},
+         {std::to_string(rec.DeltaCdev), kEdges[9], false},
+         {cnom, kEdges[10], true},
+         {ConditionMarks(rec), kEdges[11], false},
+         {rec.PotrebniRazredBetona, kEdges[12], true}},
+        false);
 }
 
 // A plain paragraph of text (escaped here) with a small space after it.
@@ -282,6 +302,22 @@ std::string FoundationNote(const calc::DesignParameters& set) {
            std::string(" (čl. 4.4.1.3(4))."_w);
 }
 
+// A member marked prestressed whose duct or tendon is not given: its c_min,b is the bars'.
+bool PrestressedWithoutSteelInput(const TRezultatProracuna& r) {
+    return r.JePrednapeti && r.KabelA == 0 && r.Natega == 0;
+}
+
+// The rule of 4.4.1.2(3) such a member is to be checked against, with the set's duct limit.
+std::string TendonNote(const calc::DesignParameters& set) {
+    return std::string(
+               "- Za prednapete elemente bez zadane kabelske cijevi ili natege (oznaka P bez KB "
+               "i NT) provjeriti c_min,b posebno (čl. 4.4.1.2(3)): kod prethodnog napinjanja "
+               "1,5 x promjer užeta ili glatke žice, 2,5 x promjer profilirane žice; kod "
+               "naknadnog promjer zaštitne cijevi (pravokutne: veća od manje stranice i "
+               "polovine veće), najviše "_w) +
+           calc::Millimetres(set.kabelGranica) + ".";
+}
+
 void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
               const calc::DesignParameters* parameters) {
     const auto any = [&](auto test) { return std::any_of(results.begin(), results.end(), test); };
@@ -300,8 +336,8 @@ void AddNotes(text::LineList& lines, const std::vector<MemberResult>& results,
     if (any([](const MemberResult& r) { return r.ok && r.record.NacinTemelja != 0; })) {
         report::AddRtfListItem(lines, FoundationNote(set));
     }
-    if (any([](const MemberResult& r) { return r.ok && r.record.JePrednapeti; })) {
-        report::AddRtfListItem(lines, report::kNoteTendons);
+    if (any([](const MemberResult& r) { return r.ok && PrestressedWithoutSteelInput(r.record); })) {
+        report::AddRtfListItem(lines, TendonNote(set));
     }
     if (any([](const MemberResult& r) { return !r.ok; })) {
         report::AddRtfListItem(

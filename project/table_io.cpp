@@ -102,6 +102,12 @@ const std::vector<std::pair<std::string, int>>& HeaderKeys() {
         for (const char* title : kResultColumnTitles) {
             k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
         }
+        for (const char* title : {kUsedDeviationTitle, kMessageTitle}) {
+            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+        }
+        for (const char* title : kFormerResultColumnTitles) {
+            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+        }
         for (const char* key : kDeviationKeys) {
             k.emplace_back(key, static_cast<int>(
                                     std::find(kColumns.begin(), kColumns.end(), kColumnOdstupanje) -
@@ -752,6 +758,16 @@ std::filesystem::path ParametersFile(const Project& project,
     // Cells are Windows-1250; file names on this system are UTF-8.
     const std::filesystem::path file(text::Cp1250ToUtf8(name));
     return file.is_absolute() ? file : tableFile.parent_path() / file;
+}
+
+std::string_view ColumnTitle(std::string_view column) {
+    static_assert(kInputColumnTitles.size() == kColumns.size());
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (column == kColumns[c]) {
+            return kInputColumnTitles[c];
+        }
+    }
+    return column;
 }
 
 std::vector<std::string_view> ColumnNames(const Project& project) {

@@ -7,7 +7,8 @@
 // bytes begin with) under the same header and row rules as the CSV. Columns are found by header
 // name in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
 // project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
-// its result columns ("c_nom (mm)", …) are passed over. A table read from UTF-8 (or a workbook)
+// its result columns ("c_nom (mm)", …) are passed over, as are the results table's own result
+// columns and its "skup parametara" row above the header. A table read from UTF-8 (or a workbook)
 // keeps letters that Windows-1250 lacks in cell notes (cell_notes.h). A table with its header
 // alone has no members.
 
@@ -85,6 +86,11 @@ std::filesystem::path ParametersFile(const Project& project,
 // the columns the program does not use (an optional column only where the table was read with
 // it or some member uses it).
 std::vector<std::string_view> ColumnNames(const Project& project);
+
+// The title a person reads for a column name (one of the kColumn names): the project window's
+// title with its unit ("Promjer (mm)", "Δc,dev (mm)"; column_titles.h), UTF-8. Any other name
+// comes back as it is. The reader takes either for the column.
+std::string_view ColumnTitle(std::string_view column);
 
 // The member's cell texts (Windows-1250) under the column names `columns` (ColumnNames of its
 // project, worked out once for the whole table), in their order; empty under an unknown name.

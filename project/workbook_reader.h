@@ -27,12 +27,20 @@ bool LooksLikeWorkbook(std::string_view bytes);
 // Whether the bytes begin as an OLE2 compound file does (an old binary .xls or .doc).
 bool LooksLikeOldExcel(std::string_view bytes);
 
-// The first sheet of an .xlsx or .ods workbook as rows of cell texts in UTF-8: grid[r][c] is
-// the cell in spreadsheet row r + 1, column c + 1; rows and cells past the last filled one are
-// left out, empty cells before it are empty texts. Numbers are written as a person sees them
-// (16, 10.5; at most 15 significant digits, "." as the decimal point), true/false as da/ne,
-// dates as YYYY-MM-DD, formula cells by the value the file keeps for them. Throws
-// WorkbookError for anything that is not a readable workbook.
-std::vector<std::vector<std::string>> ReadWorkbookGrid(std::string_view bytes);
+// The cells of a sheet as texts in UTF-8: grid[r][c] is the cell in spreadsheet row r + 1,
+// column c + 1; rows and cells past the last filled one are left out, empty cells before it
+// are empty texts.
+using WorkbookGrid = std::vector<std::vector<std::string>>;
+
+// The first sheet of an .xlsx or .ods workbook as the texts its cells show. Numbers are written
+// as a person sees them in a general cell (16, 10.5; at most 15 significant digits, "." as the
+// decimal point) whatever the decimals their column is formatted with; dates, times,
+// percentages, currencies and errors as the cell shows them ("17.12.2026", "5%", "#DIV/0!");
+// true/false as da/ne; shared, inline and rich-text strings as their text; formula cells by the
+// value the file keeps for them. The parse runs in the helper program valdorin-sloj-workbook
+// (workbook_helper.h), so that a fault or a hang on a damaged file ends only the helper. Throws
+// WorkbookError (a Croatian sentence) for anything that is not a readable workbook, and when
+// the helper is missing, fails or does not answer in time.
+WorkbookGrid ReadWorkbookGrid(std::string_view bytes);
 
 }  // namespace project

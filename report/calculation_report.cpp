@@ -84,7 +84,7 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r,
         AddRtfTableRow(lines, std::string("Razred čvrstoće >= "_w) + r.RazredCvrstoce,
                        YesNo(r.SmanjenjeRazreda), false, false);
     }
-    AddRtfTableRow(lines, "Prednapeti element", YesNo(r.JePrednapeti), false, false);
+    AddRtfTableRow(lines, "Prednapeti element", PrestressedValue(r), false, false);
     AddRtfTableRow(lines, "Betoniranje temelja", FoundationText(r.NacinTemelja), false, false);
     AddRtfTableRow(lines, "Dopušteno odstupanje Delta c_dev"_w, calc::Millimetres(r.DeltaCdev),
                    false, false);

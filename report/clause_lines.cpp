@@ -87,6 +87,25 @@ std::string DiameterValue(const TRezultatProracuna& r) {
     return r.Natega > 0 ? calc::TenthsText(r.PromjerNatege) + " mm" : calc::Millimetres(r.Promjer);
 }
 
+std::string DuctSize(const TRezultatProracuna& r) {
+    std::string size = std::to_string(r.KabelA);
+    if (r.KabelB > 0) {
+        size += "x" + std::to_string(r.KabelB);
+    }
+    return size;
+}
+
+std::string PrestressedValue(const TRezultatProracuna& r) {
+    if (r.KabelA > 0) {
+        return "da (kabelska cijev " + DuctSize(r) + ")";
+    }
+    if (r.Natega > 0) {
+        return "da (natega, " + std::string(calc::TendonKindName(r.Natega)) + " " +
+               calc::TenthsText(r.PromjerNatege) + ")";
+    }
+    return std::string(YesNo(r.JePrednapeti));
+}
+
 std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r) {
     if (!HasOwnValues(r)) {
         return std::nullopt;

@@ -27,6 +27,14 @@ void AddLinkResultRow(text::LineList& lines, const TRezultatProracuna& r);
 std::string DiameterLabel(const TRezultatProracuna& r);
 std::string DiameterValue(const TRezultatProracuna& r);
 
+// The duct's size as typed in a table, without its unit: "60" or "90x40".
+std::string DuctSize(const TRezultatProracuna& r);
+
+// The value of the "Prednapeti element" row (Windows-1250): "da (kabelska cijev 90x40)" for a
+// post-tensioned duct, "da (natega, uže 15,7)" for a pretensioned tendon (its diameter in mm),
+// else "da" or "ne" as the prestressed input says.
+std::string PrestressedValue(const TRezultatProracuna& r);
+
 // The notes that replace or follow the fixed ones; nullopt where the fixed note stays. The bond
 // note replaces the fixed one also for a set with another aggregate limit, which it names.
 std::optional<std::string> ParameterSetNote(const TRezultatProracuna& r);

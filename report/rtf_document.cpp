@@ -37,7 +37,7 @@ void AddRtfListItem(text::LineList& lines, std::string_view item) {
 
 void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bool header) {
     std::string definition =
-        header ? "\\trowd\\trgaph100\\trleft0\\trhdr" : "\\trowd\\trgaph100\\trleft0";
+        header ? "\\trowd\\trgaph70\\trleft0\\trhdr" : "\\trowd\\trgaph70\\trleft0";
     std::string contents;
     for (const RtfCell& cell : cells) {
         definition.append(kCellBorders);
@@ -46,8 +46,9 @@ void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bo
         }
         definition.append("\\cellx").append(std::to_string(cell.rightEdge));
         contents
-            .append(cell.bold || header ? "\\pard\\intbl\\sa60{\\fs16\\b "
-                                        : "\\pard\\intbl\\sa60{\\fs16 ")
+            .append(header      ? "\\pard\\intbl\\sa60{\\fs14\\b "
+                    : cell.bold ? "\\pard\\intbl\\sa60{\\fs16\\b "
+                                : "\\pard\\intbl\\sa60{\\fs16 ")
             .append(cell.utf8 ? RtfEscapeUtf8(cell.text) : RtfEscape(cell.text))
             .append("}\\cell");
     }

@@ -36,8 +36,9 @@ struct RtfCell {
 };
 
 // Appends two lines: a bordered row of the cells in order (cells 10 twips bordered, half gap
-// 100 twips) and their contents at 8 pt. A header row is shaded with colour 2, bold, and
-// repeated at the top of every page. Any cells are accepted.
+// 70 twips, so that a summary's many narrow columns fit the page) and their contents at 8 pt.
+// A header row is shaded with colour 2, bold at 7 pt, and repeated at the top of every page.
+// Any cells are accepted.
 void AddRtfCellsRow(text::LineList& lines, const std::vector<RtfCell>& cells, bool header);
 
 using namespace text::literals;

@@ -104,8 +104,8 @@ calc::CoverInputs With(calc::CoverInputs in, bool life100, bool reduction, bool 
 
 TEST(CalculateCover, ResultsOfTheEdgeCases) {
     const Outcome cases[] = {
-        {"X0 reduced: 10-5 floored to 10", With(Inputs("X0", "6", "0"), false, true, false), 10, 10,
-         10, 6, true},
+        {"X0 reduced: S3 holds 10 mm too, traced by classes",
+         With(Inputs("X0", "6", "0"), false, true, false), 10, 10, 10, 7, true},
         {"X0 prestressed: no +10", With(Inputs("X0", "12", "10"), false, false, true), 10, 12, 22,
          5, false},
         {"XC1 reduced and prestressed", With(Inputs("XC1", "8", "5"), false, true, true), 20, 20,

@@ -190,7 +190,7 @@ TEST_F(CliDocumentsTest, EveryFileOptionReplacesAFileOnlyWithOverwrite) {
         {{"--table", table.string(), "--summary", "novi.rtf", "--results", "stoji.csv"},
          "stoji.csv",
          "--results",
-         "projekt;"},
+         "\xEF\xBB\xBFprojekt;"},
         {{"--table", table.string(), "--reports", "izv", "--summary", "novi.rtf"},
          "izv/TP-1 Temeljna ploča.rtf",
          "--reports",

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_files.h"
 #include "run_program.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -69,18 +69,17 @@ TEST(ResultsOffice, WorkbookReadsBackAsTheResultsTable) {
                     (dir / "t").string(), (dir / "rezultati.xlsx").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto office = Rows(Bytes(dir / "t" / "rezultati.csv"));
-    // Ours is Windows-1250; compare in UTF-8.
-    run = RunProgram("/usr/bin/env",
-                     {"iconv", "-f", "WINDOWS-1250", "-t", "UTF-8", (dir / "nasi.csv").string()});
-    ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(office, Rows(run.out));
+    // Ours is UTF-8 with a byte-order mark, which the office's CSV leaves out.
+    const std::string ours = Bytes(dir / "nasi.csv");
+    ASSERT_EQ(ours.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_EQ(office, Rows(ours.substr(3)));
 
-    const auto header = Cells(office.at(1));
-    const auto cnom = std::find(header.begin(), header.end(), "c_nom [mm]") - header.begin();
+    const auto header = Cells(office.at(2));
+    const auto cnom = std::find(header.begin(), header.end(), "c_nom (mm)") - header.begin();
     ASSERT_LT(static_cast<std::size_t>(cnom), header.size());
-    ASSERT_EQ(office.size(), records.size() + 2);  // project name, header
+    ASSERT_EQ(office.size(), records.size() + 3);  // project name, parameter set, header
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const auto cells = Cells(office[i + 2]);
+        const auto cells = Cells(office[i + 3]);
         EXPECT_EQ(cells.at(0), records[i]["oznaka"].get<std::string>());
         EXPECT_EQ(cells.at(static_cast<std::size_t>(cnom)),
                   std::to_string(records[i]["Cnom"].get<int>()));

@@ -40,15 +40,17 @@ TEST_F(ResultsRunTest, WritesAWorkbookAndACsv) {
     EXPECT_EQ(Bytes(dir_ / "rezultati.xlsx").substr(0, 4), std::string("PK\x03\x04", 4));
     EXPECT_EQ(Bytes(dir_ / "velika.XLSX").substr(0, 4), std::string("PK\x03\x04", 4));
     EXPECT_THAT(Bytes(dir_ / "rezultati.csv"),
-                HasSubstr("oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;"
-                          "temelj;mjerodavni razred;"));
+                HasSubstr("skup parametara;EN 1992-1-1 preporučene vrijednosti\r\n"
+                          "Oznaka;Razredi izloženosti;Promjer (mm);Δc,dev (mm);Vijek 100 g.;"
+                          "Smanjenje;Prednapeto;Temelj;Mjerodavni;"));
     EXPECT_THAT(Files(dir_), ElementsAre("rezultati.csv", "rezultati.xlsx", "velika.XLSX"));
-    // Below the project row and a blank row, the header stays in view when scrolling.
+    // Below the project and parameter set rows and a blank row, the header stays in view when
+    // scrolling.
     const auto sheet =
         RunProgram("/usr/bin/env",
                    {"unzip", "-p", (dir_ / "rezultati.xlsx").string(), "xl/worksheets/sheet1.xml"});
     ASSERT_EQ(sheet.status, 0);
-    EXPECT_THAT(sheet.out, HasSubstr("<pane ySplit=\"3\" topLeftCell=\"A4\""));
+    EXPECT_THAT(sheet.out, HasSubstr("<pane ySplit=\"4\" topLeftCell=\"A5\""));
     EXPECT_THAT(sheet.out, HasSubstr("state=\"frozen\""));
 }
 
@@ -72,7 +74,7 @@ TEST_F(ResultsRunTest, ReplacesAFileOnlyWithOverwrite) {
 
 TEST_F(ResultsRunTest, AWorkbookThatCannotBeReadWritesNothing) {
     for (const char* table :
-         {"odrezana.xlsx", "prazna.ods", "bez-zaglavlja.xlsx", "nepoznati-stil.ods"}) {
+         {"odrezana.xlsx", "prazna.ods", "bez-zaglavlja.xlsx", "ponovljena.ods"}) {
         const auto run =
             RunProgram(kCli, {"--table", (kWorkbooks / table).string(), "--results",
                               (dir_ / "r.xlsx").string(), "--summary", (dir_ / "z.rtf").string()});
@@ -95,8 +97,9 @@ TEST_F(ResultsRunTest, NameOfSixteenDigitsStaysAText) {
     const auto sheet = RunProgram(
         "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/worksheets/sheet1.xml"});
     ASSERT_EQ(sheet.status, 0);
-    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"A2\" t=\"s\">"));
-    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"C2\"><v>16</v>"));
+    // Below the parameter set row, a blank row and the header.
+    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"A4\" t=\"s\">"));
+    EXPECT_THAT(sheet.out, HasSubstr("<c r=\"C4\"><v>16</v>"));
     const auto strings = RunProgram(
         "/usr/bin/env", {"unzip", "-p", (dir_ / "r.xlsx").string(), "xl/sharedStrings.xml"});
     EXPECT_THAT(strings.out, HasSubstr(">1234567890123456<"));
@@ -144,7 +147,7 @@ TEST_F(ResultsRunTest, ColumnsTheProgramDoesNotUseAreCarriedIntoTheResults) {
     EXPECT_EQ(run.err, "Stupci koje program ne koristi (zadržani su): „napomena“, „kat“.\n");
     EXPECT_THAT(run.out, HasSubstr("\"redak\":3,\"oznaka\":\"S1\""));
     const std::string csv = Bytes(dir_ / "r.csv");
-    EXPECT_THAT(csv, HasSubstr("prednapeto;temelj;napomena;kat;mjerodavni razred;"));
+    EXPECT_THAT(csv, HasSubstr("Prednapeto;Temelj;napomena;kat;Mjerodavni;"));
     EXPECT_THAT(csv, HasSubstr("\r\nS1;XC1;16;;;;;;provjeriti;P+1;XC1;S4;"));
     EXPECT_THAT(csv, HasSubstr("\r\nS2;XC2;12;;;;;;;P+2;XC2;S4;"));
 

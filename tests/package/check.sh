@@ -6,8 +6,8 @@
 #      warning, and lintian finds no error in it (its full output is printed);
 #   3. the installed desktop entry passes desktop-file-validate, the metainfo appstreamcli;
 #   4. unpacked into a staging root, it holds exactly tests/package/installed-files.txt;
-#   5. the installed valdorin-sloj-cli calculates, tells the package's version, and links Qt
-#      Core but no Qt Gui; both manual pages render with man -l without a warning; the window
+#   5. the installed valdorin-sloj-cli calculates, tells the package's version, links Qt Core
+#      but no Qt Gui, and reads the sample workbook through the installed workbook helper; both manual pages render with man -l without a warning; the window
 #      answers --version and --help without a display;
 #   6. the installed window finds its files in the staging share folder: in Xvfb, Help hands
 #      .../share/valdorin-sloj/help.pdf to the desktop's opener; offscreen (staged_window), Help
@@ -34,8 +34,8 @@ if grep -q "warning:" "$work/release.log"; then
   fail "the Release build printed warnings"
 fi
 built=$(cd "$release/bin" && ls | tr '\n' ' ')
-[[ "$built" == "help.pdf t1.rtf valdorin-sloj valdorin-sloj-cli valdorin-sloj-projekt " ]] ||
-  fail "the Release build made '$built' in bin/, not just the programs, the manual and the template"
+[[ "$built" == "help.pdf t1.rtf valdorin-sloj valdorin-sloj-cli valdorin-sloj-projekt valdorin-sloj-workbook " ]] ||
+  fail "the Release build made '$built' in bin/, not just the programs, the workbook helper, the manual and the template"
 [[ ! -e "$release/tests" && ! -e "$release/bench" ]] || fail "BUILD_TESTING=OFF still built tests or benchmarks"
 echo "Release build: no warning; bin/ holds $built"
 
@@ -82,6 +82,12 @@ if grep -Eq "libQt6(Gui|Widgets)|libX11|libGL|libxcb" <<<"$libs"; then
   fail "valdorin-sloj-cli links the window stack: $libs"
 fi
 echo "valdorin-sloj-cli links $(grep -c '=>' <<<"$libs") libraries, Qt Core only"
+# The workbook is parsed by the helper in libexec/valdorin-sloj/, found from /usr/bin.
+"$cli" --table "$stage/usr/share/valdorin-sloj/primjer-zgrada.xlsx" >"$work/workbook.txt" ||
+  fail "the installed CLI did not read the sample workbook through its helper: $(cat "$work/workbook.txt")"
+"$cli" --table "$stage/usr/share/valdorin-sloj/primjer-zgrada.csv" | cmp -s - "$work/workbook.txt" ||
+  fail "the installed CLI read the sample workbook otherwise than the sample CSV"
+echo "the sample workbook read through $stage/usr/libexec/valdorin-sloj/valdorin-sloj-workbook"
 
 step "manual pages"
 for page in "$stage"/usr/share/man/man1/*.1.gz; do

@@ -12,6 +12,7 @@
 #include "project/table_io.h"
 #include "report/rtf_blocks.h"
 #include "tests/support/test_files.h"
+#include "text/encoding.h"
 #include "text/file_io.h"
 #include "text/literal.h"
 
@@ -151,11 +152,49 @@ TEST(SummaryReport, XaMemberMessageStandsOnOneLineInItsCell) {
     }
 }
 
+struct TendonNoteCase {
+    const char* name;
+    project::Member member;
+    bool note;
+};
+
+// The note on checking c_min,b of tendons stands only for a prestressed member whose duct or
+// tendon is not given, and gives the factors the calculation itself uses for tendons.
+TEST(SummaryReport, TendonNoteOnlyWhereNoDuctOrTendonIsGiven) {
+    project::Member duct{"Greda", "XC3", "16", "", "", "", "da", ""};
+    duct.kabel = "60";
+    project::Member tendon{"Nosač", "XC3", "15,7", "", "", "", "", ""};
+    tendon.natega = "uže";
+    for (std::string* cell : {&tendon.oznaka, &tendon.natega}) {
+        *cell = text::Utf8ToCp1250(*cell);
+    }
+    const TendonNoteCase cases[] = {
+        {"prestressed", {"Greda", "XC3", "16", "", "", "", "da", ""}, true},
+        {"duct", duct, false},
+        {"tendon", tendon, false},
+        {"plain", {"Zid", "XC3", "16", "", "", "", "", ""}, false},
+    };
+    const std::string note = report::RtfEscape(
+        "- Za prednapete elemente bez zadane kabelske cijevi ili natege (oznaka P bez KB i NT) "
+        "provjeriti c_min,b posebno (čl. 4.4.1.2(3)): kod prethodnog napinjanja 1,5 x promjer "
+        "užeta ili glatke žice, 2,5 x promjer profilirane žice; kod naknadnog promjer zaštitne "
+        "cijevi (pravokutne: veća od manje stranice i polovine veće), najviše 80 mm."_w);
+    for (const auto& c : cases) {
+        project::Project p;
+        p.members = {c.member};
+        const auto results = Results(p);
+        ASSERT_TRUE(results[0].ok) << c.name << ": " << results[0].message;
+        const std::string text = project::BuildSummaryReport(p, results, "1.1.2027.").Text();
+        EXPECT_EQ(text.find(note) != std::string::npos, c.note) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("2,5 x promjer u\\'9eeta"), std::string::npos) << c.name;
+    }
+}
+
 // Long member tables are written as tables of 100 members, each headed by the header row: the
 // office reads a long RTF table in a time that grows with the square of its rows.
 TEST(SummaryReport, MembersAreWrittenAsTablesOfAHundredRows) {
     const std::string separator =
-        "{\\pard\\sl-20\\slmult0\\fs2\\par}\r\n\\trowd\\trgaph100\\trleft0\\trhdr";
+        "{\\pard\\sl-20\\slmult0\\fs2\\par}\r\n\\trowd\\trgaph70\\trleft0\\trhdr";
     for (const auto& [members, tables] :
          {std::pair<std::size_t, std::size_t>{100, 1}, {101, 2}, {250, 3}}) {
         project::Project p;

@@ -154,6 +154,56 @@ INSTANTIATE_TEST_SUITE_P(Modes, FoundationRowTest,
                                          FoundationCase{2, "izravno na tlo"},
                                          FoundationCase{3, "ne"}, FoundationCase{-1, "ne"}));
 
+struct PrestressedCase {
+    const char* name;
+    void (*change)(calc::CoverInputs&);
+    const char* shown;  // the row's value as the RTF holds it
+};
+
+// A duct or a tendon makes the member prestressed, and the row says by what; the prestressed
+// input alone keeps its plain "da".
+TEST(ReportContentTest, PrestressedRowNamesTheDuctOrTendon) {
+    const PrestressedCase cases[] = {
+        {"nothing", [](calc::CoverInputs&) {}, "ne"},
+        {"input", [](calc::CoverInputs& in) { in.prestressed = true; }, "da"},
+        {"round duct", [](calc::CoverInputs& in) { in.ductText = "60"; }, "da (kabelska cijev 60)"},
+        {"rectangular duct and input",
+         [](calc::CoverInputs& in) {
+             in.ductText = "90x40";
+             in.prestressed = true;
+         },
+         "da (kabelska cijev 90x40)"},
+        {"strand",
+         [](calc::CoverInputs& in) {
+             in.tendon = calc::Tendon::Strand;
+             in.diameterText = "15,7";
+         },
+         R"(da (natega, u\'9ee 15,7))"},
+        {"indented wire",
+         [](calc::CoverInputs& in) {
+             in.tendon = calc::Tendon::Indented;
+             in.diameterText = "7";
+         },
+         R"(da (natega, profilirana \'9eica 7))"},
+    };
+    for (const auto& c : cases) {
+        calc::CoverInputs in;
+        c.change(in);
+        TRezultatProracuna r;
+        ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt) << c.name;
+        const auto lines = report::BuildCalculationReport(r, kDate).Lines();
+        const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Prednapeti element") != std::string::npos;
+        });
+        ASSERT_NE(row, lines.end()) << c.name;
+        EXPECT_EQ(*row,
+                  std::string(R"(\pard\intbl\sa60 Prednapeti element\cell\pard\intbl\sa60 )") +
+                      c.shown + R"(\cell\row)")
+            << c.name;
+        EXPECT_EQ(r.JePrednapeti, c.shown != std::string("ne")) << c.name;
+    }
+}
+
 TEST(ReportContentTest, DateLineEscapesLabelAndDateTogether) {
     const auto lines = report::BuildCalculationReport(report_test::DefaultRecord(), "1.ožu.{24}"_w);
     EXPECT_EQ(lines[7], R"(\pard\sa120 Datum izrade: 1.o\'9eu.\{24\}\par)");

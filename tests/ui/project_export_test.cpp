@@ -64,8 +64,8 @@ TEST_F(ProjectExportTest, TheTypePickedIsTheTypeWritten) {
         QStringLiteral(VS_SOURCE_DIR "/resources/parametri-primjer.json")));
     const bool modified = window.IsModified();
     Export(Path(QStringLiteral("rezultati")), 2);
-    const std::string csv =
-        project::FormatResultsCsv(window.Model().Project(), window.Model().Results());
+    const std::string csv = project::FormatResultsCsv(
+        window.Model().Project(), window.Model().Results(), window.Model().Parameters().get());
     EXPECT_EQ(Bytes(Path(QStringLiteral("rezultati.csv"))).toStdString(), csv);
 
     Export(Path(QStringLiteral("rezultati")), 1);
@@ -90,7 +90,7 @@ TEST_F(ProjectExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSays) {
     answer = true;
     Export(Path(QStringLiteral("rezultati")), 2);
     EXPECT_EQ(questions.size(), 2u);
-    EXPECT_TRUE(Bytes(file).startsWith("projekt;"));
+    EXPECT_TRUE(Bytes(file).startsWith("\xEF\xBB\xBFprojekt;"));
 }
 
 TEST_F(ProjectExportTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {

@@ -56,7 +56,8 @@ void ProjectWindow::ExportResults() {
         return;
     }
     try {
-        project::WriteResultsTable(model_->Project(), model_->Results(), path);
+        project::WriteResultsTable(model_->Project(), model_->Results(), path,
+                                   model_->Parameters().get());
     } catch (const std::exception& e) {
         ShowErrorMessage(this, QString::fromUtf8(e.what()));
         return;

@@ -5,7 +5,7 @@
 # `soffice --headless --convert-to` into .xlsx and .ods. tablica.* hold the same members as
 # workbooks/tablica.csv. The results are committed; run this again only to change them.
 # preko-kraja.xlsx is not made here: it is kept as the workbook fuzzer found it (a damaged sheet
-# on which the library's XML parser reads past the end of its buffer).
+# on which the XML parser once read past the end of its buffer).
 set -euo pipefail
 cd "$(dirname "$0")/workbooks"
 
@@ -73,6 +73,17 @@ for name in tablica prazna bez-zaglavlja; do
   done
 done
 
+# The cell kinds a spreadsheet holds, as an engineer's CSV opened in LibreOffice Calc becomes
+# them (special numbers recognised, formulas evaluated): a date, a percentage, a time, formula
+# results (a number and an error) and a rich-text cell as text. vrste-excel.xlsx and
+# vrste-openpyxl.xlsx (make-xlsx-by-hand.py) hold the same cells as other writers save them.
+for type in ods xlsx; do
+  soffice -env:UserInstallation="$profile" --headless --convert-to "$type" \
+    --infilter="CSV:59,34,76,1,,1050,false,true,false,false,false,-1,true" \
+    --outdir "$work" vrste.csv >/dev/null
+  cp "$work/vrste.$type" .
+done
+
 # A workbook cut short, as a broken download leaves it.
 head -c 2000 tablica.xlsx >odrezana.xlsx
 
@@ -88,8 +99,8 @@ cp tablica.xlsx izvan-datoteke.xlsx
 offset=$(grep -obUaP 'PK\x01\x02' izvan-datoteke.xlsx | head -n 1 | cut -d: -f1)
 printf '\x80\xfa\xff\xff' | dd of=izvan-datoteke.xlsx bs=1 seek=$((offset + 20)) conv=notrunc status=none
 
-# Well-formed XML that the workbook library dereferences null on: the rows' style given a
-# family that is not a row style.
+# Well-formed XML on which a spreadsheet library's import once dereferenced null: the rows'
+# style given a family that is not a row style (the sheet reads as tablica.ods).
 mkdir "$work/stil"
 (cd "$work/stil" && unzip -q "$OLDPWD/tablica.ods" &&
   sed -i 's/style:name="ro1" style:family="table-row"/style:name="ro1" style:family="table-corow"/' content.xml &&
@@ -97,8 +108,8 @@ mkdir "$work/stil"
   zip -q -X -0 "$OLDPWD/nepoznati-stil.ods" mimetype &&
   zip -q -X -r "$OLDPWD/nepoznati-stil.ods" . -x mimetype)
 
-# The same with the columns' style given a family that is not a column style: the library's
-# assertion ends the process.
+# The same with the columns' style given a family that is not a column style (an assertion of
+# that import ended the process).
 mkdir "$work/stupac"
 (cd "$work/stupac" && unzip -q "$OLDPWD/tablica.ods" &&
   sed -i 's/style:name="co1" style:family="table-column"/style:name="co1" style:family="table-cocol"/' content.xml &&
