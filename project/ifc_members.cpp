@@ -12,15 +12,13 @@
 #include "calc/governing.h"
 #include "project/cell_notes.h"
 #include "project/csv.h"
+#include "text/encoding.h"
 #include "text/file_error.h"
 #include "text/file_io.h"
 #include "text/free_file.h"
-#include "text/literal.h"
 #include "text/trim.h"
 
 namespace project {
-
-using namespace text::literals;
 
 namespace {
 
@@ -186,15 +184,16 @@ std::string IfcComparison(const Project& project, const Member& member,
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mm);
     if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
         mm < result.record.Cnom) {
-        text = "modelirano " + shown + " mm < c_nom " + std::to_string(result.record.Cnom) + " mm";
+        text = "modelirano " + text::Cp1250ToUtf8(shown) + " mm < c_nom " +
+               std::to_string(result.record.Cnom) + " mm";
     }
     const std::string* beton = ExtraCell(project, member, "beton");
     const std::string concrete = beton != nullptr ? text::TrimControl(*beton) : std::string();
     const int needed = calc::CylinderStrength(result.record.RazredCvrstoce);
     if (!result.record.SmanjenjeRazreda && needed > 0 &&
         calc::CylinderStrength(concrete) >= needed) {
-        text += (text.empty() ? "" : "; ") + std::string("beton "_w) + concrete +
-                std::string(" dopušta smanjenje (>= "_w) + result.record.RazredCvrstoce + ")";
+        text += std::string(text.empty() ? "" : "; ") + "beton " + text::Cp1250ToUtf8(concrete) +
+                " dopušta smanjenje (>= " + text::Cp1250ToUtf8(result.record.RazredCvrstoce) + ")";
     }
     return text;
 }

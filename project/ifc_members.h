@@ -55,10 +55,10 @@ IfcCoverPlan PlanIfcCovers(const Project& project, const std::vector<MemberResul
 
 // The results column that sets a member against its model, after the other result columns of a
 // project read from a model (one with a modelirani_c or beton column).
-inline constexpr const char* kColumnIfcComparison = "usporedba s modelom";
+inline constexpr const char* kColumnIfcComparison = "Usporedba s modelom";
 bool HasIfcComparison(const Project& project);
 
-// The comparison of a calculated member with its model (Windows-1250; empty when there is none
+// The comparison of a calculated member with its model (UTF-8; empty when there is none
 // or the member failed): "modelirano 35 mm < c_nom 45 mm" where the cover the model states is
 // below c_nom, and "beton C35/45 dopušta smanjenje (>= C30/37)" where the model's concrete meets
 // the reduction class of Table 4.3N that the member does not use.

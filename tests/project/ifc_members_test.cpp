@@ -88,7 +88,7 @@ TEST(IfcMembers, ResultsCompareTheModelledCoverAndOfferTheReduction) {
         "E;XC9;16;;10;C50/60\r\n",
         false);
     const std::vector<std::string> expected{
-        "modelirano 10 mm < c_nom 26 mm; beton C35/45 dopu\x9Ata smanjenje (>= C30/37)",
+        "modelirano 10 mm < c_nom 26 mm; beton C35/45 dopušta smanjenje (>= C30/37)",
         "",
         "",
         "modelirano 35,5 mm < c_nom 45 mm",
@@ -102,7 +102,7 @@ TEST(IfcMembers, ResultsCompareTheModelledCoverAndOfferTheReduction) {
         EXPECT_EQ(project::IfcComparison(p, p.members[i], results[i]), expected[i]) << i;
     }
     const std::string csv = project::FormatResultsCsv(p, results);
-    EXPECT_NE(csv.find(";poruka;usporedba s modelom\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(";Poruka;Usporedba s modelom\r\n"), std::string::npos);
     EXPECT_NE(csv.find(";;modelirano 35,5 mm < c_nom 45 mm\r\n"), std::string::npos);
     // A table that did not come from a model has no such column.
     const project::Project plain =

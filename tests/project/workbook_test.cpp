@@ -167,6 +167,10 @@ TEST(CellKinds, ResultsWorkbookReadsAsItsCsv) {
     project::WriteResultsTable(table.project, results, dir / "rezultati.csv");
     const auto book = project::ReadWorkbookGrid(text::ReadFileBytes(dir / "rezultati.xlsx"));
     std::string csv = text::ReadFileBytes(dir / "rezultati.csv");
+    // The CSV begins with a byte-order mark for the spreadsheet; the workbook has none.
+    if (csv.starts_with("\xEF\xBB\xBF")) {
+        csv.erase(0, 3);
+    }
     if (!project::csv::IsValidUtf8(csv)) {
         csv = text::Cp1250ToUtf8(csv);
     }
