@@ -19,6 +19,12 @@ std::string_view WhatIsWritten(std::string_view option) {
     if (option == "--out") {
         return "Popunjena kopija predloška";
     }
+    if (option == "--table-out") {
+        return "Tablica elemenata";
+    }
+    if (option == "--ifc-out") {
+        return "IFC model";
+    }
     return "Izvještaj";
 }
 

@@ -11,7 +11,7 @@
 namespace cli {
 
 // A file a run is about to write and the option that names it ("--summary", "--report",
-// "--results", "--reports", "--out").
+// "--results", "--reports", "--out", "--table-out", "--ifc-out").
 struct PlannedFile {
     std::filesystem::path file;
     const char* option = "";

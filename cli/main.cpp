@@ -6,6 +6,7 @@
 #include "cli/documents.h"
 #include "cli/edition_options.h"
 #include "cli/existing_files.h"
+#include "cli/ifc_run.h"
 #include "cli/member_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     if (o.version) {
         std::cout << "valdorin-sloj-cli " << platform::kVersion << "\n";
         return 0;
+    }
+    if (!o.ifc.tableOut.empty()) {
+        return cli::RunIfcImport(o.ifc, o.overwrite);
     }
     if (!o.table.tableFile.empty()) {
         return cli::RunTable(o);

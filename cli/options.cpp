@@ -77,7 +77,8 @@ std::string UsageLine() {
            "       valdorin-sloj-cli --table DATOTEKA [--summary DATOTEKA] [--reports MAPA "
            "[--format F]] [--results DATOTEKA] [--overwrite] [--project TEKST] [--author TEKST] "
            "[--parameters DATOTEKA] "
-           "[--json] [--date TEKST]";
+           "[--json] [--date TEKST] [--ifc DATOTEKA --ifc-out DATOTEKA]\n"
+           "       valdorin-sloj-cli --ifc DATOTEKA --table-out DATOTEKA";
 }
 
 std::string HelpText() {
@@ -120,7 +121,8 @@ std::string HelpText() {
            "2 neispravan poziv, 3 sve zapisano, ali izvještaj .docx, .doc ili .pdf samo kao RTF\n"
            "(LibreOffice Writer nije instaliran ili pretvorba nije uspjela).\n"
            "\n" +
-           MemberHelpText() + "\n" + EditionHelpText() + "\n" + TableHelpText();
+           MemberHelpText() + "\n" + EditionHelpText() + "\n" + TableHelpText() + "\n" +
+           IfcHelpText();
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -157,6 +159,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     AddMemberOptions(app, memberTexts);
     EditionOptionTexts editionTexts;
     AddEditionOptions(app, editionTexts);
+    IfcOptionTexts ifcTexts;
+    AddIfcOptions(app, ifcTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -165,8 +169,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (!app.remaining().empty()) {
         return {std::nullopt, "Nepoznat argument: " + app.remaining().front()};
     }
+    if (auto ifcError = FinishIfcOptions(app, ifcTexts, o.ifc); !ifcError.empty()) {
+        return {std::nullopt, ifcError};
+    }
     if (app.count("--overwrite") > 0 && app.count("--table") == 0 && reportFile.empty() &&
-        outFile.empty()) {
+        outFile.empty() && o.ifc.tableOut.empty()) {
         return {std::nullopt, "Opcija --overwrite ide uz --report ili --out."};
     }
     if (templateFile.empty() != outFile.empty()) {

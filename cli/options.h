@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/cover_calculation.h"
+#include "cli/ifc_run.h"
 #include "cli/table_options.h"
 
 namespace cli {
@@ -21,6 +22,7 @@ struct Options {
     std::filesystem::path outFile;        // --out: the filled copy of the template
     std::optional<std::string> dateText;  // --date, Windows-1250; otherwise today's date
     TableOptions table;                   // --table and its options; tableFile empty otherwise
+    IfcOptions ifc;                       // --ifc and --table-out; modelFile empty otherwise
     std::filesystem::path parameterFile;  // --parameters: design parameter set; empty = built-in
     bool printParameters = false;         // --print-parameters: print the set in force and stop
     std::string diameterTyped = "16";     // --diameter and --dcdev as typed (UTF-8), for

@@ -70,7 +70,7 @@ TableParse FinishTableOptions(const CLI::App& app, const TableOptionTexts& texts
         return {std::nullopt, "Opcija --format ide uz --reports."};
     }
     if (TimesGiven(app, "--overwrite") > 0 && texts.summary.empty() && texts.reports.empty() &&
-        texts.results.empty()) {
+        texts.results.empty() && TimesGiven(app, "--ifc-out") == 0) {
         return {std::nullopt, "Opcija --overwrite ide uz --summary, --reports ili --results."};
     }
     const std::string resultsType =

@@ -15,6 +15,7 @@
 #include "calc/governing.h"
 #include "cli/documents.h"
 #include "cli/existing_files.h"
+#include "cli/ifc_run.h"
 #include "cli/parameter_set.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
@@ -364,6 +365,11 @@ int RunTable(const Options& o) {
         std::cerr << *stands << "\n";
         return kFileStandsStatus;
     }
+    IfcExportPtr ifcExport;
+    int ifcStatus = 0;
+    if (!o.ifc.modelOut.empty() && !(ifcExport = PrepareIfcExport(o.ifc, o.overwrite, ifcStatus))) {
+        return ifcStatus;
+    }
     std::vector<fs::path> reportNames;
     if (!t.reportsFolder.empty()) {
         if (const auto stop = PlanReports(o, calculatedNames, reportNames)) {
@@ -422,6 +428,9 @@ int RunTable(const Options& o) {
     if (!t.resultsFile.empty()) {
         WriteResults(table.project, results, parameters.load.set.get(), t.resultsFile, progress,
                      written, status);
+    }
+    if (ifcExport && !WriteIfcExport(*ifcExport, table.project, table.rows, results, written)) {
+        status = 1;
     }
     std::vector<const project::MemberResult*> calculated;
     for (const auto& r : results) {

@@ -6,6 +6,7 @@
 #include "calc/cover_calculation.h"
 #include "project/column_titles.h"
 #include "project/csv.h"
+#include "project/ifc_members.h"
 #include "project/table_io.h"
 #include "report/clause_lines.h"
 #include "text/encoding.h"
@@ -191,6 +192,10 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     for (auto& name : ResultHeaders(comparison)) {
         header.push_back(std::move(name));
     }
+    const bool comparison = HasIfcComparison(project);
+    if (comparison) {
+        header.emplace_back(kColumnIfcComparison);
+    }
     out += CsvRow(header);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         const MemberResult* result = i < results.size() ? &results[i] : nullptr;
@@ -206,6 +211,11 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
                                : std::vector<ResultCell>(ResultHeaders(comparison).size());
         for (const auto& cell : cells) {
             row.push_back(cell.number ? std::to_string(*cell.number) : cell.text);
+        }
+        if (comparison) {
+            row.push_back(i < results.size()
+                              ? IfcComparison(project, project.members[i], results[i])
+                              : std::string());
         }
         out += CsvRow(row);
     }

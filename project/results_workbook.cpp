@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "project/ifc_members.h"
 #include "project/results_table.h"
 #include "project/table_io.h"
 #include "project/xlsx_file.h"
@@ -95,6 +96,10 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (const auto& name : ResultHeaders(comparison)) {
         out.Text(row, col++, name, true);
     }
+    const bool comparison = HasIfcComparison(project);
+    if (comparison) {
+        out.Text(row, col++, kColumnIfcComparison, true);
+    }
     worksheet_freeze_panes(sheet, row + 1, 0);
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         ++row;
@@ -120,6 +125,9 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
             } else {
                 out.Text(row, col++, cell.text, cell.strong);
             }
+        }
+        if (comparison) {
+            out.Text(row, col++, IfcComparison(project, project.members[i], results[i]));
         }
     }
     out.SetWidths();

@@ -159,6 +159,11 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
         throw FileError(Op::Read, file, errno);
     }
     std::string bytes;
+    // A regular file is read into a string of its size: no copy as the string grows.
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

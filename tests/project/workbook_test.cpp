@@ -168,17 +168,15 @@ TEST(CellKinds, ResultsWorkbookReadsAsItsCsv) {
     project::WriteResultsTable(table.project, results, dir / "rezultati.csv");
     const auto book = project::ReadWorkbookGrid(text::ReadFileBytes(dir / "rezultati.xlsx"));
     std::string csv = text::ReadFileBytes(dir / "rezultati.csv");
+    // The CSV begins with a byte-order mark for the spreadsheet; the workbook has none.
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
     csv.erase(0, 3);
+    // The CSV writes decimals with a comma for a Croatian spreadsheet; the workbook as typed.
     auto shown = book;
     for (auto& row : shown) {
         for (auto& cell : row) {
             cell = project::csv::DecimalComma(cell);
         }
-    }
-    // The CSV opens with a UTF-8 byte-order mark, which is no part of its first cell.
-    if (csv.starts_with("\xEF\xBB\xBF")) {
-        csv.erase(0, 3);
     }
     ASSERT_GT(book.size(), 4u);
     EXPECT_EQ(FilledRows(shown), FilledRows(project::csv::ReadRecords(csv, ';')));

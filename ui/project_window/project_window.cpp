@@ -182,6 +182,8 @@ void ProjectWindow::BuildActions() {
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [this] { MemberReports(); }},
         {"ActExportResults", "Izvezi &rezultate…"_w, QKeySequence(Qt::CTRL | Qt::Key_E),
          [this] { ExportResults(); }},
+        {"ActImportIfc", "Uvezi iz &IFC modela…"_w, QKeySequence(), [this] { ImportIfcModel(); }},
+        {"ActWriteIfc", "Upiši u IFC m&odel…"_w, QKeySequence(), [this] { WriteIntoIfcModel(); }},
         {"ActClose", "&Zatvori"_w, QKeySequence::Quit, [this] { close(); }},
         {"ActAdd", "&Dodaj element"_w, QKeySequence(Qt::CTRL | Qt::Key_Insert),
          [this] { AddMember(); }},
@@ -245,6 +247,8 @@ void ProjectWindow::BuildMenus() {
     file->addSeparator();
     file->addActions(
         {&Action("ActSummary"), &Action("ActMemberReports"), &Action("ActExportResults")});
+    file->addSeparator();
+    file->addActions({&Action("ActImportIfc"), &Action("ActWriteIfc")});
     file->addSeparator();
     file->addAction(&Action("ActClose"));
     QMenu* edit = menuBar()->addMenu(Hr("&Uređivanje"_w));

@@ -106,6 +106,12 @@ public:
     // The results table (input and result columns) as an .xlsx workbook or CSV, by the filter
     // chosen in the save dialog; an existing file is replaced only when the user agrees.
     void ExportResults();
+    // A new table of the concrete elements of an IFC model chosen (unsaved, calculated); what
+    // was found and left out is told. A model that cannot be read is told and nothing changes.
+    void ImportIfcModel();
+    // The covers of the calculated members with ifc_guid written into a copy of an IFC model
+    // chosen, under a name asked for (never the model itself); what was left out is told.
+    void WriteIntoIfcModel();
 
     // The save dialog of the project file and of the summary report (tests answer it).
     TSaveDialog SaveDialog;
