@@ -14,7 +14,6 @@
 #include "ifc/patch.h"
 #include "ifc/step_file.h"
 #include "platform/version.h"
-#include "project/cell_notes.h"
 #include "project/ifc_members.h"
 #include "text/file_error.h"
 #include "text/trim.h"
@@ -140,7 +139,7 @@ bool WriteIfcExport(const IfcExport& model, const project::Project& project,
     const project::IfcCoverPlan plan = project::PlanIfcCovers(project, results);
     for (const auto& [member, reason] : plan.leftOut) {
         std::cerr << "Redak " << (member < rows.size() ? rows[member] : 0) << " ("
-                  << project::OznakaUtf8(project.members[member]) << "): " << reason
+                  << project.members[member].oznaka << "): " << reason
                   << ", u IFC model se ne upisuje.\n";
     }
     std::random_device seed;

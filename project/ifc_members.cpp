@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "calc/governing.h"
-#include "project/cell_notes.h"
 #include "project/csv.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
@@ -155,7 +154,7 @@ IfcCoverPlan PlanIfcCovers(const Project& project, const std::vector<MemberResul
             plan.leftOut.emplace_back(i, "nema ifc_guid");
         } else {
             plan.updates.push_back(CoverUpdateFor(
-                id, CellUtf8(member.notes, kColumnRazredi, member.razredi), results[i]));
+                id, member.razredi, results[i]));
         }
     }
     return plan;
@@ -184,7 +183,7 @@ std::string IfcComparison(const Project& project, const Member& member,
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mm);
     if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
         mm < result.record.Cnom) {
-        text = "modelirano " + text::Cp1250ToUtf8(shown) + " mm < c_nom " +
+        text = "modelirano " + shown + " mm < c_nom " +
                std::to_string(result.record.Cnom) + " mm";
     }
     const std::string* beton = ExtraCell(project, member, "beton");
@@ -192,7 +191,7 @@ std::string IfcComparison(const Project& project, const Member& member,
     const int needed = calc::CylinderStrength(result.record.RazredCvrstoce);
     if (!result.record.SmanjenjeRazreda && needed > 0 &&
         calc::CylinderStrength(concrete) >= needed) {
-        text += std::string(text.empty() ? "" : "; ") + "beton " + text::Cp1250ToUtf8(concrete) +
+        text += std::string(text.empty() ? "" : "; ") + "beton " + concrete +
                 " dopušta smanjenje (>= " + text::Cp1250ToUtf8(result.record.RazredCvrstoce) + ")";
     }
     return text;

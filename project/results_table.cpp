@@ -192,8 +192,8 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
     for (auto& name : ResultHeaders(comparison)) {
         header.push_back(std::move(name));
     }
-    const bool comparison = HasIfcComparison(project);
-    if (comparison) {
+    const bool modelComparison = HasIfcComparison(project);
+    if (modelComparison) {
         header.emplace_back(kColumnIfcComparison);
     }
     out += CsvRow(header);
@@ -212,7 +212,7 @@ std::string FormatResultsCsv(const Project& project, const std::vector<MemberRes
         for (const auto& cell : cells) {
             row.push_back(cell.number ? std::to_string(*cell.number) : cell.text);
         }
-        if (comparison) {
+        if (modelComparison) {
             row.push_back(i < results.size()
                               ? IfcComparison(project, project.members[i], results[i])
                               : std::string());

@@ -96,8 +96,8 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
     for (const auto& name : ResultHeaders(comparison)) {
         out.Text(row, col++, name, true);
     }
-    const bool comparison = HasIfcComparison(project);
-    if (comparison) {
+    const bool modelComparison = HasIfcComparison(project);
+    if (modelComparison) {
         out.Text(row, col++, kColumnIfcComparison, true);
     }
     worksheet_freeze_panes(sheet, row + 1, 0);
@@ -126,7 +126,7 @@ void FillSheet(SheetWriter& out, const Project& project, const std::vector<Membe
                 out.Text(row, col++, cell.text, cell.strong);
             }
         }
-        if (comparison) {
+        if (modelComparison) {
             out.Text(row, col++, IfcComparison(project, project.members[i], results[i]));
         }
     }

@@ -38,7 +38,7 @@ TEST_F(ProjectIfcTest, ImportsTheModelAndWritesTheCoversIntoACopy) {
     window.ImportIfcModel();
     const project::Project& p = window.Model().Project();
     ASSERT_EQ(p.members.size(), 2U);
-    EXPECT_EQ(project::OznakaUtf8(p.members[1]), "Greda G1");
+    EXPECT_EQ(p.members[1].oznaka, "Greda G1");
     EXPECT_EQ(p.members[1].promjer, "25");
     EXPECT_EQ(p.members[1].spone, "10");
     ASSERT_EQ(boxes.boxes.size(), 1U);

@@ -15,7 +15,6 @@
 #include "ifc/step_file.h"
 #include "platform/file_names.h"
 #include "platform/version.h"
-#include "project/cell_notes.h"
 #include "project/ifc_members.h"
 #include "project/table_io.h"
 #include "text/literal.h"
@@ -87,7 +86,7 @@ void ProjectWindow::WriteIntoIfcModel() {
     const project::IfcCoverPlan plan = project::PlanIfcCovers(model_->Project(), model_->Results());
     std::string told;
     for (const auto& [member, reason] : plan.leftOut) {
-        told += project::OznakaUtf8(model_->Project().members[member]) + ": " + reason +
+        told += model_->Project().members[member].oznaka + ": " + reason +
                 ", ne upisuje se.\n";
     }
     std::random_device seed;
