@@ -12,6 +12,7 @@
 #include "calc/lengths.h"
 #include "calc/messages.h"
 #include "calc/step_text.h"
+#include "text/encoding.h"
 #include "text/line_list.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -59,7 +60,7 @@ bool IsErcMessage(std::string_view message) {
 }
 
 std::string UndefinedRule(std::string_view setName, std::string_view what, std::string_view key) {
-    return std::string("Skup parametara „"_w) + std::string(setName) +
+    return std::string("Skup parametara „"_w) + text::Utf8ToCp1250(setName) +
            std::string("“ ne daje c_min,b za "_w) + std::string(what) +
            std::string(" (čl. 6.5.2.3): zadajte vrijednost ključa „"_w) + std::string(key) +
            std::string("“ u datoteci skupa parametara."_w);

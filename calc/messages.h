@@ -56,7 +56,8 @@ std::string ForbiddenErc(std::string_view code, std::string_view erc, bool chlor
                          std::int32_t column, std::string_view weakestAllowed);
 // Whether a message is about the member's ERC (BadErc, MissingErc, ForbiddenErc).
 bool IsErcMessage(std::string_view message);
-// A c_min,b rule the set leaves undefined: what it is for and the key to fill.
+// A c_min,b rule the set leaves undefined: what it is for and the key to fill. setName is the
+// set's name (UTF-8); what and the message are Windows-1250.
 std::string UndefinedRule(std::string_view setName, std::string_view what, std::string_view key);
 
 }  // namespace calc::messages

@@ -451,10 +451,10 @@ TEST(Edition2023, SetFilesOfTheWrongEditionOrFormAreRefused) {
 TEST(Edition2023, The2004SetChosenByEditionGivesTodaysResultsUnderItsOwnName) {
     const auto set2004 = calc::EditionParameters(calc::kEdition2004);
     ASSERT_NE(set2004, nullptr);
-    EXPECT_EQ(set2004->naziv, text::Utf8ToCp1250("EN 1992-1-1:2004 preporučene vrijednosti"));
+    EXPECT_EQ(set2004->naziv, std::string("EN 1992-1-1:2004 preporučene vrijednosti"));
     EXPECT_TRUE(calc::HasBuiltInValues(*set2004));
     EXPECT_EQ(calc::BuiltInParameters().naziv,
-              text::Utf8ToCp1250("EN 1992-1-1 preporučene vrijednosti"));
+              std::string("EN 1992-1-1 preporučene vrijednosti"));
     EXPECT_EQ(calc::EditionParameters(2010), nullptr);
     for (const char* code : {"XC1", "XC3", "XD3", "XS2"}) {
         calc::CoverInputs today;
