@@ -11,7 +11,7 @@ constexpr std::string_view kAlphabet =
 std::string GlobalIdFromBits(const std::array<std::uint8_t, 16>& bits) {
     // 2 bits, then 21 letters of 6 bits each: 128 bits in all, most significant first.
     std::string id(22, '0');
-    auto bit = [&bits](std::size_t n) { return (bits[n / 8] >> (7 - n % 8)) & 1U; };
+    auto bit = [&bits](std::size_t n) { return (unsigned{bits[n / 8]} >> (7 - n % 8)) & 1U; };
     std::size_t at = 0;
     for (std::size_t letter = 0; letter < 22; ++letter) {
         const std::size_t width = letter == 0 ? 2 : 6;
