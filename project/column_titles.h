@@ -33,6 +33,10 @@ inline constexpr std::array<const char*, 8> kResultColumnTitles = {
 inline constexpr const char* kUsedDeviationTitle = "Δc,dev u proračunu (mm)";
 inline constexpr const char* kMessageTitle = "Poruka";
 
+// The first cell of the results table's row above its header that names the parameter set the
+// members were calculated with: a table read from the results passes the row over.
+inline constexpr const char* kParameterSetRowKey = "skup parametara";
+
 // Result titles of earlier versions of the window, still passed over when a table copied from
 // one is read.
 inline constexpr std::array<const char*, 1> kFormerResultColumnTitles = {"c_nom spone (mm)"};

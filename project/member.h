@@ -95,6 +95,10 @@ struct Project {
     // The header names of the columns the program does not use (an engineer's "napomena",
     // "kat"), as read and in their order; written back after the known columns.
     std::vector<std::string> extraColumns{};
+    // The rows above the header that are not project rows (a title, "Datum;17.12.2026"), their
+    // cells (UTF-8) as read and in their order; written back above the project rows. Blank rows
+    // are not kept.
+    std::vector<std::vector<std::string>> leadingRows{};
 
     bool operator==(const Project&) const = default;
 };

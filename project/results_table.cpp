@@ -142,7 +142,7 @@ std::vector<std::pair<std::string, std::string>> ResultsTitleRows(
     }
     const calc::DesignParameters& set =
         parameters != nullptr ? *parameters : calc::BuiltInParameters();
-    rows.emplace_back("skup parametara", set.naziv);
+    rows.emplace_back(kParameterSetRowKey, set.naziv);
     return rows;
 }
 

@@ -372,7 +372,7 @@ TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
         Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
     }
     // Rows above the header: the project's own rows are read, any other (a title, a date) is
-    // passed over.
+    // kept as it is, but for the results table's parameter set row, which a calculation writes.
     for (std::size_t i = 0; i < h; ++i) {
         if (AllBlank(records[i])) {
             continue;
@@ -380,6 +380,8 @@ TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
         if (const char* key = MetaKey(HeaderKey(records[i][0]))) {
             MetaField(table.project, key) =
                 records[i].size() > 1 ? TakeField(records, i, 1, true) : "";
+        } else if (HeaderKey(records[i][0]) != HeaderKey(kParameterSetRowKey)) {
+            table.project.leadingRows.push_back(records[i]);
         }
     }
     // per header cell: column index, -1 for an empty header cell, kResultColumn for a result,
@@ -643,7 +645,8 @@ const std::string* CellByName(const Member& member, std::string_view column) {
 }
 
 int SpreadsheetRow(const Project& project, std::size_t member) {
-    const int above = 1 + (project.projekt.empty() ? 0 : 1) + (project.autor.empty() ? 0 : 1) +
+    const int above = 1 + static_cast<int>(project.leadingRows.size()) +
+                      (project.projekt.empty() ? 0 : 1) + (project.autor.empty() ? 0 : 1) +
                       (project.parametri.empty() ? 0 : 1) + (project.izdanje.empty() ? 0 : 1);
     return above + static_cast<int>(member) + 1;
 }
@@ -677,6 +680,10 @@ std::string CsvText(const Project& project, bool decimalComma) {
         }
         out += "\r\n";
     };
+    // The engineer's own rows (a title, a date) as they were read, decimals too.
+    for (const auto& row : project.leadingRows) {
+        addRow({row.begin(), row.end()});
+    }
     if (!project.projekt.empty()) {
         addRow({kProjectKey, project.projekt});
     }

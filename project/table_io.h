@@ -8,7 +8,8 @@
 // name in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
 // project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
 // its result columns ("c_nom (mm)", …) are passed over, as are the results table's own result
-// columns and its "skup parametara" row above the header. Cells come back as UTF-8 whatever the
+// columns and its "skup parametara" row above the header; other rows above the header (a title,
+// a date) are kept. Cells come back as UTF-8 whatever the
 // file's encoding, so every letter typed is kept. A table with its header alone has no members.
 
 #include <filesystem>
@@ -58,7 +59,8 @@ Project ReadTable(const std::filesystem::path& file);
 const std::string* CellByName(const Member& member, std::string_view column);
 
 // The row number a spreadsheet shows for member `member` (from 0) of the project written by
-// FormatCsv: the project and author rows and the header row stand above the members. The one
+// FormatCsv: the rows kept above the header (Project::leadingRows), the project and author rows
+// and the header row stand above the members. The one
 // row rule of every message about a member: a table read from a file without blank rows gives
 // its members these same numbers (TableRows::rows).
 int SpreadsheetRow(const Project& project, std::size_t member);
@@ -75,7 +77,9 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 // gives back into Project::projekt/autor/parametri/izdanje: before the header, "projekt;<name>",
 // "autor;<name>", "parametri;<file>" and "izdanje;2023" (two cells each, so a spreadsheet shows
 // them above the table). When reading, such rows are recognised by their first cell before the
-// header row only, in any case; blank rows there are skipped.
+// header row only, in any case; blank rows there are skipped. Any other row above the header (a
+// title, "Datum;17.12.2026") is kept in Project::leadingRows and written first, its cells as
+// they were read (no decimal comma).
 
 std::string FormatCsv(const Project& project);
 

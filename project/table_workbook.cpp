@@ -22,9 +22,6 @@ namespace {
 constexpr double kMinWidth = 6;
 constexpr double kMaxWidth = 60;
 
-// The rows above the header that name the project, its author and its parameter file.
-constexpr std::array<std::string_view, 3> kAboveHeader = {"projekt", "autor", "parametri"};
-
 // The CSV of the project as UTF-8, every cell as typed.
 std::string CsvAsUtf8(const Project& project) {
     return FormatCsvUtf8(project);
@@ -69,20 +66,10 @@ std::optional<double> NumberAsTyped(std::string_view cell) {
     return value;
 }
 
-bool IsAboveHeader(const std::vector<std::string>& record) {
-    return !record.empty() && std::find(kAboveHeader.begin(), kAboveHeader.end(), record.front()) !=
-                                  kAboveHeader.end();
-}
-
+// Writes the records of the table's CSV; `header` is the index of its header row, below which
+// numbers are written as number cells.
 void FillSheet(lxw_worksheet* sheet, lxw_format* bold,
-               const std::vector<std::vector<std::string>>& records) {
-    std::size_t header = 0;
-    while (header < records.size() &&
-           (IsAboveHeader(records[header]) ||
-            std::all_of(records[header].begin(), records[header].end(),
-                        [](const std::string& cell) { return cell.empty(); }))) {
-        ++header;
-    }
+               const std::vector<std::vector<std::string>>& records, std::size_t header) {
     std::vector<std::size_t> widths;
     for (std::size_t r = 0; r < records.size(); ++r) {
         const auto row = static_cast<lxw_row_t>(r);
@@ -124,7 +111,9 @@ void WriteTableWorkbook(const Project& project, const std::filesystem::path& fil
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.Book(), "Elementi");
     lxw_format* bold = workbook_add_format(workbook.Book());
     format_set_bold(bold);
-    FillSheet(sheet, bold, records);
+    // The header stands just above the first member's row (rows counted from 1).
+    const auto header = static_cast<std::size_t>(SpreadsheetRow(project, 0) - 2);
+    FillSheet(sheet, bold, records, header);
     workbook.Close();
 }
 

@@ -403,11 +403,12 @@ struct Read {
     std::vector<std::vector<std::string>> extra;  // each member's extra cells
     std::vector<std::string> oznake;
     std::vector<int> rows;
+    std::vector<std::vector<std::string>> leadingRows{};  // kept above the header
 };
 
 Read ReadOf(const std::string& bytes, bool json = false) {
     const auto t = project::ParseTableRows(bytes, json);
-    Read r{t.project.projekt, t.project.extraColumns, {}, {}, t.rows};
+    Read r{t.project.projekt, t.project.extraColumns, {}, {}, t.rows, t.project.leadingRows};
     for (const auto& m : t.project.members) {
         r.extra.push_back(m.extra);
         r.oznake.push_back(m.oznaka);
@@ -432,15 +433,20 @@ TEST(ParseTable, HeaderBelowOtherRowsAndColumnsNotUsed) {
          "Datum;17.12.2026\r\nZGRADA A – stupovi;;\r\n\r\noznaka;razredi;promjer\r\n"
          "S1;XC1;16\r\n",
          false,
-         {"", {}, {{}}, {"S1"}, {5}}},
+         {"", {}, {{}}, {"S1"}, {5}, {{"Datum", "17.12.2026"}, {"ZGRADA A – stupovi", "", ""}}}},
         {"project rows among them",
          "projekt;Hala\r\nDatum;17.12.2026\r\noznaka;razredi;promjer\r\nS1;XC1;16\r\n",
          false,
-         {"Hala", {}, {{}}, {"S1"}, {4}}},
+         {"Hala", {}, {{}}, {"S1"}, {4}, {{"Datum", "17.12.2026"}}}},
         {"a title naming a column is no header",
          "Promjer i razredi;oznaka\r\noznaka;razredi;promjer\r\nS1;XC1;16\r\n",
          false,
-         {"", {}, {{}}, {"S1"}, {3}}},
+         {"", {}, {{}}, {"S1"}, {3}, {{"Promjer i razredi", "oznaka"}}}},
+        {"the results table's parameter set row is passed over",
+         "projekt;Hala\r\nskup parametara;Skup HR NA\r\nOznaka;Razredi;Promjer (mm)\r\n"
+         "S1;XC1;16\r\n",
+         false,
+         {"Hala", {}, {{}}, {"S1"}, {4}}},
         {"notes, floor and position kept in order",
          "napomena;oznaka;kat;razredi;promjer;Pozicija \r\n"
          "provjeriti;S1;P+1;XC1;16;\r\n;S2;;XC2;12;POS 7\r\n",
@@ -471,6 +477,7 @@ TEST(ParseTable, HeaderBelowOtherRowsAndColumnsNotUsed) {
         EXPECT_EQ(r.extra, c.expected.extra) << c.name;
         EXPECT_EQ(r.oznake, c.expected.oznake) << c.name;
         EXPECT_EQ(r.rows, c.expected.rows) << c.name;
+        EXPECT_EQ(r.leadingRows, c.expected.leadingRows) << c.name;
     }
 }
 
@@ -510,18 +517,34 @@ TEST(ParseTable, MisspeltHeaderIsRefusedWithTheColumnMeant) {
     }
 }
 
-// A table with a notes column the program does not use comes back byte for byte, in
-// Windows-1250 and in UTF-8 with its mark.
+// What the engineer typed beyond the members' own columns comes back byte for byte, in
+// Windows-1250 and in UTF-8 with its mark: a notes column the program does not use, and a date
+// and a title row above the project rows (their cells as typed, a decimal point too).
 TEST(FormatCsv, ColumnsNotUsedRoundTripByteForByte) {
-    const std::string body =
-        "projekt;Garaža\r\n"
-        "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;napomena;kat\r\n"
-        "Zid Z1;XC2;16;;;;;tlo;\"provjeriti; nacrt 3\";-1\r\n"
-        "Ploča P1;XD3;14;5;da;;;;Ø80 otvor;\r\n";
-    for (const std::string& bytes : {text::Utf8ToCp1250(body), "\xEF\xBB\xBF" + body}) {
-        const project::Project p = project::ParseTable(bytes, false);
-        EXPECT_EQ(p.extraColumns.size(), 2u);
-        EXPECT_EQ(project::FormatCsv(p), bytes);
+    const struct {
+        std::string body;
+        std::size_t extraColumns;
+        std::size_t leadingRows;
+    } cases[] = {
+        {"projekt;Garaža\r\n"
+         "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj;napomena;kat\r\n"
+         "Zid Z1;XC2;16;;;;;tlo;\"provjeriti; nacrt 3\";-1\r\n"
+         "Ploča P1;XD3;14;5;da;;;;Ø80 otvor;\r\n",
+         2, 0},
+        {"Datum;17.12.2026;;;;;;\r\n"
+         "\"ZGRADA A; stupovi\";verzija 1.5;;;;;;\r\n"
+         "projekt;Garaža\r\n"
+         "autor;Ana Šimić\r\n"
+         "oznaka;razredi;promjer;odstupanje;vijek_100;smanjenje;prednapeto;temelj\r\n"
+         "Stup S1;XC1;16;;;;;\r\n",
+         0, 2}};
+    for (const auto& c : cases) {
+        for (const std::string& bytes : {text::Utf8ToCp1250(c.body), "\xEF\xBB\xBF" + c.body}) {
+            const project::Project p = project::ParseTable(bytes, false);
+            EXPECT_EQ(p.extraColumns.size(), c.extraColumns);
+            EXPECT_EQ(p.leadingRows.size(), c.leadingRows);
+            EXPECT_EQ(project::FormatCsv(p), bytes);
+        }
     }
 }
 

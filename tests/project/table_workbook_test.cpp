@@ -59,6 +59,7 @@ TEST_P(TableWorkbook, ReadsBackAsTheSameTable) {
     EXPECT_EQ(back.autor, table.autor);
     EXPECT_EQ(back.parametri, table.parametri);
     EXPECT_EQ(back.keptColumns, table.keptColumns);
+    EXPECT_EQ(back.leadingRows, table.leadingRows);
     // Saved again as CSV in the table's encoding, it is the CSV the table was saved as.
     back.encoding = table.encoding;
     EXPECT_EQ(project::FormatCsv(back), project::FormatCsv(table));
@@ -105,7 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
             "KeptUnknownColumn",
             "oznaka;razredi;promjer;napomena\r\nZid;XC1;12;vidi nacrt 3\r\nStup;XC3;16;7\r\n",
             {"<c r=\"C2\"><v>12</v></c>", "<c r=\"I3\"><v>7</v></c>"},
-            {"<c r=\"I2\""}}),
+            {"<c r=\"I2\""}},
+        // A date and a title above the project rows stay above them, as text; the header below
+        // them is the bold row.
+        SavedTable{
+            "DateAndTitleAboveTheProjectRows",
+            "Datum;17.12.2026\r\nBroj;42\r\nZGRADA A \x96 stupovi\r\n"
+            "projekt;Hala\r\nizdanje;2023\r\n"
+            "oznaka;razredi;promjer\r\nS1;XC1;16\r\n",
+            {"<c r=\"C7\"><v>16</v></c>"},
+            {"<c r=\"B1\"", "<c r=\"B2\"", "<c r=\"A3\"", "<c r=\"B5\"", "<c r=\"A6\" s=\"1\""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TableWorkbookFile, UnwritableFolderIsAFileErrorAndLeavesNothing) {
