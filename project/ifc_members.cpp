@@ -153,8 +153,7 @@ IfcCoverPlan PlanIfcCovers(const Project& project, const std::vector<MemberResul
         } else if (id.empty()) {
             plan.leftOut.emplace_back(i, "nema ifc_guid");
         } else {
-            plan.updates.push_back(CoverUpdateFor(
-                id, member.razredi, results[i]));
+            plan.updates.push_back(CoverUpdateFor(id, member.razredi, results[i]));
         }
     }
     return plan;
@@ -169,12 +168,11 @@ bool HasIfcComparison(const Project& project) {
     return false;
 }
 
-std::string IfcComparison(const Project& project, const Member& member,
-                          const MemberResult& result) {
+std::string ModelledCoverShortfall(const Project& project, const Member& member,
+                                   const MemberResult& result) {
     if (!result.ok) {
         return {};
     }
-    std::string text;
     const std::string* modelled = ExtraCell(project, member, "modelirani_c");
     const std::string shown = modelled != nullptr ? text::TrimControl(*modelled) : std::string();
     std::string digits = shown;
@@ -183,18 +181,32 @@ std::string IfcComparison(const Project& project, const Member& member,
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mm);
     if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
         mm < result.record.Cnom) {
-        text = "modelirano " + shown + " mm < c_nom " +
-               std::to_string(result.record.Cnom) + " mm";
+        return "modelirano " + shown + " mm < c_nom " + std::to_string(result.record.Cnom) + " mm";
+    }
+    return {};
+}
+
+std::string StrengthReductionOffer(const Project& project, const Member& member,
+                                   const MemberResult& result) {
+    if (!result.ok) {
+        return {};
     }
     const std::string* beton = ExtraCell(project, member, "beton");
     const std::string concrete = beton != nullptr ? text::TrimControl(*beton) : std::string();
     const int needed = calc::CylinderStrength(result.record.RazredCvrstoce);
     if (!result.record.SmanjenjeRazreda && needed > 0 &&
         calc::CylinderStrength(concrete) >= needed) {
-        text += std::string(text.empty() ? "" : "; ") + "beton " + concrete +
-                " dopušta smanjenje (>= " + text::Cp1250ToUtf8(result.record.RazredCvrstoce) + ")";
+        return "beton " + concrete +
+               " dopušta smanjenje (>= " + text::Cp1250ToUtf8(result.record.RazredCvrstoce) + ")";
     }
-    return text;
+    return {};
+}
+
+std::string IfcComparison(const Project& project, const Member& member,
+                          const MemberResult& result) {
+    const std::string shortfall = ModelledCoverShortfall(project, member, result);
+    const std::string offer = StrengthReductionOffer(project, member, result);
+    return shortfall + (shortfall.empty() || offer.empty() ? "" : "; ") + offer;
 }
 
 }  // namespace project

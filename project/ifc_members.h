@@ -64,4 +64,12 @@ bool HasIfcComparison(const Project& project);
 // the reduction class of Table 4.3N that the member does not use.
 std::string IfcComparison(const Project& project, const Member& member, const MemberResult& result);
 
+// The comparison's two findings on their own (UTF-8; empty when there is none or the member
+// failed): the modelled cover below c_nom, and the strength-class reduction the model's
+// concrete allows.
+std::string ModelledCoverShortfall(const Project& project, const Member& member,
+                                   const MemberResult& result);
+std::string StrengthReductionOffer(const Project& project, const Member& member,
+                                   const MemberResult& result);
+
 }  // namespace project

@@ -8,6 +8,7 @@
 #include "calc/lengths.h"
 #include "calc/parameters.h"
 #include "project/cell_notes.h"
+#include "project/ifc_members.h"
 #include "project/results_table.h"
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
@@ -393,6 +394,50 @@ void AddEditionComparison(text::LineList& lines, const Project& project,
               "\\par");
 }
 
+// The members set against their building model, for a table read from one (with modelirani_c
+// or beton): each member whose modelled cover is below c_nom (in bold) or whose concrete allows
+// the strength-class reduction it does not take; a sentence when there is none.
+void AddModelComparison(text::LineList& lines, const Project& project,
+                        const std::vector<MemberResult>& results) {
+    if (!HasIfcComparison(project)) {
+        return;
+    }
+    constexpr int kModelEdges[] = {2500, 5600, 9300};
+    lines.Add("\\pard\\sa120\\keepn\\b " + report::RtfEscape("Usporedba s modelom zgrade") +
+              "\\b0\\par");
+    bool any = false;
+    const std::size_t count = std::min(project.members.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Member& m = project.members[i];
+        const std::string shortfall = ModelledCoverShortfall(project, m, results[i]);
+        const std::string offer = StrengthReductionOffer(project, m, results[i]);
+        if (shortfall.empty() && offer.empty()) {
+            continue;
+        }
+        if (!any) {
+            report::AddRtfCellsRow(lines,
+                                   {{"Oznaka", kModelEdges[0], true},
+                                    {"Modelirani zaštitni sloj", kModelEdges[1], true, true},
+                                    {"Beton iz modela", kModelEdges[2], true}},
+                                   true);
+            any = true;
+        }
+        const bool tooSmall = !shortfall.empty();
+        report::AddRtfCellsRow(lines,
+                               {{text::TrimControl(m.oznaka), kModelEdges[0], tooSmall, true},
+                                {shortfall, kModelEdges[1], tooSmall, true},
+                                {offer, kModelEdges[2], false, true}},
+                               false);
+    }
+    const std::string_view closing =
+        any ? "Zaštitni sloj iz modela (modelirani_c) uspoređen je s c_nom glavne armature; "
+              "smanjenje za razred čvrstoće (tablica 4.3N) primjenjuje se tek kad se upiše u "
+              "stupac smanjenje tablice."
+            : "Nijedan zaštitni sloj iz modela nije manji od c_nom i nijedan beton iz modela ne "
+              "dopušta neiskorišteno smanjenje za razred čvrstoće.";
+    lines.Add("\\pard\\sb60\\sa120 " + report::RtfEscapeUtf8(closing) + "\\par");
+}
+
 // The set the summary names: none for a set equal to the built-in one, as the calculation
 // treats it (its records then carry no set either).
 const calc::DesignParameters* NamedSet(const calc::DesignParameters* parameters) {
@@ -419,6 +464,7 @@ text::LineList BuildSummaryReport(const Project& project, const std::vector<Memb
         AddMemberRow(lines, project.members[i], results[i]);
     }
     lines.Add("\\pard\\sa120\\par");
+    AddModelComparison(lines, project, results);
     AddEditionComparison(lines, project, results);
     AddLegend(lines, results);
     AddNotes(lines, results, parameters);

@@ -238,3 +238,36 @@ TEST(SummaryReport, AuthorWithoutAProjectName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table read from a building model: the summary sets the modelled covers and the model's
+// concrete against the calculation in a section after the member table.
+TEST(SummaryReport, ModelComparisonByteForByte) {
+    const project::Project p = project::ParseTable(
+        "oznaka;razredi;promjer;spone;smanjenje;ifc_guid;modelirani_c;beton\r\n"
+        "Zid Z1;XC1;16;;;2O2Fr$t4X7Zf8NOew3FLOH;10;C35/45\r\n"
+        "Greda Š1;XC4, XF1;16;8;;3vB2YO$MX4xv5uCqZZG05x;35,5;C30/37\r\n"
+        "Ploča P1;XC1;12;;da;1hOSvn6df7F8_7GcBWlRGQ;26;C35/45\r\n"
+        "Stup S1;XC3;20;;;;;C20/25\r\n"
+        "Temelj T1;XA2;16;;;;20;C30/37\r\n",
+        false);
+    const test_support::TempFolder dir("vs-summary-model");
+    const auto file = dir / "zbirni.rtf";
+    project::WriteSummaryReport(p, Results(p), "17.12.2026.", file);
+    EXPECT_EQ(text::ReadFileBytes(file), text::ReadFileBytes(kData / "summary_model.rtf"));
+}
+
+// Where no member falls short of its model nor could take the reduction, a sentence says so.
+TEST(SummaryReport, ModelComparisonWithNothingFound) {
+    const project::Project p = project::ParseTable(
+        "oznaka;razredi;promjer;modelirani_c;beton\r\nZid Z1;XC1;16;30;C20/25\r\n", false);
+    const std::string text = project::BuildSummaryReport(p, Results(p), "1.1.2027.").Text();
+    EXPECT_NE(text.find("\\b Usporedba s modelom zgrade\\b0\\par\r\n\\pard\\sb60\\sa120 Nijedan "
+                        "za\\'9atitni sloj iz modela nije manji od c_nom"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Beton iz modela"), std::string::npos) << text;
+}
+
+}  // namespace
