@@ -267,11 +267,7 @@ void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, std::int32_t
     trace.Add("Spone promjera " + Millimetres(r.PromjerSpone) + ": c_min,b = " +
               Millimetres(cminB) + ", c_min,dur + suma Delta c = " + Millimetres(durability) +
               std::string(" -> c_min = "_w) + Millimetres(cmin) + ", c_nom = " + Millimetres(cnom));
-    r.CnomSpone = std::max(cnom, r.Cnom - r.PromjerSpone);
-    trace.Add("c_nom spona = max(" + std::to_string(cnom) +
-              "; c_nom - promjer spona = " + std::to_string(r.Cnom) + " - " +
-              std::to_string(r.PromjerSpone) + " = " + std::to_string(r.Cnom - r.PromjerSpone) +
-              ") = " + Millimetres(r.CnomSpone) + " (vrijednost za nacrt)");
+    SetDrawingLinkCover(r, cnom, trace);
 }
 
 }  // namespace
