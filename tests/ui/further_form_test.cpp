@@ -243,7 +243,8 @@ TEST_F(FurtherFormTest, ParameterSetIsChosenNamedUsedAndRemembered) {
     // The button's menu: choose a file, or the built-in set.
     ASSERT_NE(c().BtnParametri->menu(), nullptr);
     const QList<QAction*> actions = c().BtnParametri->menu()->actions();
-    ASSERT_EQ(actions.size(), 2);
+    // A file, the built-in set, the built-in sets of the 2004 and 2023 editions.
+    ASSERT_EQ(actions.size(), 4);
     actions[0]->trigger();
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(c().LblParametri->text(), U("Tvornica Δ5"));  // every letter of the name
@@ -426,6 +427,84 @@ TEST_F(FurtherFormTest, TemplateGetsTheFurtherValues) {
     QFile filled(target);
     ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
     EXPECT_EQ(filled.readAll(), QByteArray("42 mm 34 mm 8 mm S3 Tvornica\r\n"));
+}
+
+// The edition follows the set chosen in the menu: the dialog enables what applies to it, and
+// the window's c_nom equals valdorin-sloj-cli's for the same inputs (XC3, φ16, Δc,dev 10).
+TEST_F(FurtherFormTest, EditionSetDecidesTheInputsAndTheCover) {
+    struct Case {
+        int menuAction;  // 1: built-in, 2: 2004 set, 3: 2023 set
+        const char* erc;
+        int lifeIndex;  // "–", 30, 50, 100 years
+        bool improved;
+        bool red1;
+        bool life100Box;
+        const char* cnom;  // as the command line gives it
+    };
+    const Case cases[] = {
+        {1, "", 0, false, false, false, "35 mm"},       // 2004: S4, XC3 25 mm
+        {2, "", 0, false, false, true, "45 mm"},        // 2004, 100 years: S6 35 mm
+        {3, "XRC 3", 2, false, false, false, "30 mm"},  // Table 6.3 XC3 XRC 3, 50 years
+        {3, "XRC3", 3, false, false, true, "40 mm"},    // 100 years; the 2004 box ignored
+        {3, "XRC 4", 3, true, false, false, "40 mm"},   // 35 - 5 (Δc_min,exc)
+        {3, "XRC 4", 3, false, true, false, "35 mm"},   // 35 - 10 (Δc_dur,red1)
+        {3, "XRC 4", 1, false, false, false, "30 mm"},  // 30 years: 25 - 5
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.menuAction) + k.erc + std::to_string(k.lifeIndex));
+        c().BtnParametri->menu()->actions()[k.menuAction]->trigger();
+        const bool is2023 = k.menuAction == 3;
+        EXPECT_EQ(c().ChkLife100->isEnabled(), !is2023);
+        c().ChkLife100->setChecked(k.life100Box);
+        UseDialog([&](Ui::TFurtherDialog& d) {
+            EXPECT_EQ(d.EdErc->isEnabled(), is2023);
+            EXPECT_EQ(d.CbVijek->isEnabled(), is2023);
+            EXPECT_EQ(d.ChkPoboljsana->isEnabled(), is2023);
+            EXPECT_EQ(d.ChkPosebneMjere->isEnabled(), is2023);
+            EXPECT_EQ(d.ChkPloca->isEnabled(), !is2023);
+            EXPECT_EQ(d.SpDcDurGama->isEnabled(), !is2023);
+            d.ChkUsporedi->setChecked(true);
+            EXPECT_TRUE(d.EdErc->isEnabled()) << "comparing needs the 2023 inputs";
+            d.ChkUsporedi->setChecked(false);
+            d.EdErc->setText(U(k.erc));
+            d.CbVijek->setCurrentIndex(k.lifeIndex);
+            d.ChkPoboljsana->setChecked(k.improved);
+            d.ChkPosebneMjere->setChecked(k.red1);
+        });
+        QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+        EXPECT_TRUE(messages.boxes.empty());
+        EXPECT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = ") + U(k.cnom));
+    }
+    // The 2023 set is remembered for the next run.
+    form = std::make_unique<TForm1>(desktop);
+    EXPECT_EQ(c().LblParametri->text(), U("EN 1992-1-1:2023 preporučene vrijednosti"));
+    EXPECT_FALSE(c().ChkLife100->isEnabled());
+}
+
+// "Usporedi izdanja" puts both editions' c_nom under the result; the "Dodatno" line names the
+// 2023 inputs; an edition that refuses the member is named with its message.
+TEST_F(FurtherFormTest, ComparisonLineShowsBothEditions) {
+    UseDialog([](Ui::TFurtherDialog& d) {
+        d.EdErc->setText(U("XRC 6"));
+        d.CbVijek->setCurrentIndex(2);
+        d.ChkUsporedi->setChecked(true);
+    });
+    EXPECT_EQ(c().LblDodatno->text(), U("Dodatno: XRC 6, vijek 50 godina, usporedba izdanja"));
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_EQ(c().LblResult->text(), U("Zaštitni sloj betona: c_nom = 35 mm"));
+    EXPECT_TRUE(c().LblMinima->text().endsWith(
+        U("\nEN 1992-1-1:2004: 35 mm, EN 1992-1-1:2023: 45 mm (+10 mm)")))
+        << c().LblMinima->text().toStdString();
+
+    UseDialog([](Ui::TFurtherDialog& d) { d.EdErc->clear(); });
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_TRUE(c().LblMinima->text().contains(
+        U("\nEN 1992-1-1:2023: Za razred XC3 po EN 1992-1-1:2023 nedostaje razred otpornosti")))
+        << c().LblMinima->text().toStdString();
+
+    UseDialog([](Ui::TFurtherDialog& d) { d.ChkUsporedi->setChecked(false); });
+    QTest::mouseClick(c().BtnCalculate, Qt::LeftButton);
+    EXPECT_FALSE(c().LblMinima->text().contains(U("EN 1992-1-1:")));
 }
 
 }  // namespace

@@ -3,15 +3,19 @@
 // read opens with the built-in set, says so and keeps naming the file.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <memory>
 #include <string>
 
 #include "calc/parameters.h"
@@ -22,6 +26,7 @@
 #include "tests/ui/message_recorder.h"
 #include "text/file_io.h"
 #include "ui/project_window/column_chooser.h"
+#include "ui/project_window/project_delegates.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
 
@@ -234,4 +239,67 @@ TEST_F(ProjectParametersTest, SummaryNamesTheSetTheTableNames) {
     window.SummaryReport();
     const std::string summary = text::ReadFileBytes(platform::ToPath(chosen));
     EXPECT_NE(summary.find("Parametri: Nacionalni dodatak"), std::string::npos) << summary;
+}
+
+// The Parametri menu offers the built-in set of each edition: the table keeps the choice as its
+// izdanje row (one undo step each), the status bar names the edition, the service life is
+// picked from its list, and the command line calculates the saved table the same.
+TEST_F(ProjectParametersTest, EditionChosenInTheMenuIsSavedAsTheIzdanjeRow) {
+    project::Project p;
+    project::Member wall = Member("Zid", "XC3", "16");
+    wall.erc = "XRC 3";
+    wall.vijek = "100";
+    p.members = {wall};
+    ASSERT_TRUE(window.LoadFile(WriteTable(QStringLiteral("zid.csv"), p)));
+    ProjectModel& model = window.Model();
+    auto* edition2023 = window.findChild<QAction*>(QStringLiteral("ActIzdanje2023"));
+    auto* edition2004 = window.findChild<QAction*>(QStringLiteral("ActIzdanje2004"));
+    ASSERT_NE(edition2023, nullptr);
+    ASSERT_NE(edition2004, nullptr);
+
+    edition2023->trigger();
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(model.Project().izdanje, "2023");
+    EXPECT_TRUE(window.ParametersLabel().text().contains(QStringLiteral("EN 1992-1-1:2023")));
+    EXPECT_EQ(model.ErrorCount(), 0) << model.ErrorText(0).toStdString();
+    EXPECT_EQ(model.Result(0).record.Cnom, 40);  // Table 6.3 XC3 XRC 3, 100 years: 30 + 10
+
+    // The life is picked from 30, 50 and 100 years.
+    QTableView view;
+    view.setModel(&model);
+    ui::InstallProjectDelegates(view);
+    const QModelIndex life = model.index(0, ProjectModel::Vijek);
+    QAbstractItemDelegate* delegate = view.itemDelegateForColumn(ProjectModel::Vijek);
+    ASSERT_NE(delegate, nullptr);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(&view, {}, life));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(box, nullptr);
+    delegate->setEditorData(box, life);
+    EXPECT_EQ(box->currentText(), QStringLiteral("100"));
+    box->setCurrentIndex(box->findText(QStringLiteral("50")));
+    delegate->setModelData(box, &model, life);
+    EXPECT_EQ(model.Project().members[0].vijek, "50");
+    EXPECT_EQ(model.Result(0).record.Cnom, 30);
+
+    const QString saved = Path(QStringLiteral("zid-2023.csv"));
+    window.SaveDialog.Answer = [saved](TSaveDialog& d) {
+        d.FileName = saved;
+        return true;
+    };
+    ASSERT_TRUE(window.SaveAs());
+    EXPECT_EQ(project::ReadTable(platform::ToPath(saved)).izdanje, "2023");
+    const QJsonArray records = RunCommandLine(saved);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].toObject()[QStringLiteral("Cnom")].toInt(), 30);
+
+    // Back to 2004; undo brings the 2023 row back, then the table as it was read.
+    edition2004->trigger();
+    EXPECT_EQ(model.Project().izdanje, "2004");
+    EXPECT_EQ(calc::ParametersOf(model.Parameters()).izdanje, calc::kEdition2004);
+    window.UndoStack().undo();
+    EXPECT_EQ(model.Project().izdanje, "2023");
+    window.UndoStack().undo();
+    window.UndoStack().undo();
+    EXPECT_TRUE(model.Project().izdanje.empty());
+    EXPECT_FALSE(model.Parameters());
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/cover_calculation.h"
+#include "calc/edition_compare.h"
 #include "calc/governing.h"
 #include "calc/lengths.h"
 #include "platform/encoding.h"
@@ -254,6 +255,9 @@ void TForm1::ShowResults() {
     ui_->LblResult->adjustSize();
     ui_->LblResult2->adjustSize();
     FitDescription();
+    if (further_.usporedbaIzdanja) {
+        ui_->LblMinima->setText(ui_->LblMinima->text() + QStringLiteral("\n") + ComparisonText());
+    }
     mainwin::FitTextIntoBox(ui_->LblMinima, startMinimaFont_);
 }
 
@@ -288,20 +292,38 @@ void TForm1::OpenDocument(const QString& file) {
     desktop_.OpenDocument(file);
 }
 
-bool TForm1::Calculate(TRezultatProracuna& R) {
+// The inputs as the window shows them, under the set in force.
+calc::CoverInputs TForm1::InputsOfWindow() const {
+    const std::int32_t izdanje = calc::ParametersOf(parameters_).izdanje;
     calc::CoverInputs in;
     in.diameterText = platform::FromQString(ui_->EdBarDiameter->text());
     in.deltaCdevText = platform::FromQString(ui_->EdDeltaCdev->text());
     in.classChosen = ui_->CbExposure->currentIndex() != -1;
     in.classText = platform::FromQString(ui_->CbExposure->currentText());
-    in.life100 = ui_->ChkLife100->isChecked();
+    in.life100 = izdanje != calc::kEdition2023 && ui_->ChkLife100->isChecked();
     in.strengthReduction = ui_->ChkHighConcrete->isChecked();
     in.prestressed = ui_->Prednapeti->isChecked();
     in.castOnBlinding = ui_->Temelj2->isChecked();
     in.castOnSoil = ui_->Temelj1->isChecked();
     in.classText = mainwin::ClassListText(in.classText, further_);
-    mainwin::ApplyTo(further_, in);
+    mainwin::ApplyTo(further_, in, mainwin::Uses2023Inputs(further_, izdanje));
     in.parameters = parameters_;
+    return in;
+}
+
+// "EN 1992-1-1:2004: 45 mm, EN 1992-1-1:2023: 50 mm (+5 mm)", or the edition that refused the
+// member with its message.
+QString TForm1::ComparisonText() const {
+    const calc::EditionComparison c = calc::CompareEditions(InputsOfWindow());
+    if (c.e2004.cover && c.e2023.cover) {
+        return ui::Hr(calc::ComparisonLine(c.e2004.cover->record.Cnom, c.e2023.cover->record.Cnom));
+    }
+    const calc::EditionResult& refused = c.e2004.cover ? c.e2023 : c.e2004;
+    return ui::Hr(calc::EditionName(refused.izdanje) + ": " + refused.error);
+}
+
+bool TForm1::Calculate(TRezultatProracuna& R) {
+    const calc::CoverInputs in = InputsOfWindow();
     // One class gives exactly the single-class record; several give the governing one.
     calc::GoverningCover cover;
     if (const auto failure = calc::CalculateGoverningCover(in, cover)) {

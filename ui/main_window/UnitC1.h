@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,10 @@ public:
     // Goes back to the built-in set, forgets the chosen file and clears the results.
     void UseBuiltInParameters();
 
+    // Takes the built-in set of the edition izdanje (2004 or 2023; another is ignored), forgets
+    // the chosen file, remembers the choice and clears the results.
+    void UseEditionParameters(std::int32_t izdanje);
+
     // The set in force (null: the built-in set) and the file it came from (empty: built-in).
     const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
     const QString& ParameterFile() const { return parameterFile_; }
@@ -150,6 +155,10 @@ private:
     void ShowFurtherConditions();
     void ShowParameterSet();
     void ShowDeltaCdevOfSet();
+    void ShowEditionOfSet();
+    void ParameterSetChanged();
+    calc::CoverInputs InputsOfWindow() const;
+    QString ComparisonText() const;
     void RestoreParameterSet();
     void BindFurtherCommands();
     void BindReportHeading();

@@ -24,6 +24,8 @@ namespace {
 
 // Where the chosen parameter file is remembered (the user's settings of the program).
 constexpr const char* kParameterKey = "parametri/datoteka";
+// Where the chosen built-in set of an edition (2004 or 2023) is remembered.
+constexpr const char* kEditionKey = "parametri/izdanje";
 
 using mainwin::ProgramSettings;
 
@@ -36,6 +38,14 @@ void TForm1::BindFurtherCommands() {
     QAction* choose = menu->addAction(ui::Hr("Odaberi datoteku skupa parametara…"_w));
     QAction* builtIn = menu->addAction(ui::Hr("Ugrađeni skup: "_w) +
                                        QString::fromStdString(calc::BuiltInParameters().naziv));
+    for (const std::int32_t izdanje : {calc::kEdition2004, calc::kEdition2023}) {
+        QAction* edition =
+            menu->addAction(ui::Hr("Ugrađeni skup: "_w) +
+                            QString::fromStdString(calc::EditionParameters(izdanje)->naziv));
+        connect(edition, &QAction::triggered, this, [this, izdanje] {
+            ui::RunGuarded(this, [this, izdanje] { UseEditionParameters(izdanje); });
+        });
+    }
     connect(choose, &QAction::triggered, this,
             [this] { ui::RunGuarded(this, [this] { ChooseParameterFile(); }); });
     connect(builtIn, &QAction::triggered, this,
@@ -48,6 +58,7 @@ void TForm1::BindFurtherCommands() {
 
 void TForm1::BtnDodatnoClick(QObject* /*Sender*/) {
     TFurtherDialog& dialog = FurtherDialog();
+    dialog.ShowEdition(calc::ParametersOf(parameters_).izdanje);
     dialog.Load(further_);
     if (dialog.exec() == QDialog::Accepted) {
         SetFurtherConditions(dialog.Read());
@@ -98,10 +109,8 @@ bool TForm1::UseParameterFile(const QString& file) {
     parameters_ = std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters));
     parameterFile_ = file;
     ProgramSettings().setValue(QString::fromLatin1(kParameterKey), file);
-    ClearResults();
-    ShowParameterSet();
-    ShowDeltaCdevOfSet();
-    UpdateStrengthOption();
+    ProgramSettings().remove(QString::fromLatin1(kEditionKey));
+    ParameterSetChanged();
     return true;
 }
 
@@ -109,10 +118,34 @@ void TForm1::UseBuiltInParameters() {
     parameters_.reset();
     parameterFile_.clear();
     ProgramSettings().remove(QString::fromLatin1(kParameterKey));
+    ProgramSettings().remove(QString::fromLatin1(kEditionKey));
+    ParameterSetChanged();
+}
+
+void TForm1::UseEditionParameters(std::int32_t izdanje) {
+    auto set = calc::EditionParameters(izdanje);
+    if (!set) {
+        return;
+    }
+    parameters_ = std::move(set);
+    parameterFile_.clear();
+    ProgramSettings().remove(QString::fromLatin1(kParameterKey));
+    ProgramSettings().setValue(QString::fromLatin1(kEditionKey), izdanje);
+    ParameterSetChanged();
+}
+
+void TForm1::ParameterSetChanged() {
     ClearResults();
     ShowParameterSet();
     ShowDeltaCdevOfSet();
+    ShowEditionOfSet();
     UpdateStrengthOption();
+}
+
+// The window's 100-year box is the 2004 edition's; under 2023 the service life is chosen in the
+// further conditions.
+void TForm1::ShowEditionOfSet() {
+    ui_->ChkLife100->setEnabled(calc::ParametersOf(parameters_).izdanje != calc::kEdition2023);
 }
 
 // A remembered file that can no longer be read is said once the window runs; the built-in set
@@ -130,9 +163,13 @@ void TForm1::RestoreParameterSet() {
                 ui::Hr(reading.error + std::string("\r\nKoristi se ugrađeni skup parametara."_w));
             QTimer::singleShot(0, this, [this, message] { ui::ShowPlainMessage(this, message); });
         }
+    } else if (const int izdanje =
+                   ProgramSettings().value(QString::fromLatin1(kEditionKey)).toInt()) {
+        parameters_ = calc::EditionParameters(izdanje);
     }
     ShowParameterSet();
     ShowDeltaCdevOfSet();
+    ShowEditionOfSet();
 }
 
 // The Δc,dev field shows the value of the set in force, unless it holds a value the user typed

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "calc/parameters.h"
 #include "ui/shared/hr_text.h"
 
 namespace mainwin {
@@ -37,6 +38,25 @@ void AddDurabilityTerms(const FurtherConditions& f, QStringList& items) {
     }
 }
 
+// The inputs of the 2023 edition given: "XRC 3, XRDS 1,5, vijek 30 godina, Δc_min,exc".
+void AddEdition2023Terms(const FurtherConditions& f, QStringList& items) {
+    if (!f.erc.empty()) {
+        items << ui::Hr(f.erc);
+    }
+    if (f.vijek) {
+        items << QString::fromUtf8("vijek %1 godina").arg(*f.vijek);
+    }
+    if (f.poboljsanaIzvedba) {
+        items << QString::fromUtf8("poboljšana izvedba (Δc_min,exc)");
+    }
+    if (f.posebneMjere) {
+        items << QString::fromUtf8("posebne mjere (Δc_dur,red1)");
+    }
+    if (f.usporedbaIzdanja) {
+        items << QString::fromUtf8("usporedba izdanja");
+    }
+}
+
 }  // namespace
 
 bool AnySet(const FurtherConditions& f) {
@@ -53,7 +73,11 @@ std::string ClassListText(const std::string& mainClass, const FurtherConditions&
     return list;
 }
 
-void ApplyTo(const FurtherConditions& f, calc::CoverInputs& in) {
+bool Uses2023Inputs(const FurtherConditions& f, std::int32_t izdanje) {
+    return izdanje == calc::kEdition2023 || f.usporedbaIzdanja;
+}
+
+void ApplyTo(const FurtherConditions& f, calc::CoverInputs& in, bool uses2023) {
     in.slab = f.ploca;
     in.qualityControl = f.kontrola;
     in.unevenSurface = f.neravnaPovrsina;
@@ -65,6 +89,12 @@ void ApplyTo(const FurtherConditions& f, calc::CoverInputs& in) {
     in.dcDurSt = f.dcDurSt;
     in.dcDurAdd = f.dcDurAdd;
     in.link = f.spona;
+    in.ercText = f.erc;
+    in.improvedExecution = f.poboljsanaIzvedba;
+    in.dcDurRed1 = f.posebneMjere;
+    if (uses2023) {
+        in.serviceLife = f.vijek;
+    }
 }
 
 QString SummaryLine(const FurtherConditions& f, const QString& diameterText) {
@@ -99,6 +129,7 @@ QString SummaryLine(const FurtherConditions& f, const QString& diameterText) {
     if (f.spona) {
         items << QString::fromUtf8("spone φ%1").arg(*f.spona);
     }
+    AddEdition2023Terms(f, items);
     return items.isEmpty() ? QString()
                            : QStringLiteral("Dodatno: ") + items.join(QStringLiteral(", "));
 }

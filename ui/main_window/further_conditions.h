@@ -30,6 +30,13 @@ struct FurtherConditions {
     std::optional<std::int32_t> dcDurSt;
     std::optional<std::int32_t> dcDurAdd;
     std::optional<std::int32_t> spona;  // link diameter, mm
+    // EN 1992-1-1:2023 (clause 6.5): exposure resistance classes, design service life (30, 50
+    // or 100 years), improved execution (Delta c_min,exc) and special measures (Delta c_dur,red1).
+    std::string erc;  // "XRC 3, XRDS 1,5" as typed (trimmed, Windows-1250), or empty
+    std::optional<std::int32_t> vijek;
+    bool poboljsanaIzvedba = false;
+    bool posebneMjere = false;
+    bool usporedbaIzdanja = false;  // show c_nom under both editions beside the result
 
     bool operator==(const FurtherConditions&) const = default;
 };
@@ -41,8 +48,14 @@ bool AnySet(const FurtherConditions& f);
 // followed by the further classes, joined by ", ".
 std::string ClassListText(const std::string& mainClass, const FurtherConditions& f);
 
-// Copies the further inputs into in (the class text aside).
-void ApplyTo(const FurtherConditions& f, calc::CoverInputs& in);
+// Copies the further inputs into in (the class text aside). The service life is given only
+// where the 2023 inputs apply (uses2023: a 2023 set in force or both editions compared); the
+// 2004 edition keeps the window's 100-year box.
+void ApplyTo(const FurtherConditions& f, calc::CoverInputs& in, bool uses2023 = false);
+
+// True when the inputs of the 2023 edition apply: the set's edition is 2023 or both editions
+// are compared.
+bool Uses2023Inputs(const FurtherConditions& f, std::int32_t izdanje);
 
 // The one line naming every further input set, e.g. "Dodatno: XF1, geometrija ploče, snop
 // 3 × φ20, spone φ8"; diameterText is the bar diameter as typed. Empty when none is set.

@@ -1,12 +1,15 @@
 #include "ui/main_window/further_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <initializer_list>
 
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
 
 #include "calc/governing.h"
+#include "calc/parameters.h"
 #include "platform/encoding.h"
 #include "ui/shared/hr_text.h"
 #include "ui_FurtherDialog.h"
@@ -71,6 +74,26 @@ TFurtherDialog::TFurtherDialog(QWidget* parent)
     connect(ui_->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui_->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui_->BtnPonisti, &QPushButton::clicked, this, [this] { Load(FurtherConditions{}); });
+    connect(ui_->ChkUsporedi, &QCheckBox::toggled, this, &TFurtherDialog::EnableForEdition);
+    EnableForEdition();
+}
+
+void TFurtherDialog::ShowEdition(std::int32_t izdanje) {
+    izdanje_ = izdanje;
+    EnableForEdition();
+}
+
+void TFurtherDialog::EnableForEdition() {
+    const bool only2004 = izdanje_ != calc::kEdition2023;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->ChkPloca, ui_->SpDcDurGama,
+                                                      ui_->SpDcDurSt, ui_->SpDcDurAdd}) {
+        w->setEnabled(only2004);
+    }
+    const bool uses2023 = !only2004 || ui_->ChkUsporedi->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->EdErc, ui_->CbVijek, ui_->ChkPoboljsana,
+                                                      ui_->ChkPosebneMjere}) {
+        w->setEnabled(uses2023);
+    }
 }
 
 TFurtherDialog::~TFurtherDialog() = default;
@@ -90,6 +113,12 @@ void TFurtherDialog::Load(const FurtherConditions& f) {
     ShowNumber(ui_->SpDcDurSt, f.dcDurSt);
     ShowNumber(ui_->SpDcDurAdd, f.dcDurAdd);
     ShowNumber(ui_->SpSpona, f.spona);
+    ui_->EdErc->setText(ui::Hr(f.erc));
+    ui_->CbVijek->setCurrentIndex(
+        std::max(0, ui_->CbVijek->findText(QStringLiteral("%1 godina").arg(f.vijek.value_or(0)))));
+    ui_->ChkPoboljsana->setChecked(f.poboljsanaIzvedba);
+    ui_->ChkPosebneMjere->setChecked(f.posebneMjere);
+    ui_->ChkUsporedi->setChecked(f.usporedbaIzdanja);
 }
 
 FurtherConditions TFurtherDialog::Read() const {
@@ -112,5 +141,14 @@ FurtherConditions TFurtherDialog::Read() const {
     f.dcDurSt = NumberOf(ui_->SpDcDurSt);
     f.dcDurAdd = NumberOf(ui_->SpDcDurAdd);
     f.spona = NumberOf(ui_->SpSpona);
+    f.erc = platform::FromQString(ui_->EdErc->text().trimmed());
+    // The list holds "–", then "30 godina", "50 godina" and "100 godina".
+    const std::int32_t lives[] = {0, 30, 50, 100};
+    if (const int i = ui_->CbVijek->currentIndex(); i > 0) {
+        f.vijek = lives[i];
+    }
+    f.poboljsanaIzvedba = ui_->ChkPoboljsana->isChecked();
+    f.posebneMjere = ui_->ChkPosebneMjere->isChecked();
+    f.usporedbaIzdanja = ui_->ChkUsporedi->isChecked();
     return f;
 }

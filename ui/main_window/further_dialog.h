@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <memory>
 
 #include "ui/main_window/further_conditions.h"
@@ -29,6 +30,14 @@ public:
     // text is passed as typed (trimmed, Windows-1250); the calculation checks it.
     mainwin::FurtherConditions Read() const;
 
+    // Enables the inputs that apply to the edition izdanje (2004 or 2023) of the set in force:
+    // slab geometry and the three Delta c_dur terms of 2004, the ERC, service life, improved
+    // execution and special measures of 2023 (these also while both editions are compared).
+    void ShowEdition(std::int32_t izdanje);
+
 private:
+    void EnableForEdition();
+
+    std::int32_t izdanje_ = 2004;
     std::unique_ptr<Ui::TFurtherDialog> ui_;
 };

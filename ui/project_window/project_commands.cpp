@@ -134,21 +134,24 @@ bool SetFieldCommand::mergeWith(const QUndoCommand* other) {
 }
 
 SetParametersCommand::SetParametersCommand(ProjectModel& model, std::string name,
-                                           std::shared_ptr<const calc::DesignParameters> set)
+                                           std::shared_ptr<const calc::DesignParameters> set,
+                                           std::string izdanje)
     : model_(model),
       beforeName_(model.Project().parametri),
       beforeSet_(model.Parameters()),
+      beforeEdition_(model.Project().izdanje),
       afterName_(std::move(name)),
-      afterSet_(std::move(set)) {
+      afterSet_(std::move(set)),
+      afterEdition_(std::move(izdanje)) {
     setText(Hr("promjena parametara"_w));
 }
 
 void SetParametersCommand::redo() {
-    model_.WriteParameters(afterName_, afterSet_);
+    model_.WriteParameters(afterName_, afterSet_, afterEdition_);
 }
 
 void SetParametersCommand::undo() {
-    model_.WriteParameters(beforeName_, beforeSet_);
+    model_.WriteParameters(beforeName_, beforeSet_, beforeEdition_);
 }
 
 }  // namespace ui

@@ -92,8 +92,10 @@ private:
 // parametri text and the set in force together, every member calculated again in one step.
 class SetParametersCommand : public QUndoCommand {
 public:
+    // izdanje: the table's izdanje row after the change ("2004", "2023" or empty).
     SetParametersCommand(ProjectModel& model, std::string name,
-                         std::shared_ptr<const calc::DesignParameters> set);
+                         std::shared_ptr<const calc::DesignParameters> set,
+                         std::string izdanje = {});
     void redo() override;
     void undo() override;
 
@@ -101,8 +103,10 @@ private:
     ProjectModel& model_;
     std::string beforeName_;
     std::shared_ptr<const calc::DesignParameters> beforeSet_;
+    std::string beforeEdition_;
     std::string afterName_;
     std::shared_ptr<const calc::DesignParameters> afterSet_;
+    std::string afterEdition_;
 };
 
 }  // namespace ui

@@ -134,6 +134,11 @@ void InstallProjectDelegates(QAbstractItemView& view) {
         view.setItemDelegateForColumn(column, new MillimetreDelegate(false, &view));
     }
     view.setItemDelegateForColumn(ProjectModel::Kabel, new MillimetreDelegate(true, &view));
+    // The design service life of EN 1992-1-1:2023, years.
+    view.setItemDelegateForColumn(
+        ProjectModel::Vijek,
+        new ChoiceDelegate(
+            {QString(), QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("100")}, &view));
 }
 
 }  // namespace ui

@@ -1,9 +1,9 @@
 #pragma once
 
 // Editors of the project table's cells: the exposure classes typed or picked from the fifteen
-// codes, the foundation, the tendon and the bundle picked from their choices, the millimetre
-// cells as whole numbers. Flag cells are check boxes of the model itself; the member's name
-// takes the plain line editor.
+// codes, the foundation, the tendon, the bundle and the service life picked from their
+// choices, the millimetre cells as whole numbers. Flag cells are check boxes of the model itself;
+// the member's name takes the plain line editor.
 
 #include <QStringList>
 #include <QStyledItemDelegate>

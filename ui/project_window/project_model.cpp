@@ -153,8 +153,10 @@ int ProjectModel::ErrorCount() const {
 }
 
 void ProjectModel::WriteParameters(std::string name,
-                                   std::shared_ptr<const calc::DesignParameters> set) {
+                                   std::shared_ptr<const calc::DesignParameters> set,
+                                   std::string izdanje) {
     project_.parametri = std::move(name);
+    project_.izdanje = std::move(izdanje);
     parameters_ = std::move(set);
     results_ = CalculateMembers(project_, parameters_);
     if (!project_.members.empty()) {

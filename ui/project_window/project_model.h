@@ -93,8 +93,10 @@ public:
     // The design parameter set the members are calculated with (null: the built-in set).
     const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
     // Direct change of the parameter set without undo (the undo command calls it): the
-    // project's parametri text becomes name and every member is calculated again at once.
-    void WriteParameters(std::string name, std::shared_ptr<const calc::DesignParameters> set);
+    // project's parametri text becomes name, its izdanje row izdanje ("2004", "2023" or empty),
+    // and every member is calculated again at once.
+    void WriteParameters(std::string name, std::shared_ptr<const calc::DesignParameters> set,
+                         std::string izdanje = {});
     // Changes the parametri text only, the set in force staying (a relative name re-expressed
     // for another folder).
     void RenameParameters(std::string name) { project_.parametri = std::move(name); }

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -51,6 +52,15 @@ QMenu* ProjectWindow::BuildParametersMenu() {
     builtIn->setObjectName(QStringLiteral("ActUgradeniParametri"));
     connect(builtIn, &QAction::triggered, this,
             [this] { RunGuarded(this, [this] { UseBuiltInParameters(); }); });
+    for (const std::int32_t izdanje : {calc::kEdition2004, calc::kEdition2023}) {
+        QAction* edition =
+            menu->addAction(Hr("Ugrađeni skup: "_w) +
+                            QString::fromStdString(calc::EditionParameters(izdanje)->naziv));
+        edition->setObjectName(QStringLiteral("ActIzdanje%1").arg(izdanje));
+        connect(edition, &QAction::triggered, this, [this, izdanje] {
+            RunGuarded(this, [this, izdanje] { UseEditionParameters(izdanje); });
+        });
+    }
     parametersLabel_ = new QLabel(this);
     parametersLabel_->setObjectName(QStringLiteral("LblParametri"));
     statusBar()->addPermanentWidget(parametersLabel_);
@@ -89,6 +99,16 @@ void ProjectWindow::UseBuiltInParameters() {
     undo_->push(new SetParametersCommand(*model_, {}, nullptr));
 }
 
+// The built-in set of an edition: the table keeps it as its izdanje row, without a parametri
+// file, so that it opens again under the same edition.
+void ProjectWindow::UseEditionParameters(std::int32_t izdanje) {
+    const std::string row = std::to_string(izdanje);
+    if (model_->Project().parametri.empty() && model_->Project().izdanje == row) {
+        return;
+    }
+    undo_->push(new SetParametersCommand(*model_, {}, calc::EditionParameters(izdanje), row));
+}
+
 // A set the table names but which cannot be used is told; the table then opens with the
 // built-in set and keeps naming the file, so that saving never drops the row unasked.
 ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(const project::Project& project,
@@ -124,6 +144,11 @@ void ProjectWindow::UpdateParametersLabel() {
     const calc::DesignParameters& set = calc::ParametersOf(model_->Parameters());
     const std::string& named = model_->Project().parametri;
     QString text = Hr("Parametri: "_w) + QString::fromStdString(set.naziv);
+    // A 2023 set whose name does not name its edition is told by the edition.
+    const std::string edition = calc::EditionName(set.izdanje);
+    if (set.izdanje == calc::kEdition2023 && set.naziv.find(edition) == std::string::npos) {
+        text += QStringLiteral(" (") + QString::fromStdString(edition) + QLatin1Char(')');
+    }
     QString tip;
     if (!model_->Parameters() && !named.empty()) {
         text += Hr(" (datoteka „"_w) + QString::fromStdString(named) + Hr("“ nije pročitana)"_w);

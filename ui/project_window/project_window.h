@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,6 +102,8 @@ public:
     void ChooseParameters();
     bool UseParametersFile(const QString& file);
     void UseBuiltInParameters();
+    // The built-in set of the edition izdanje (2004 or 2023), kept as the table's izdanje row.
+    void UseEditionParameters(std::int32_t izdanje);
     QLabel& ParametersLabel() { return *parametersLabel_; }
     ColumnChooser& Columns() { return *columns_; }
     // The results table (input and result columns) as an .xlsx workbook or CSV, by the filter
