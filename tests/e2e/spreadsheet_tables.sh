@@ -57,7 +57,12 @@ done
 
 grep -q "PIL-1 Bušeni pilot Ø80" "$work/csv/ispis.txt" || fail "the member named with Ø is not printed"
 grep -q ";5.00%;" "$work/csv/natrag/rezultati.csv" || fail "the notes column is not in the results"
-grep -q "^Parametri: Nacionalni dodatak (" "$work/csv/greske.txt" || fail "the table's set was not used"
+grep -q "^Parametri: Nacionalni dodatak (Δc,dev 5 mm)" "$work/csv/greske.txt" ||
+  fail "the table's set was not used, or its name lost the Δ"
+grep -q "skup parametara;Nacionalni dodatak (Δc,dev 5 mm)" "$work/csv/natrag/rezultati.csv" ||
+  fail "the results do not name the set with its Δ"
+grep -q 'Nacionalni dodatak (\\u916?c,dev 5 mm)' "$work/csv/zbirni.rtf" ||
+  fail "the summary does not name the set with its Δ"
 for type in ods xlsx; do
   diff -r "$work/csv" "$work/$type" >"$work/razlike.txt" ||
     fail "$type differs from the CSV run: $(head -n 40 "$work/razlike.txt")"
