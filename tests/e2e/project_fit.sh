@@ -21,8 +21,9 @@ cp "$sample" "$work/primjer-zgrada.csv"
 start_project "$program" primjer-zgrada.csv
 
 # openbox sets the frame extents once it has reparented the window (the window fits itself
-# again then).
-for _ in $(seq 50); do
+# again then). On a loaded machine that can take seconds: wait up to 30 s, leaving at once
+# when it fits.
+for _ in $(seq 300); do
     frame_fits 1366 768 && break
     sleep 0.1
 done
