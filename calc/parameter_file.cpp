@@ -842,9 +842,11 @@ void RefuseDuplicateKeys(std::string_view bytes) {
         return;
     }
     const std::vector<std::string>& path = found->path;
-    const std::string lines = std::string("naveden je dvaput, u retku "_w) +
-                              std::to_string(found->firstLine) + " i u retku " +
-                              std::to_string(found->secondLine);
+    // A named view: clang 14 crashes on a converted literal that initialises a string variable
+    // in place.
+    constexpr std::string_view twice = "naveden je dvaput, u retku "_w;
+    std::string lines(twice);
+    lines += std::to_string(found->firstLine) + " i u retku " + std::to_string(found->secondLine);
     Refuse(text::Utf8ToCp1250(path.front()),
            path.size() > 1 ? text::Utf8ToCp1250(path.back()) : std::string(), lines);
 }
