@@ -43,9 +43,9 @@ EditionComparison CompareEditions(const CoverInputs& in) {
 
 std::string ComparisonLine(std::int32_t cnom2004, std::int32_t cnom2023) {
     const std::int32_t d = cnom2023 - cnom2004;
-    std::string difference = d > 0   ? "+" + Millimetres(d)
-                             : d < 0 ? Millimetres(d)
-                                     : std::string("±0 mm"_w);
+    // Appended rather than "+" + text: GCC 12 warns falsely on a literal before a temporary.
+    std::string difference = d > 0 ? std::string("+") : std::string();
+    difference += d != 0 ? Millimetres(d) : std::string("±0 mm"_w);
     return EditionName(kEdition2004) + ": " + Millimetres(cnom2004) + ", " +
            EditionName(kEdition2023) + ": " + Millimetres(cnom2023) + " (" + difference + ")";
 }

@@ -25,14 +25,28 @@ namespace {
 
 constexpr std::string_view kConcretePset = "Pset_ConcreteElementGeneral";
 
+// Texts are appended rather than written "…" + temporary: GCC 12 warns falsely on that form.
 std::string RefText(std::uint64_t id) {
-    return "#" + std::to_string(id);
+    std::string ref = "#";
+    ref += std::to_string(id);
+    return ref;
+}
+
+// A new entity's GlobalId as its first argument, quoted, with the comma after it.
+std::string QuotedId(std::string id) {
+    std::string quoted = "'";
+    quoted += id;
+    quoted += "',";
+    return quoted;
 }
 
 std::string RefList(const std::vector<std::uint64_t>& ids) {
     std::string list = "(";
     for (const std::uint64_t id : ids) {
-        list += (list.size() > 1 ? "," : "") + RefText(id);
+        if (list.size() > 1) {
+            list += ',';
+        }
+        list += RefText(id);
     }
     return list + ")";
 }
@@ -308,7 +322,7 @@ private:
         const std::vector<Value> ep = file_.Parameters(*file_.Find(element));
         const std::string owner = At(ep, 1) != nullptr ? std::string(ep[1].raw) : "$";
         const std::uint64_t pset =
-            Append("IFCPROPERTYSET", "'" + NewGlobalId(random_) + "'," + owner + "," +
+            Append("IFCPROPERTYSET", QuotedId(NewGlobalId(random_)) + owner + "," +
                                          EncodeStepString(std::string(kConcretePset)) + ",$," +
                                          RefList(list));
         bool needRel = true;
@@ -329,7 +343,7 @@ private:
             }
         }
         if (needRel) {
-            Append("IFCRELDEFINESBYPROPERTIES", "'" + NewGlobalId(random_) + "'," + owner +
+            Append("IFCRELDEFINESBYPROPERTIES", QuotedId(NewGlobalId(random_)) + owner +
                                                     ",$,$," + RefList({element}) + "," +
                                                     RefText(pset));
         }

@@ -93,7 +93,10 @@ std::string FormatIfcTableCsv(const std::vector<std::vector<std::string>>& rows)
     std::string out = "\xEF\xBB\xBF";
     for (const std::vector<std::string>& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            out += (c > 0 ? ";" : "") + csv::FormatField(row[c], ';');
+            if (c > 0) {
+                out += ';';
+            }
+            out += csv::FormatField(row[c], ';');
         }
         out += "\r\n";
     }

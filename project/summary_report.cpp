@@ -375,10 +375,8 @@ void AddEditionComparison(text::LineList& lines, const Project& project,
         const EditionCovers& e = *results[i].izdanja;
         const auto difference = e.Difference();
         const bool grows = difference && *difference > 0;
-        std::string shown = difference ? std::to_string(*difference) : std::string("-");
-        if (grows) {
-            shown.insert(0, "+");
-        }
+        std::string shown = grows ? "+" : "";
+        shown += difference ? std::to_string(*difference) : std::string("-");
         report::AddRtfCellsRow(
             lines,
             {{text::TrimControl(project.members[i].oznaka), kComparisonEdges[0], grows, true},

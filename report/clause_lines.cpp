@@ -94,7 +94,8 @@ std::string DiameterValue(const TRezultatProracuna& r) {
 std::string DuctSize(const TRezultatProracuna& r) {
     std::string size = std::to_string(r.KabelA);
     if (r.KabelB > 0) {
-        size += "x" + std::to_string(r.KabelB);
+        size += 'x';
+        size += std::to_string(r.KabelB);
     }
     return size;
 }
