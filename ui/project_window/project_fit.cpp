@@ -14,7 +14,8 @@ void ProjectWindow::FitIntoScreen() {
 }
 
 // A window manager adds its frame after the window is mapped, and tells its size a moment
-// later: fit at once, and again when the frame has arrived.
+// later (on a busy machine seconds later): fit at once, and again as the frame may have
+// arrived. A fit leaves a window that already fits as it is.
 void ProjectWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (fittedWithFrame_) {
@@ -22,7 +23,9 @@ void ProjectWindow::showEvent(QShowEvent* event) {
     }
     fittedWithFrame_ = true;
     FitIntoScreen();
-    QTimer::singleShot(250, this, [this] { FitIntoScreen(); });
+    for (const int milliseconds : {250, 1000, 3000}) {
+        QTimer::singleShot(milliseconds, this, [this] { FitIntoScreen(); });
+    }
 }
 
 }  // namespace ui
