@@ -12,6 +12,7 @@
 
 #include "conversion/header_rows.h"
 #include "text/file_io.h"
+#include "text/memory_zip.h"
 
 // The archive is read and written in memory through minizip (zlib's own zip code, which the
 // program loads with zlib anyway): a heavier zip library would bring its encryption library into
@@ -23,74 +24,6 @@ namespace {
 constexpr std::string_view kBody = "word/document.xml";
 // A body larger than this is no report of ours.
 constexpr ZPOS64_T kLargestBody = ZPOS64_T{256} << 20;
-// Any archive names a file "/": minizip only hands the name on to the callbacks below.
-constexpr const char* kInMemory = "/";
-
-// An archive's bytes with a read/write position, behind minizip's file callbacks.
-struct MemoryFile {
-    std::string bytes;
-    std::size_t position = 0;
-};
-
-MemoryFile& FileOf(voidpf opaque) {
-    return *static_cast<MemoryFile*>(opaque);
-}
-
-voidpf Open(voidpf opaque, const void* /*name*/, int /*mode*/) {
-    return opaque;
-}
-
-uLong Read(voidpf opaque, voidpf /*stream*/, void* buffer, uLong size) {
-    MemoryFile& file = FileOf(opaque);
-    const std::size_t count =
-        std::min<std::size_t>(size, file.bytes.size() - std::min(file.position, file.bytes.size()));
-    std::memcpy(buffer, file.bytes.data() + file.position, count);
-    file.position += count;
-    return static_cast<uLong>(count);
-}
-
-// Writes over what lies at the position and grows the file past its end, as a file does: the
-// writer goes back to fill in sizes it learns only after an entry's data.
-uLong Write(voidpf opaque, voidpf /*stream*/, const void* buffer, uLong size) {
-    MemoryFile& file = FileOf(opaque);
-    if (file.position + size > file.bytes.size()) {
-        file.bytes.resize(file.position + size);
-    }
-    std::memcpy(file.bytes.data() + file.position, buffer, size);
-    file.position += size;
-    return size;
-}
-
-ZPOS64_T Tell(voidpf opaque, voidpf /*stream*/) {
-    return FileOf(opaque).position;
-}
-
-long Seek(voidpf opaque, voidpf /*stream*/, ZPOS64_T offset, int origin) {
-    MemoryFile& file = FileOf(opaque);
-    ZPOS64_T base = 0;
-    if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
-        base = file.position;
-    } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
-        base = file.bytes.size();
-    }
-    if (offset > file.bytes.size() || base > file.bytes.size() - offset) {
-        return -1;
-    }
-    file.position = static_cast<std::size_t>(base + offset);
-    return 0;
-}
-
-int Close(voidpf /*opaque*/, voidpf /*stream*/) {
-    return 0;
-}
-int Error(voidpf /*opaque*/, voidpf /*stream*/) {
-    return 0;
-}
-
-zlib_filefunc64_def CallbacksFor(MemoryFile& file) {
-    return {Open, Read, Write, Tell, Seek, Close, Error, &file};
-}
-
 struct ReaderCloser {
     void operator()(void* reader) const { unzClose(reader); }
 };
@@ -165,13 +98,14 @@ bool WriteEntry(zipFile writer, const Entry& entry, bool raw) {
 // The archive in bytes with its body marked, built in memory; nullopt when anything fails.
 std::optional<std::string> MarkedArchive(std::string bytes,
                                          const std::vector<std::size_t>& headerRows) {
-    MemoryFile in{std::move(bytes), 0};
-    MemoryFile out;
-    zlib_filefunc64_def inCallbacks = CallbacksFor(in);
-    zlib_filefunc64_def outCallbacks = CallbacksFor(out);
-    const std::unique_ptr<void, ReaderCloser> reader(unzOpen2_64(kInMemory, &inCallbacks));
+    text::MemoryZipFile in{std::move(bytes), 0};
+    text::MemoryZipFile out;
+    zlib_filefunc64_def inCallbacks = text::MemoryZipCallbacks(in);
+    zlib_filefunc64_def outCallbacks = text::MemoryZipCallbacks(out);
+    const std::unique_ptr<void, ReaderCloser> reader(
+        unzOpen2_64(text::kMemoryZipName, &inCallbacks));
     std::unique_ptr<void, WriterCloser> writer(
-        zipOpen2_64(kInMemory, APPEND_STATUS_CREATE, nullptr, &outCallbacks));
+        zipOpen2_64(text::kMemoryZipName, APPEND_STATUS_CREATE, nullptr, &outCallbacks));
     if (!reader || !writer) {
         return std::nullopt;
     }

@@ -7,67 +7,13 @@
 #include <memory>
 
 #include "ifc/ifc_error.h"
+#include "text/memory_zip.h"
 
 namespace ifc {
 namespace {
 
 // The largest model unpacked: beyond this the archive is no model of a building.
 constexpr ZPOS64_T kLargestModel = ZPOS64_T{1} << 30;
-// minizip only hands this name on to the callbacks below.
-constexpr const char* kInMemory = "/";
-
-struct MemoryFile {
-    std::string_view bytes;
-    std::size_t position = 0;
-};
-
-MemoryFile& FileOf(voidpf opaque) {
-    return *static_cast<MemoryFile*>(opaque);
-}
-
-voidpf Open(voidpf opaque, const void* /*name*/, int /*mode*/) {
-    return opaque;
-}
-
-uLong Read(voidpf opaque, voidpf /*stream*/, void* buffer, uLong size) {
-    MemoryFile& file = FileOf(opaque);
-    const std::size_t count =
-        std::min<std::size_t>(size, file.bytes.size() - std::min(file.position, file.bytes.size()));
-    std::memcpy(buffer, file.bytes.data() + file.position, count);
-    file.position += count;
-    return static_cast<uLong>(count);
-}
-
-uLong Write(voidpf /*opaque*/, voidpf /*stream*/, const void* /*buffer*/, uLong /*size*/) {
-    return 0;
-}
-
-ZPOS64_T Tell(voidpf opaque, voidpf /*stream*/) {
-    return FileOf(opaque).position;
-}
-
-long Seek(voidpf opaque, voidpf /*stream*/, ZPOS64_T offset, int origin) {
-    MemoryFile& file = FileOf(opaque);
-    ZPOS64_T base = 0;
-    if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
-        base = file.position;
-    } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
-        base = file.bytes.size();
-    }
-    if (offset > file.bytes.size() || base > file.bytes.size() - offset) {
-        return -1;
-    }
-    file.position = static_cast<std::size_t>(base + offset);
-    return 0;
-}
-
-int Close(voidpf /*opaque*/, voidpf /*stream*/) {
-    return 0;
-}
-int Error(voidpf /*opaque*/, voidpf /*stream*/) {
-    return 0;
-}
-
 struct ReaderCloser {
     void operator()(void* reader) const { unzClose(reader); }
 };
@@ -90,9 +36,9 @@ bool LooksLikeZip(std::string_view bytes) {
 }
 
 std::string ReadIfcFromZip(std::string_view archive) {
-    MemoryFile file{archive, 0};
-    zlib_filefunc64_def callbacks{Open, Read, Write, Tell, Seek, Close, Error, &file};
-    const std::unique_ptr<void, ReaderCloser> reader(unzOpen2_64(kInMemory, &callbacks));
+    text::MemoryZipFile file{std::string(archive), 0};
+    zlib_filefunc64_def callbacks = text::MemoryZipCallbacks(file);
+    const std::unique_ptr<void, ReaderCloser> reader(unzOpen2_64(text::kMemoryZipName, &callbacks));
     if (!reader) {
         Unreadable();
     }
