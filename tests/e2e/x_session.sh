@@ -20,7 +20,8 @@
 #                           fail if the program ends first (during WHAT) or after SECONDS
 #   launch_program PROGRAM [ARG...]
 #                           start it in $work, its output in $work/program.log; set $app
-#   start_program PROGRAM   launch it, set $window once its window shows
+#   start_program PROGRAM   launch it, set $window once its window shows (started a second
+#                           time, with the stacks of the first in the log, when it does not)
 #   start_project PROGRAM TABLE
 #                           launch the project window on TABLE (a file in $work), set $window
 #                           once the window showing TABLE shows
@@ -140,9 +141,30 @@ launch_program() {
     app=$!
 }
 
+# What the program was doing when its window did not show: its end status, or the stacks of its
+# threads while it still runs.
+describe_program() {
+    if ! kill -0 "$app" 2>/dev/null; then
+        local status=0
+        wait "$app" || status=$?
+        echo "the program ended with status $status"
+        return
+    fi
+    echo "the program still runs (state: $(awk '/^State:/ {print $2, $3}' "/proc/$app/status"))"
+    command -v gdb >/dev/null &&
+        timeout 60 gdb -p "$app" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)'
+}
+
 start_program() {
     launch_program "$1"
-    window=$(find_window 90 '^Valdorin sloj betona$') || fail "no window titled 'Valdorin sloj betona'"
+    window=$(find_window 60 '^Valdorin sloj betona$') && return 0
+    # Seen once on a loaded machine and never reproduced: the stacks go to the log, and a second
+    # start tells a fault of the program (it fails again) from a stall of the machine.
+    echo "e2e: no window within 60 s of the first start; $(describe_program)" >&2
+    kill -9 "$app" 2>/dev/null || true
+    launch_program "$1"
+    window=$(find_window 90 '^Valdorin sloj betona$') ||
+        fail "no window titled 'Valdorin sloj betona'; $(describe_program)"
 }
 
 start_project() {
