@@ -319,9 +319,120 @@ void WriteResults(const project::Project& project,
     }
 }
 
+// Whether the run may go through the table member by member, keeping none: it prints the
+// members' lines and writes at most the results table. A summary, member reports, a model and
+// a comparison of the editions are made from every member at once.
+bool KeepsNoMember(const Options& o) {
+    const TableOptions& t = o.table;
+    return t.summaryFile.empty() && t.reportsFolder.empty() && o.ifc.modelOut.empty() &&
+           !o.compare && !o.printParameters;
+}
+
+// RunTable for a run that KeepsNoMember: the same output, in the same order, with each member
+// calculated, printed and written to the results table as the table is read, then forgotten
+// (its trace with it), so that the memory does not grow with the members.
+int RunTableStreamed(const Options& o) {
+    const TableOptions& t = o.table;
+    std::optional<int> stop;  // the status of a run stopped before its first member
+    int status = 0;
+    project::Project head;
+    TableParameterSet parameters;
+    std::optional<project::ResultsTableWriter> results;
+    std::string resultsError;
+    std::string out;       // stdout, written in pieces
+    std::string failures;  // the lines stderr gets after the members'
+    std::vector<int> lettersRows;
+    bool first = true;
+    const auto onHead = [&](project::Project& p, std::size_t members) {
+        if (t.project) {
+            p.projekt = *t.project;
+        }
+        if (t.author) {
+            p.autor = *t.author;
+        }
+        parameters = LoadTableParameterSet(o.parameterFile, p, t.tableFile);
+        if (!parameters.load.error.empty()) {
+            std::cerr << parameters.load.error << "\n";
+            stop = 1;
+            return false;
+        }
+        std::cerr << parameters.notes;
+        if (const std::string unused = project::UnusedColumnsNote(p); !unused.empty()) {
+            std::cerr << unused << "\n";
+        }
+        if (const auto stands = RefuseExistingFiles(PlannedTableFiles(t), o.overwrite)) {
+            std::cerr << *stands << "\n";
+            stop = kFileStandsStatus;
+            return false;
+        }
+        head = p;
+        if (!t.resultsFile.empty()) {
+            try {
+                results.emplace(head, t.resultsFile, parameters.load.set.get(), false, members);
+            } catch (const std::exception& e) {
+                resultsError = e.what();
+            }
+        }
+        out = o.json ? "[" : "";
+        return true;
+    };
+    const auto onMember = [&](project::Member&& m, int row) {
+        const project::MemberResult r = project::CalculateMember(m, parameters.load.set);
+        out += o.json ? (first ? "\n" : ",\n") + JsonLine(row, m, r) : PlainLine(m, r);
+        first = false;
+        if (!r.ok) {
+            failures += "Redak " + std::to_string(row) + " (" + m.oznaka + "), stupac " + r.column +
+                        ": " + r.message + "\n";
+            status = 1;
+        }
+        if (project::HasLettersTheCalculationLacks(m)) {
+            lettersRows.push_back(row);
+        }
+        if (results) {
+            results->Add(m, &r);
+        }
+        if (out.size() >= 64 * 1024) {
+            std::cout << out;
+            out.clear();
+        }
+    };
+    try {
+        project::StreamTableRows(t.tableFile, onHead, onMember);
+    } catch (const project::TableError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    if (stop) {
+        return *stop;
+    }
+    std::cout << out << (o.json ? "\n]\n" : "") << std::flush;
+    std::cerr << failures;
+    if (!lettersRows.empty()) {
+        std::cerr << project::LettersTheCalculationLacksNote(lettersRows) << "\n";
+    }
+    std::vector<fs::path> written;
+    if (results && resultsError.empty()) {
+        try {
+            results->Finish();
+            written.push_back(t.resultsFile);
+        } catch (const std::exception& e) {
+            resultsError = e.what();
+        }
+    }
+    if (!resultsError.empty()) {
+        std::cerr << resultsError << "\n";
+        status = 1;
+    }
+    PrintWritten(o, written);
+    return status;
+}
+
 }  // namespace
 
 int RunTable(const Options& o) {
+    if (KeepsNoMember(o)) {
+        return RunTableStreamed(o);
+    }
     const TableOptions& t = o.table;
     project::TableRows table;
     try {

@@ -2,9 +2,11 @@
 
 namespace project::csv {
 
-std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char separator) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
+bool RecordReader::Next(std::vector<std::string>& record) {
+    record.clear();
+    if (at_ >= text_.size()) {
+        return false;
+    }
     std::string field;
     bool quoted = false;
     bool fieldStarted = false;  // the record has a field or separator so far
@@ -12,20 +14,14 @@ std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char se
         record.push_back(std::move(field));
         field.clear();
     };
-    const auto endRecord = [&] {
-        endField();
-        records.push_back(std::move(record));
-        record.clear();
-        fieldStarted = false;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (; at_ < text_.size(); ++at_) {
+        const char c = text_[at_];
         if (quoted) {
             if (c != '"') {
                 field += c;
-            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
                 field += '"';
-                ++i;
+                ++at_;
             } else {
                 quoted = false;
             }
@@ -34,21 +30,34 @@ std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char se
         if (c == '"' && field.empty()) {
             quoted = true;
             fieldStarted = true;
-        } else if (c == separator) {
+        } else if (c == separator_) {
             endField();
             fieldStarted = true;
         } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
+            if (c == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
+                ++at_;
             }
-            endRecord();
+            ++at_;
+            endField();
+            return true;
         } else {
             field += c;
             fieldStarted = true;
         }
     }
+    // The text ends without a line break: the last record, when it holds anything.
     if (fieldStarted || !field.empty() || !record.empty()) {
-        endRecord();
+        endField();
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char separator) {
+    std::vector<std::vector<std::string>> records;
+    RecordReader reader(text, separator);
+    for (std::vector<std::string> record; reader.Next(record);) {
+        records.push_back(std::move(record));
     }
     return records;
 }

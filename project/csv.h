@@ -15,6 +15,21 @@ namespace project::csv {
 // make: text after a closing quote is kept, an unclosed quote runs to the end.
 std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char separator);
 
+// The same records one at a time, for a text too large to hold as records: the text must
+// outlive the reader.
+class RecordReader {
+public:
+    RecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+    // The next record into `record` (its former fields dropped); false at the end of the text.
+    bool Next(std::vector<std::string>& record);
+
+private:
+    std::string_view text_;
+    char separator_;
+    std::size_t at_ = 0;
+};
+
 // The field as written into a CSV record: in double quotes (inner quotes doubled) when it holds
 // the separator, a quote, CR, LF, or begins or ends with a blank; otherwise unchanged.
 std::string FormatField(std::string_view field, char separator);

@@ -152,18 +152,20 @@ MemberResult CalculateMember(const Member& member,
     return result;
 }
 
+bool HasLettersTheCalculationLacks(const Member& m) {
+    // The name goes into no record: only the cells the calculation reads count.
+    const std::string* read[] = {
+        &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje, &m.prednapeto,
+        &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,      &m.agregat,
+        &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
+    return std::any_of(std::begin(read), std::end(read),
+                       [](const std::string* cell) { return text::HasLettersCp1250Lacks(*cell); });
+}
+
 std::vector<std::size_t> MembersWithLettersTheCalculationLacks(const Project& project) {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < project.members.size(); ++i) {
-        const Member& m = project.members[i];
-        // The name goes into no record: only the cells the calculation reads count.
-        const std::string* read[] = {
-            &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje, &m.prednapeto,
-            &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,      &m.agregat,
-            &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
-        if (std::any_of(std::begin(read), std::end(read), [](const std::string* cell) {
-                return text::HasLettersCp1250Lacks(*cell);
-            })) {
+        if (HasLettersTheCalculationLacks(project.members[i])) {
             found.push_back(i);
         }
     }

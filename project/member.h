@@ -146,6 +146,10 @@ struct MemberResult {
 MemberResult CalculateMember(const Member& member,
                              std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
 
+// Whether one of the member's cells the calculation reads (every column but oznaka) holds a
+// letter Windows-1250 lacks.
+bool HasLettersTheCalculationLacks(const Member& member);
+
 // Members (indices) with a cell the calculation reads (every column but oznaka) holding a
 // letter Windows-1250 lacks: the calculation's record, in that code page, sees "?" there.
 std::vector<std::size_t> MembersWithLettersTheCalculationLacks(const Project& project);

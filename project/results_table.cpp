@@ -180,46 +180,106 @@ std::vector<std::string> ShownMemberCells(const Project& project,
     return cells;
 }
 
-std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results,
-                             const calc::DesignParameters* parameters) {
-    std::string out = "\xEF\xBB\xBF";
-    for (const auto& [label, value] : ResultsTitleRows(project, parameters)) {
-        out += CsvRow({label, value});
-    }
-    const std::vector<std::string_view> columns = ColumnNames(project);
-    std::vector<std::string> header = MemberColumnTitles(project, columns);
-    const bool comparison = HasComparison(results);
+namespace {
+
+// The header row of the CSV results table: the member columns' titles, the results', and the
+// model's comparison where the table has one.
+std::vector<std::string> ResultsHeaderRow(const Project& project, bool comparison) {
+    std::vector<std::string> header = MemberColumnTitles(project, ColumnNames(project));
     for (auto& name : ResultHeaders(comparison)) {
         header.push_back(std::move(name));
     }
-    const bool modelComparison = HasIfcComparison(project);
-    if (modelComparison) {
+    if (HasIfcComparison(project)) {
         header.emplace_back(kColumnIfcComparison);
     }
-    out += CsvRow(header);
-    for (std::size_t i = 0; i < project.members.size(); ++i) {
-        const MemberResult* result = i < results.size() ? &results[i] : nullptr;
-        std::vector<std::string> row =
-            ShownMemberCells(project, columns, project.members[i], result);
+    return header;
+}
+
+// The CSV text of the results table, row by row (FormatResultsCsv, ResultsTableWriter).
+class CsvResults {
+public:
+    CsvResults(const Project& project, const calc::DesignParameters* parameters, bool comparison)
+        : project_(project),
+          columns_(ColumnNames(project)),
+          comparison_(comparison),
+          modelComparison_(HasIfcComparison(project)) {
+        for (const auto& [label, value] : ResultsTitleRows(project, parameters)) {
+            out_ += CsvRow({label, value});
+        }
+        out_ += CsvRow(ResultsHeaderRow(project, comparison));
+    }
+
+    void Add(const Member& member, const MemberResult* result) {
+        std::vector<std::string> row = ShownMemberCells(project_, columns_, member, result);
         // Decimals of the member's own columns with a comma, as FormatCsv writes them for a
         // Croatian spreadsheet; the columns the program does not use stay as read.
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
             row[c] = csv::DecimalComma(row[c]);
         }
         const auto cells = result != nullptr
-                               ? ResultCells(*result, comparison)
-                               : std::vector<ResultCell>(ResultHeaders(comparison).size());
+                               ? ResultCells(*result, comparison_)
+                               : std::vector<ResultCell>(ResultHeaders(comparison_).size());
         for (const auto& cell : cells) {
             row.push_back(cell.number ? std::to_string(*cell.number) : cell.text);
         }
-        if (modelComparison) {
-            row.push_back(i < results.size()
-                              ? IfcComparison(project, project.members[i], results[i])
-                              : std::string());
+        if (modelComparison_) {
+            row.push_back(result != nullptr ? IfcComparison(project_, member, *result)
+                                            : std::string());
         }
-        out += CsvRow(row);
+        out_ += CsvRow(row);
     }
-    return out;
+
+    std::string& Text() { return out_; }
+
+private:
+    const Project& project_;
+    std::vector<std::string_view> columns_;
+    bool comparison_;
+    bool modelComparison_;
+    std::string out_ = "\xEF\xBB\xBF";
+};
+
+class CsvResultsSink : public ResultsTableWriter::Sink {
+public:
+    CsvResultsSink(const Project& project, std::filesystem::path file,
+                   const calc::DesignParameters* parameters, bool comparison)
+        : csv_(project, parameters, comparison), file_(std::move(file)) {}
+    void Add(const Member& member, const MemberResult* result) override {
+        csv_.Add(member, result);
+    }
+    void Finish() override { text::WriteFileSafely(file_, csv_.Text()); }
+
+private:
+    CsvResults csv_;
+    std::filesystem::path file_;
+};
+
+}  // namespace
+
+std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results,
+                             const calc::DesignParameters* parameters) {
+    CsvResults csv(project, parameters, HasComparison(results));
+    for (std::size_t i = 0; i < project.members.size(); ++i) {
+        csv.Add(project.members[i], i < results.size() ? &results[i] : nullptr);
+    }
+    return std::move(csv.Text());
+}
+
+ResultsTableWriter::ResultsTableWriter(const Project& project, const std::filesystem::path& file,
+                                       const calc::DesignParameters* parameters, bool comparison,
+                                       std::size_t members)
+    : sink_(IsResultsWorkbookName(file)
+                ? MakeResultsWorkbookSink(project, file, parameters, comparison, members)
+                : std::make_unique<CsvResultsSink>(project, file, parameters, comparison)) {}
+
+ResultsTableWriter::~ResultsTableWriter() = default;
+
+void ResultsTableWriter::Add(const Member& member, const MemberResult* result) {
+    sink_->Add(member, result);
+}
+
+void ResultsTableWriter::Finish() {
+    sink_->Finish();
 }
 
 bool IsResultsWorkbookName(const std::filesystem::path& file) {
@@ -229,11 +289,12 @@ bool IsResultsWorkbookName(const std::filesystem::path& file) {
 void WriteResultsTable(const Project& project, const std::vector<MemberResult>& results,
                        const std::filesystem::path& file,
                        const calc::DesignParameters* parameters) {
-    if (IsResultsWorkbookName(file)) {
-        WriteResultsWorkbook(project, results, file, parameters);
-    } else {
-        text::WriteFileSafely(file, FormatResultsCsv(project, results, parameters));
+    ResultsTableWriter writer(project, file, parameters, HasComparison(results),
+                              project.members.size());
+    for (std::size_t i = 0; i < project.members.size(); ++i) {
+        writer.Add(project.members[i], i < results.size() ? &results[i] : nullptr);
     }
+    writer.Finish();
 }
 
 }  // namespace project

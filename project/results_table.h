@@ -5,6 +5,7 @@
 // an .xlsx workbook.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,44 @@ bool IsResultsWorkbookName(const std::filesystem::path& file);
 void WriteResultsTable(const Project& project, const std::vector<MemberResult>& results,
                        const std::filesystem::path& file,
                        const calc::DesignParameters* parameters = nullptr);
+
+// The results table written member by member, for a run that keeps no member in memory: the
+// file WriteResultsTable writes for the same members, results and comparison flag (a workbook
+// for an .xlsx name, else CSV). project gives the title rows and the columns (its members are
+// not read); members is how many rows will come (a large workbook is then written row by row,
+// its texts in their cells rather than shared, so that its memory does not grow with the rows).
+// Nothing is at the file's name before Finish, which puts it there whole. Throws
+// text::FileError (Croatian) when the file cannot be started or written.
+class ResultsTableWriter {
+public:
+    ResultsTableWriter(const Project& project, const std::filesystem::path& file,
+                       const calc::DesignParameters* parameters, bool comparison,
+                       std::size_t members);
+    ~ResultsTableWriter();
+    ResultsTableWriter(const ResultsTableWriter&) = delete;
+    ResultsTableWriter& operator=(const ResultsTableWriter&) = delete;
+
+    // The next member's row; result null gives empty result cells. project must still live.
+    void Add(const Member& member, const MemberResult* result);
+    // Finishes the file and puts it at its name.
+    void Finish();
+
+    // A format's writer (CSV, workbook).
+    class Sink {
+    public:
+        virtual ~Sink() = default;
+        virtual void Add(const Member& member, const MemberResult* result) = 0;
+        virtual void Finish() = 0;
+    };
+
+private:
+    std::unique_ptr<Sink> sink_;
+};
+
+// The workbook writer of ResultsTableWriter (results_workbook.cpp).
+std::unique_ptr<ResultsTableWriter::Sink> MakeResultsWorkbookSink(
+    const Project& project, const std::filesystem::path& file,
+    const calc::DesignParameters* parameters, bool comparison, std::size_t members);
 
 // Writes the results table as an .xlsx workbook with one sheet: the ResultsTitleRows above the
 // table, a bold header row that stays in view when scrolling, numbers as number

@@ -14,6 +14,10 @@ namespace {
 // Column widths in characters: room for the longest text, within what a screen shows.
 constexpr double kMinWidth = 6;
 constexpr double kMaxWidth = 60;
+// From this many members on, the sheet is written row by row (the library's constant-memory
+// mode, texts in their cells rather than shared): a workbook of 100,000 members would otherwise
+// hold every cell in memory, about 1.7 KB a member. A spreadsheet reads both forms alike.
+constexpr std::size_t kRowByRowMembers = 10000;
 
 // A member cell that is a plain decimal number ("16", "10.5", "-3") goes in as a number.
 std::optional<double> PlainNumber(std::string_view cell) {
@@ -77,74 +81,106 @@ private:
     std::vector<std::size_t> widths_;
 };
 
-void FillSheet(SheetWriter& out, const Project& project, const std::vector<MemberResult>& results,
-               const calc::DesignParameters* parameters, lxw_worksheet* sheet) {
-    lxw_row_t row = 0;
-    // The project and parameter set rows stand above the table as the member table's CSV has
-    // its own; a long name runs on to the right rather than widening a column of the table.
-    for (const auto& [label, value] : ResultsTitleRows(project, parameters)) {
-        out.Spill(row, 0, label);
-        out.Spill(row++, 1, value);
+// The results sheet written row by row: the title rows and the header when made, then one row
+// per member; the column widths and the file at Finish.
+class WorkbookResultsSink : public ResultsTableWriter::Sink {
+public:
+    WorkbookResultsSink(const Project& project, const std::filesystem::path& file,
+                        const calc::DesignParameters* parameters, bool comparison,
+                        std::size_t members)
+        : project_(project),
+          workbook_(file, "valdorin-rezultati", members >= kRowByRowMembers),
+          sheet_(workbook_add_worksheet(workbook_.Book(), "Rezultati")),
+          bold_(workbook_add_format(workbook_.Book())),
+          out_(sheet_, bold_),
+          columns_(ColumnNames(project)),
+          comparison_(comparison),
+          modelComparison_(HasIfcComparison(project)) {
+        format_set_bold(bold_);
+        // The project and parameter set rows stand above the table as the member table's CSV
+        // has its own; a long name runs on to the right rather than widening a column of the
+        // table.
+        for (const auto& [label, value] : ResultsTitleRows(project, parameters)) {
+            out_.Spill(row_, 0, label);
+            out_.Spill(row_++, 1, value);
+        }
+        ++row_;
+        lxw_col_t col = 0;
+        for (const auto& title : MemberColumnTitles(project, columns_)) {
+            out_.Text(row_, col++, title, true);
+        }
+        for (const auto& name : ResultHeaders(comparison)) {
+            out_.Text(row_, col++, name, true);
+        }
+        if (modelComparison_) {
+            out_.Text(row_, col++, kColumnIfcComparison, true);
+        }
+        worksheet_freeze_panes(sheet_, row_ + 1, 0);
     }
-    ++row;
-    const std::vector<std::string_view> columns = ColumnNames(project);
-    lxw_col_t col = 0;
-    for (const auto& title : MemberColumnTitles(project, columns)) {
-        out.Text(row, col++, title, true);
-    }
-    const bool comparison = HasComparison(results);
-    for (const auto& name : ResultHeaders(comparison)) {
-        out.Text(row, col++, name, true);
-    }
-    const bool modelComparison = HasIfcComparison(project);
-    if (modelComparison) {
-        out.Text(row, col++, kColumnIfcComparison, true);
-    }
-    worksheet_freeze_panes(sheet, row + 1, 0);
-    for (std::size_t i = 0; i < project.members.size(); ++i) {
-        ++row;
-        col = 0;
-        const MemberResult* result = i < results.size() ? &results[i] : nullptr;
-        const auto cells = ShownMemberCells(project, columns, project.members[i], result);
+
+    void Add(const Member& member, const MemberResult* result) override {
+        ++row_;
+        lxw_col_t col = 0;
+        const auto cells = ShownMemberCells(project_, columns_, member, result);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             // The columns the program does not use (after its own) stay texts, kept as typed.
-            const auto number = c < columns.size() ? PlainNumber(cells[c]) : std::nullopt;
+            const auto number = c < columns_.size() ? PlainNumber(cells[c]) : std::nullopt;
             if (number) {
-                out.Number(row, col++, *number, cells[c].size(), false);
+                out_.Number(row_, col++, *number, cells[c].size(), false);
             } else {
-                out.Text(row, col++, cells[c]);
+                out_.Text(row_, col++, cells[c]);
             }
         }
         if (result == nullptr) {
-            continue;
+            return;
         }
-        for (const auto& cell : ResultCells(*result, comparison)) {
+        for (const auto& cell : ResultCells(*result, comparison_)) {
             if (cell.number) {
-                out.Number(row, col++, *cell.number, std::to_string(*cell.number).size(),
-                           cell.strong);
+                out_.Number(row_, col++, *cell.number, std::to_string(*cell.number).size(),
+                            cell.strong);
             } else {
-                out.Text(row, col++, cell.text, cell.strong);
+                out_.Text(row_, col++, cell.text, cell.strong);
             }
         }
-        if (modelComparison) {
-            out.Text(row, col++, IfcComparison(project, project.members[i], results[i]));
+        if (modelComparison_) {
+            out_.Text(row_, col++, IfcComparison(project_, member, *result));
         }
     }
-    out.SetWidths();
-}
+
+    void Finish() override {
+        out_.SetWidths();
+        workbook_.Close();
+    }
+
+private:
+    const Project& project_;
+    XlsxFile workbook_;
+    lxw_worksheet* sheet_;
+    lxw_format* bold_;
+    SheetWriter out_;
+    std::vector<std::string_view> columns_;
+    bool comparison_;
+    bool modelComparison_;
+    lxw_row_t row_ = 0;
+};
 
 }  // namespace
+
+std::unique_ptr<ResultsTableWriter::Sink> MakeResultsWorkbookSink(
+    const Project& project, const std::filesystem::path& file,
+    const calc::DesignParameters* parameters, bool comparison, std::size_t members) {
+    return std::make_unique<WorkbookResultsSink>(project, file, parameters, comparison, members);
+}
 
 void WriteResultsWorkbook(const Project& project, const std::vector<MemberResult>& results,
                           const std::filesystem::path& file,
                           const calc::DesignParameters* parameters) {
-    XlsxFile workbook(file, "valdorin-rezultati");
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.Book(), "Rezultati");
-    lxw_format* bold = workbook_add_format(workbook.Book());
-    format_set_bold(bold);
-    SheetWriter out(sheet, bold);
-    FillSheet(out, project, results, parameters, sheet);
-    workbook.Close();
+    WorkbookResultsSink sink(project, file, parameters, HasComparison(results),
+                             project.members.size());
+    for (std::size_t i = 0; i < project.members.size(); ++i) {
+        sink.Add(project.members[i], i < results.size() ? &results[i] : nullptr);
+    }
+    sink.Finish();
 }
 
 }  // namespace project

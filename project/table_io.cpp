@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "project/column_titles.h"
 #include "project/csv.h"
@@ -363,14 +365,17 @@ TableRows ParseCsv(std::string_view bytes) {
     return ParseRecords(SplitCsv(bytes, encoding), encoding);
 }
 
-// The header and member rows of a table's records, whichever file they came from.
-TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
-    TableRows table;
-    table.project.encoding = encoding;
-    const std::size_t h = HeaderIndex(records);
-    if (h >= records.size()) {
-        Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
-    }
+// What the header record tells of each of its cells: column index, -1 for an empty header
+// cell, kResultColumn for a result, kExtraColumn - k for the k-th column the program does not
+// use.
+using HeaderColumns = std::vector<int>;
+
+// The project read from the records above and at the header (index h): its own rows, the rows
+// kept above the header, its columns; columnOf is filled from the header record.
+Project ParseHead(const CsvRecords& records, std::size_t h, TextEncoding encoding,
+                  HeaderColumns& columnOf) {
+    Project project;
+    project.encoding = encoding;
     // Rows above the header: the project's own rows are read, any other (a title, a date) is
     // kept as it is, but for the results table's parameter set row, which a calculation writes.
     for (std::size_t i = 0; i < h; ++i) {
@@ -378,15 +383,11 @@ TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
             continue;
         }
         if (const char* key = MetaKey(HeaderKey(records[i][0]))) {
-            MetaField(table.project, key) =
-                records[i].size() > 1 ? TakeField(records, i, 1, true) : "";
+            MetaField(project, key) = records[i].size() > 1 ? TakeField(records, i, 1, true) : "";
         } else if (HeaderKey(records[i][0]) != HeaderKey(kParameterSetRowKey)) {
-            table.project.leadingRows.push_back(records[i]);
+            project.leadingRows.push_back(records[i]);
         }
     }
-    // per header cell: column index, -1 for an empty header cell, kResultColumn for a result,
-    // kExtraColumn - k for the k-th column the program does not use
-    std::vector<int> columnOf;
     std::array<bool, kColumns.size()> present{};
     // A first row naming no known column at all is no header with columns of its own.
     const bool anyKnown = KnownCells(records[h]) > 0;
@@ -406,8 +407,8 @@ TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
         }
         if (column < 0) {
             RefuseMisspelt(name, records[h]);
-            columnOf.push_back(kExtraColumn - static_cast<int>(table.project.extraColumns.size()));
-            table.project.extraColumns.push_back(name);
+            columnOf.push_back(kExtraColumn - static_cast<int>(project.extraColumns.size()));
+            project.extraColumns.push_back(name);
             continue;
         }
         if (present[static_cast<std::size_t>(column)]) {
@@ -418,33 +419,108 @@ TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
         columnOf.push_back(column);
     }
     RequireColumns(present);
-    table.project.keptColumns = OptionalColumns(present);
+    project.keptColumns = OptionalColumns(present);
+    return project;
+}
+
+// The member of a record below the header (rowNumber as a spreadsheet numbers it), or nullopt
+// for a blank record. Throws TableError for a value under a header cell that is empty.
+std::optional<Member> MemberOfRecord(const std::vector<std::string>& record,
+                                     const HeaderColumns& columnOf, std::size_t extraColumns,
+                                     int rowNumber) {
+    if (AllBlank(record)) {
+        return std::nullopt;
+    }
+    Member m;
+    m.extra.resize(extraColumns);
+    for (std::size_t c = 0; c < record.size(); ++c) {
+        const int column = c < columnOf.size() ? columnOf[c] : -1;
+        if (column >= 0) {
+            const auto k = static_cast<std::size_t>(column);
+            *Cell(m, k) = record[c];
+        } else if (column <= kExtraColumn) {
+            const auto k = static_cast<std::size_t>(kExtraColumn - column);
+            m.extra[k] = record[c];
+        } else if (column == -1 && !text::TrimControl(record[c]).empty()) {
+            Fail("Redak " + std::to_string(rowNumber) + " ima podatak „" +
+                 text::TrimControl(record[c]) + "“ u stupcu bez naziva u zaglavlju tablice.");
+        }
+    }
+    return m;
+}
+
+// The header and member rows of a table's records, whichever file they came from.
+TableRows ParseRecords(const CsvRecords& records, TextEncoding encoding) {
+    const std::size_t h = HeaderIndex(records);
+    if (h >= records.size()) {
+        Fail("Tablica je prazna: nema zaglavlja ni elemenata.");
+    }
+    HeaderColumns columnOf;
+    TableRows table{ParseHead(records, h, encoding, columnOf), {}};
+    table.project.members.reserve(records.size() - h - 1);
+    table.rows.reserve(records.size() - h - 1);
+    const std::size_t extraColumns = table.project.extraColumns.size();
     for (std::size_t r = h + 1; r < records.size(); ++r) {
-        const auto& record = records[r];
-        if (AllBlank(record)) {
-            continue;
-        }
         const int rowNumber = static_cast<int>(r + 1);
-        Member m;
-        m.extra.resize(table.project.extraColumns.size());
-        for (std::size_t c = 0; c < record.size(); ++c) {
-            const int column = c < columnOf.size() ? columnOf[c] : -1;
-            if (column >= 0) {
-                const auto k = static_cast<std::size_t>(column);
-                *Cell(m, k) = record[c];
-            } else if (column <= kExtraColumn) {
-                const auto k = static_cast<std::size_t>(kExtraColumn - column);
-                m.extra[k] = record[c];
-            } else if (column == -1 && !text::TrimControl(record[c]).empty()) {
-                Fail("Redak " + std::to_string(rowNumber) + " ima podatak „" +
-                     text::TrimControl(record[c]) + "“ u stupcu bez naziva u zaglavlju tablice.");
-            }
+        if (auto m = MemberOfRecord(records[r], columnOf, extraColumns, rowNumber)) {
+            table.project.members.push_back(std::move(*m));
+            table.rows.push_back(rowNumber);
         }
-        table.project.members.push_back(std::move(m));
-        table.rows.push_back(rowNumber);
     }
     // A table with its header alone is a project with no members yet.
     return table;
+}
+
+// A CSV table handed on member by member (StreamTableRows): the records up to the header are
+// read as ParseRecords reads them, the members below it twice, once to check them all and once
+// to hand them on. false when the text has no header naming every required column, which
+// ParseRecords then reads (and tells what is wrong).
+bool StreamCsv(std::string_view bytes, const std::function<bool(Project&, std::size_t)>& onHead,
+               const std::function<void(Member&&, int)>& onMember) {
+    const TextEncoding encoding = EncodingOf(bytes);
+    const std::string_view text = encoding == TextEncoding::Utf8WithMark ? bytes.substr(3) : bytes;
+    const std::string converted =
+        encoding == TextEncoding::Cp1250 ? text::Cp1250ToUtf8(text) : std::string();
+    const std::string_view utf8 = encoding == TextEncoding::Cp1250 ? converted : text;
+    const char separator = SeparatorOf(utf8);
+    CsvRecords head;
+    {
+        csv::RecordReader reader(utf8, separator);
+        for (std::vector<std::string> record; reader.Next(record);) {
+            const bool header = MayBeHeader(record) && HasRequiredColumns(record);
+            head.push_back(std::move(record));
+            if (header) {
+                break;
+            }
+        }
+    }
+    if (head.empty() || !MayBeHeader(head.back()) || !HasRequiredColumns(head.back())) {
+        return false;
+    }
+    HeaderColumns columnOf;
+    Project project = ParseHead(head, head.size() - 1, encoding, columnOf);
+    const std::size_t extraColumns = project.extraColumns.size();
+    std::size_t members = 0;
+    for (const bool handOn : {false, true}) {
+        if (handOn && !onHead(project, members)) {
+            break;
+        }
+        csv::RecordReader reader(utf8, separator);
+        std::vector<std::string> record;
+        for (std::size_t r = 0; r < head.size(); ++r) {
+            reader.Next(record);
+        }
+        for (int rowNumber = static_cast<int>(head.size()) + 1; reader.Next(record); ++rowNumber) {
+            if (auto m = MemberOfRecord(record, columnOf, extraColumns, rowNumber)) {
+                if (handOn) {
+                    onMember(std::move(*m), rowNumber);
+                } else {
+                    ++members;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 // The first sheet of a workbook, its UTF-8 cells read as a UTF-8 CSV's.
@@ -628,6 +704,37 @@ TableRows ReadTableRows(const std::filesystem::path& file) {
         return ParseTableRows(bytes, ext == ".json");
     } catch (const TableError& e) {
         Fail(file.string() + ": " + e.what());
+    }
+}
+
+void StreamTableRows(const std::filesystem::path& file,
+                     const std::function<bool(Project&, std::size_t members)>& onHead,
+                     const std::function<void(Member&&, int row)>& onMember) {
+    std::string bytes;
+    try {
+        bytes = text::ReadFileBytes(file);
+    } catch (const text::FileError& e) {
+        Fail(e.what());
+    }
+    const bool whole = IsWorkbookName(file) || LooksLikeWorkbook(bytes) ||
+                       LooksLikeOldExcel(bytes) || text::TrimControl(bytes).empty() ||
+                       text::LowerAscii(file.extension().string()) == ".json";
+    try {
+        if (!whole && StreamCsv(bytes, onHead, onMember)) {
+            return;
+        }
+    } catch (const TableError& e) {
+        Fail(file.string() + ": " + e.what());
+    }
+    bytes = {};
+    TableRows table = ReadTableRows(file);
+    std::vector<Member> members = std::move(table.project.members);
+    table.project.members.clear();
+    if (!onHead(table.project, members.size())) {
+        return;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        onMember(std::move(members[i]), table.rows[i]);
     }
 }
 

@@ -13,6 +13,7 @@
 // file's encoding, so every letter typed is kept. A table with its header alone has no members.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,17 @@ TableRows ParseTableRows(std::string_view bytes, bool json);
 
 // Reads a table file as ReadTable does, with the members' row numbers.
 TableRows ReadTableRows(const std::filesystem::path& file);
+
+// Reads a table file as ReadTableRows does but keeps no member: onHead is given the project as
+// read without its members (its own rows, columns and header; it may change them, and it lives
+// until the function returns) and how many members follow, then, unless onHead gave false, each
+// member is handed to onMember with its row, in order. A CSV table is read record by record, so
+// that a table of a million members needs no more memory than its text; the whole file is checked
+// before onHead, so a table the reader refuses throws TableError (as ReadTableRows) with nothing
+// handed on. A workbook or JSON table is read whole first.
+void StreamTableRows(const std::filesystem::path& file,
+                     const std::function<bool(Project&, std::size_t members)>& onHead,
+                     const std::function<void(Member&&, int row)>& onMember);
 
 // Reads a table from its bytes; bytes that begin as a zip archive (or an old binary workbook)
 // are read as a workbook, else `json` chooses the JSON reader, else CSV. Cell texts come back

@@ -15,10 +15,12 @@ namespace project {
 
 namespace fs = std::filesystem;
 
-XlsxFile::XlsxFile(const fs::path& target, std::string_view stem)
+XlsxFile::XlsxFile(const fs::path& target, std::string_view stem, bool rowByRow)
     : target_(target),
-      temporary_(text::CreateFreeFile(fs::temp_directory_path() / fs::path(stem), ".xlsx")),
-      book_(workbook_new(temporary_.c_str())) {
+      temporary_(text::CreateFreeFile(fs::temp_directory_path() / fs::path(stem), ".xlsx")) {
+    lxw_workbook_options options{};
+    options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
+    book_ = workbook_new_opt(temporary_.c_str(), &options);
     if (book_ == nullptr) {
         std::error_code ec;
         fs::remove(temporary_, ec);

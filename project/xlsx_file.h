@@ -15,8 +15,10 @@ namespace project {
 class XlsxFile {
 public:
     // stem names the temporary file in the system's temporary folder ("valdorin-tablica").
+    // rowByRow: the library's constant-memory mode (each row goes to a temporary file as the
+    // next begins, texts are written in their cells, not shared): rows must come in order.
     // Throws text::FileError (naming target) when the workbook cannot be started.
-    XlsxFile(const std::filesystem::path& target, std::string_view stem);
+    XlsxFile(const std::filesystem::path& target, std::string_view stem, bool rowByRow = false);
     ~XlsxFile();
     XlsxFile(const XlsxFile&) = delete;
     XlsxFile& operator=(const XlsxFile&) = delete;
