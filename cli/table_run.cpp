@@ -26,6 +26,7 @@
 #include "project/cell_notes.h"
 #include "project/edition_compare.h"
 #include "project/member.h"
+#include "project/member_calculator.h"
 #include "project/report_names.h"
 #include "project/results_table.h"
 #include "project/summary_report.h"
@@ -337,6 +338,7 @@ int RunTableStreamed(const Options& o) {
     int status = 0;
     project::Project head;
     TableParameterSet parameters;
+    std::optional<project::MemberCalculator> calculator;
     std::optional<project::ResultsTableWriter> results;
     std::string resultsError;
     std::string out;       // stdout, written in pieces
@@ -366,6 +368,7 @@ int RunTableStreamed(const Options& o) {
             return false;
         }
         head = p;
+        calculator.emplace(parameters.load.set);
         if (!t.resultsFile.empty()) {
             try {
                 results.emplace(head, t.resultsFile, parameters.load.set.get(), false, members);
@@ -377,7 +380,7 @@ int RunTableStreamed(const Options& o) {
         return true;
     };
     const auto onMember = [&](project::Member&& m, int row) {
-        const project::MemberResult r = project::CalculateMember(m, parameters.load.set);
+        const project::MemberResult& r = calculator->Calculate(m);
         out += o.json ? (first ? "\n" : ",\n") + JsonLine(row, m, r) : PlainLine(m, r);
         first = false;
         if (!r.ok) {

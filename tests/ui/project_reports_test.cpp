@@ -194,7 +194,7 @@ TEST_F(ProjectReportsTest, MemberReportIsTheLibrarysReportWithItsHeading) {
     desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 1}; };
     window.MemberReports();
     const ui::ProjectModel& model = window.Model();
-    const project::MemberResult& r = model.Result(1);
+    const project::MemberResult r = model.TracedResult(1);
     const QString expected = dir.filePath(QStringLiteral("ocekivano.rtf"));
     report::WriteCalculationReport(
         calc::GoverningCover{r.classes, r.governing, r.record}, platform::ShortDateText(),
@@ -206,6 +206,28 @@ TEST_F(ProjectReportsTest, MemberReportIsTheLibrarysReportWithItsHeading) {
         same += text::ReadFileBytes(platform::ToPath(QDir(folder).filePath(name))) == bytes ? 1 : 0;
     }
     EXPECT_EQ(same, 1);
+}
+
+// The window keeps no trace per member; a member report still carries the whole of it: the
+// report the library writes from the member calculated anew.
+TEST_F(ProjectReportsTest, MemberReportCarriesTheWholeTrace) {
+    const QString folder = dir.filePath(QStringLiteral("postupak"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    desktop.reportFolder = [&](const QString&) { return ui::ReportFolderChoice{folder, 1}; };
+    window.MemberReports();
+    const ui::ProjectModel& model = window.Model();
+    const project::MemberResult r =
+        project::CalculateMember(model.Project().members[0], model.Parameters());
+    const QString expected = dir.filePath(QStringLiteral("ocekivano.rtf"));
+    report::WriteCalculationReport(
+        calc::GoverningCover{r.classes, r.governing, r.record}, platform::ShortDateText(),
+        project::MemberReportHeading(model.Project(), 0), platform::ToPath(expected));
+    const std::string bytes = text::ReadFileBytes(platform::ToPath(expected));
+    EXPECT_NE(bytes.find("c_nom = c_min + \\u916?c_dev = 75 + 10 = 85 mm"), std::string::npos);
+    const QStringList written = Reports(folder);
+    EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const QString& name) {
+        return text::ReadFileBytes(platform::ToPath(QDir(folder).filePath(name))) == bytes;
+    }));
 }
 
 }  // namespace

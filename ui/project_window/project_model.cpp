@@ -12,6 +12,7 @@
 #include "platform/encoding.h"
 #include "project/column_titles.h"
 #include "project/flag_cell.h"
+#include "project/member_calculator.h"
 #include "project/row_numbers.h"
 #include "project/table_io.h"
 #include "report/clause_lines.h"
@@ -123,8 +124,10 @@ std::vector<project::MemberResult> ProjectModel::CalculateMembers(
     const std::function<bool(int done)>& step) {
     std::vector<project::MemberResult> results;
     results.reserve(project.members.size());
+    project::MemberCalculator calculator(parameters);
     for (const project::Member& member : project.members) {
-        results.push_back(project::CalculateMember(member, parameters));
+        results.push_back(calculator.Calculate(member));
+        project::ForgetTrace(results.back());
         if (step && !step(static_cast<int>(results.size()))) {
             break;
         }
@@ -237,6 +240,11 @@ bool ProjectModel::IsTickedText(std::string_view text) {
 void ProjectModel::Recalculate(int row) {
     results_[static_cast<std::size_t>(row)] =
         project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
+    project::ForgetTrace(results_[static_cast<std::size_t>(row)]);
+}
+
+project::MemberResult ProjectModel::TracedResult(int row) const {
+    return project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
 }
 
 void ProjectModel::WriteCell(int row, int column, std::string text) {
@@ -257,6 +265,7 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
     results.reserve(members.size());
     for (const project::Member& member : members) {
         results.push_back(project::CalculateMember(member, parameters_));
+        project::ForgetTrace(results.back());
     }
     project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
                             std::make_move_iterator(members.end()));

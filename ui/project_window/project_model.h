@@ -101,8 +101,11 @@ public:
     // for another folder).
     void RenameParameters(std::string name) { project_.parametri = std::move(name); }
 
-    // The result of the member in row (0-based, in range).
+    // The result of the member in row (0-based, in range). The model keeps no trace: its
+    // record's Postupak and Opis are empty (project::ForgetTrace).
     const project::MemberResult& Result(int row) const;
+    // The same calculated again with its trace and class description, for the member's report.
+    project::MemberResult TracedResult(int row) const;
     const std::vector<project::MemberResult>& Results() const { return results_; }
     // The count of members that cannot be calculated.
     int ErrorCount() const;

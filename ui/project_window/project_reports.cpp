@@ -135,12 +135,13 @@ void ProjectWindow::MemberReports() {
         if (progress.wasCanceled()) {
             break;
         }
-        const project::MemberResult& result = model_->Result(row);
-        if (!result.ok) {
+        if (!model_->Result(row).ok) {
             ++failed;
             continue;
         }
-        const calc::GoverningCover cover{result.classes, result.governing, result.record};
+        project::MemberResult result = model_->TracedResult(row);
+        const calc::GoverningCover cover{std::move(result.classes), std::move(result.governing),
+                                         std::move(result.record)};
         const auto heading = project::MemberReportHeading(model_->Project(), std::size_t(row));
         // The command line's name rule; a name taken in the folder gets " (2)", " (3)", ….
         const fs::path claimed = text::CreateFreeFile(
