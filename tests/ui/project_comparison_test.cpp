@@ -196,6 +196,11 @@ TEST(ProjectComparison, MenuCheckTogglesTheColumnsAndTheResultsWritten) {
         << with.toStdString();
     EXPECT_TRUE(with.contains(QStringLiteral(";35;50;15;da;"))) << with.toStdString();
 
+    // The difference sorts by its signed value: -5, 0, +15.
+    header.setSortIndicator(ProjectModel::RazlikaIzdanja, Qt::AscendingOrder);
+    const auto shownRow = [&](int row) { return window.ViewIndex(row, 0).row(); };
+    EXPECT_LT(shownRow(1), shownRow(2));
+    EXPECT_LT(shownRow(2), shownRow(0));
     // Sorted by a comparison column, then switched off: the view carries on.
     header.setSortIndicator(ProjectModel::Cnom2023, Qt::AscendingOrder);
     compare.trigger();
