@@ -4,7 +4,8 @@ namespace project::csv {
 
 bool RecordReader::Next(std::vector<std::string>& record) {
     record.clear();
-    if (at_ >= text_.size()) {
+    const std::size_t size = text_.size();
+    if (at_ >= size) {
         return false;
     }
     std::string field;
@@ -14,35 +15,48 @@ bool RecordReader::Next(std::vector<std::string>& record) {
         record.push_back(std::move(field));
         field.clear();
     };
-    for (; at_ < text_.size(); ++at_) {
+    while (at_ < size) {
         const char c = text_[at_];
         if (quoted) {
-            if (c != '"') {
-                field += c;
-            } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+            // Up to the next quote at once: a doubled one is a quote, a single one ends it.
+            const std::size_t quote = text_.find('"', at_);
+            if (quote == std::string_view::npos) {
+                field.append(text_.substr(at_));
+                at_ = size;
+                break;
+            }
+            field.append(text_.substr(at_, quote - at_));
+            if (quote + 1 < size && text_[quote + 1] == '"') {
                 field += '"';
-                ++at_;
+                at_ = quote + 2;
             } else {
                 quoted = false;
+                at_ = quote + 1;
             }
             continue;
         }
         if (c == '"' && field.empty()) {
             quoted = true;
             fieldStarted = true;
+            ++at_;
         } else if (c == separator_) {
             endField();
             fieldStarted = true;
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
-                ++at_;
-            }
             ++at_;
+        } else if (c == '\r' || c == '\n') {
+            at_ += c == '\r' && at_ + 1 < size && text_[at_ + 1] == '\n' ? 2u : 1u;
             endField();
             return true;
         } else {
-            field += c;
+            // A run of plain bytes at once.
+            std::size_t end = at_ + 1;
+            while (end < size && text_[end] != separator_ && text_[end] != '\r' &&
+                   text_[end] != '\n' && text_[end] != '"') {
+                ++end;
+            }
+            field.append(text_.substr(at_, end - at_));
             fieldStarted = true;
+            at_ = end;
         }
     }
     // The text ends without a line break: the last record, when it holds anything.

@@ -223,8 +223,16 @@ public:
             row.push_back(result != nullptr ? IfcComparison(project_, member, *result)
                                             : std::string());
         }
-        out_ += CsvRow(row);
+        const std::string line = CsvRow(row);
+        if (++rows_ == 1 && expected_ > 1) {
+            // Room for every row once, as long as the first: no copy as the text grows.
+            out_.reserve(out_.size() + line.size() * expected_ * 5 / 4);
+        }
+        out_ += line;
     }
+
+    // How many rows will come (0: not known), for the room the text takes at once.
+    void Expect(std::size_t rows) { expected_ = rows; }
 
     std::string& Text() { return out_; }
 
@@ -234,13 +242,17 @@ private:
     bool comparison_;
     bool modelComparison_;
     std::string out_ = "\xEF\xBB\xBF";
+    std::size_t rows_ = 0;
+    std::size_t expected_ = 0;
 };
 
 class CsvResultsSink : public ResultsTableWriter::Sink {
 public:
     CsvResultsSink(const Project& project, std::filesystem::path file,
-                   const calc::DesignParameters* parameters, bool comparison)
-        : csv_(project, parameters, comparison), file_(std::move(file)) {}
+                   const calc::DesignParameters* parameters, bool comparison, std::size_t members)
+        : csv_(project, parameters, comparison), file_(std::move(file)) {
+        csv_.Expect(members);
+    }
     void Add(const Member& member, const MemberResult* result) override {
         csv_.Add(member, result);
     }
@@ -256,6 +268,7 @@ private:
 std::string FormatResultsCsv(const Project& project, const std::vector<MemberResult>& results,
                              const calc::DesignParameters* parameters) {
     CsvResults csv(project, parameters, HasComparison(results));
+    csv.Expect(project.members.size());
     for (std::size_t i = 0; i < project.members.size(); ++i) {
         csv.Add(project.members[i], i < results.size() ? &results[i] : nullptr);
     }
@@ -267,7 +280,7 @@ ResultsTableWriter::ResultsTableWriter(const Project& project, const std::filesy
                                        std::size_t members)
     : sink_(IsResultsWorkbookName(file)
                 ? MakeResultsWorkbookSink(project, file, parameters, comparison, members)
-                : std::make_unique<CsvResultsSink>(project, file, parameters, comparison)) {}
+                : std::make_unique<CsvResultsSink>(project, file, parameters, comparison, members)) {}
 
 ResultsTableWriter::~ResultsTableWriter() = default;
 
