@@ -115,15 +115,20 @@ std::string JsonLine(int row, const project::Member& m, const project::MemberRes
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// The stdout summary: one line per member, or a JSON array with one record per line.
+// A member's result with its trace, calculated again: the results a run keeps have none
+// (project::ForgetTrace).
+using TracedResult = std::function<project::MemberResult(std::size_t member)>;
+
+// The stdout summary: one line per member, or a JSON array with one record per line (each
+// member's trace through traced).
 void PrintSummary(const Options& o, const project::TableRows& table,
-                  const std::vector<project::MemberResult>& results) {
+                  const std::vector<project::MemberResult>& results, const TracedResult& traced) {
     std::string out;
     const auto& members = table.project.members;
     if (o.json) {
         out += "[";
         for (std::size_t i = 0; i < members.size(); ++i) {
-            out += (i == 0 ? "\n" : ",\n") + JsonLine(table.rows[i], members[i], results[i]);
+            out += (i == 0 ? "\n" : ",\n") + JsonLine(table.rows[i], members[i], traced(i));
         }
         out += "\n]\n";
     } else {
@@ -220,7 +225,7 @@ std::optional<std::pair<std::string, int>> PlanReports(const Options& o,
 // Writes the RTF member reports on several threads: each file is flushed to disk before it
 // takes its name, and those waits overlap. Failures are told on stderr in member order. Gives
 // false when any report could not be written; the reports written are added to written.
-bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& members,
+bool WriteRtfReportsInParallel(const std::vector<std::size_t>& members, const TracedResult& traced,
                                const std::vector<report::MemberHeading>& headings,
                                const std::vector<fs::path>& names, const std::string& date,
                                ProgressBar& progress, std::vector<fs::path>& written) {
@@ -231,7 +236,8 @@ bool WriteRtfReportsInParallel(const std::vector<const project::MemberResult*>& 
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             try {
-                report::WriteCalculationReport(CoverOf(*members[i]), date, headings[i], names[i]);
+                report::WriteCalculationReport(CoverOf(traced(members[i])), date, headings[i],
+                                               names[i]);
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }
@@ -468,11 +474,15 @@ int RunTable(const Options& o) {
     std::vector<project::MemberResult> results;
     results.reserve(members.size());
     std::vector<std::string> calculatedNames;
-    for (const auto& m : members) {
-        results.push_back(o.compare ? project::CompareMember(m, parameters.load.set)
-                                    : project::CalculateMember(m, parameters.load.set));
+    const TracedResult traced = [&](std::size_t i) {
+        return o.compare ? project::CompareMember(members[i], parameters.load.set)
+                         : project::CalculateMember(members[i], parameters.load.set);
+    };
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        results.push_back(traced(i));
+        project::ForgetTrace(results.back());
         if (results.back().ok) {
-            calculatedNames.push_back(m.oznaka);
+            calculatedNames.push_back(members[i].oznaka);
         }
     }
     if (const auto stands = RefuseExistingFiles(PlannedTableFiles(t), o.overwrite)) {
@@ -492,7 +502,7 @@ int RunTable(const Options& o) {
         }
     }
 
-    PrintSummary(o, table, results);
+    PrintSummary(o, table, results, traced);
     int status = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!results[i].ok) {
@@ -546,22 +556,23 @@ int RunTable(const Options& o) {
     if (ifcExport && !WriteIfcExport(*ifcExport, table.project, table.rows, results, written)) {
         status = 1;
     }
-    std::vector<const project::MemberResult*> calculated;
-    for (const auto& r : results) {
-        if (r.ok) {
-            calculated.push_back(&r);
+    std::vector<std::size_t> calculated;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].ok) {
+            calculated.push_back(i);
         }
     }
     const std::vector<report::MemberHeading> headings = Headings(table.project, results);
     if (t.format == "rtf") {
-        if (!WriteRtfReportsInParallel(calculated, headings, reportNames, date, progress,
+        if (!WriteRtfReportsInParallel(calculated, traced, headings, reportNames, date, progress,
                                        written)) {
             status = 1;
         }
     } else {
         for (std::size_t i = 0; i < reportNames.size(); ++i) {
             write(reportNames[i], [&](const fs::path& file) {
-                report::WriteCalculationReport(CoverOf(*calculated[i]), date, headings[i], file);
+                report::WriteCalculationReport(CoverOf(traced(calculated[i])), date, headings[i],
+                                               file);
             });
         }
     }

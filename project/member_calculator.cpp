@@ -5,6 +5,12 @@
 namespace project {
 namespace {
 
+// Every cell of a member but its name is in the key below: a column added to Member must join it
+// (else two members differing only there would share an outcome).
+static_assert(sizeof(Member) ==
+                  21 * sizeof(std::string) + sizeof(CellNotes) + sizeof(std::vector<std::string>),
+              "a new member column: add it to CalculationKey");
+
 // The cells the calculation reads, each after its length, with whether the name is empty: equal
 // keys give equal outcomes.
 std::string CalculationKey(const Member& m) {

@@ -209,6 +209,22 @@ TEST_F(TableRunTest, JsonArrayOfRecords) {
     EXPECT_EQ(j[1]["poruka"], "Promjer armature nije cijeli broj milimetara: „x“.");
 }
 
+// A run that keeps its members (for a summary and member reports) keeps no trace of them, yet
+// prints and reports each member's whole trace: the same JSON as a run that only prints.
+TEST_F(TableRunTest, RunWithReportsGivesEveryTraceAsARunThatOnlyPrints) {
+    const auto printed = RunProgram(kCli, {"--table", kSample.string(), "--json"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const auto kept = RunProgram(
+        kCli, {"--table", kSample.string(), "--json", "--summary", (dir_ / "zbirni.rtf").string(),
+               "--reports", (dir_ / "izv").string(), "--date", "1.1.2027."});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, printed.out);
+    EXPECT_THAT(nlohmann::json::parse(printed.out)[0]["Postupak"].get<std::string>(),
+                HasSubstr("c_nom = c_min + Delta c_dev = 75 + 10 = 85 mm\r\n"));
+    EXPECT_THAT(Bytes(dir_ / "izv/TP-1 Temeljna ploča.rtf"),
+                HasSubstr("c_nom = c_min + \\u916?c_dev = 75 + 10 = 85 mm\\par"));
+}
+
 TEST(ClassListOption, ListsAndBadItems) {
     auto run = RunProgram(kCli, {"--class", "XC4, XF1", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
