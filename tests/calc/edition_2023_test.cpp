@@ -436,6 +436,12 @@ TEST(Edition2023, SetFilesOfTheWrongEditionOrFormAreRefused) {
         {R"({"izdanje": 2023, "natega_uze_zica": 1.555})",
          "ključ „natega_uze_zica“: vrijednost mora biti broj od 0,5 do 5 s najviše dvije "
          "decimale (npr. 1.5) ili null."},
+        {R"({"izdanje": 2023, "natega_profilirana": 0.49})",
+         "ključ „natega_profilirana“: vrijednost mora biti broj od 0,5 do 5 s najviše dvije "
+         "decimale (npr. 1.5) ili null."},
+        {R"({"izdanje": 2023, "natega_uze_zica": 5.01})",
+         "ključ „natega_uze_zica“: vrijednost mora biti broj od 0,5 do 5 s najviše dvije "
+         "decimale (npr. 1.5) ili null."},
         {R"({"izdanje": 2023, "naziv": "EN 1992-1-1:2023 preporučene vrijednosti", "dc_dev": 5})",
          "ključ „naziv“: skup s vrijednostima različitim od preporučenih treba drugi naziv."},
     };
