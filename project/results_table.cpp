@@ -34,21 +34,6 @@ ResultCell Utf8Text(std::string utf8) {
     return {std::nullopt, std::move(utf8), false};
 }
 
-// The cell of a result column for a calculated member: a number, or a text of the record;
-// empty where the column does not apply to the member.
-ResultCell FieldCell(const ResultField& field, const MemberResult& r) {
-    const RecordOf of{r.record, r.governing};
-    if (!FieldShown(field, of)) {
-        return {};
-    }
-    const FieldValue value = field.value(of);
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        return Number(*number, field.strong);
-    }
-    const auto* utf8 = std::get_if<std::string>(&value);
-    return Utf8Text(utf8 != nullptr ? *utf8 : std::string());
-}
-
 constexpr const char* kComparisonHeaders[] = {"c_nom 2004 (mm)", "c_nom 2023 (mm)",
                                               "razlika 2023-2004 (mm)", "veći sloj 2023"};
 
@@ -82,6 +67,19 @@ std::string CsvRow(const std::vector<std::string>& cells) {
 
 }  // namespace
 
+ResultCell ResultFieldCell(const ResultField& field, const MemberResult& r) {
+    const RecordOf of{r.record, r.governing};
+    if (!FieldShown(field, of)) {
+        return {};
+    }
+    const FieldValue value = field.value(of);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        return Number(*number, field.strong);
+    }
+    const auto* utf8 = std::get_if<std::string>(&value);
+    return Utf8Text(utf8 != nullptr ? *utf8 : std::string());
+}
+
 std::vector<std::string> ResultHeaders(bool comparison) {
     std::vector<std::string> headers;
     for (const ResultField* column : kResultColumns) {
@@ -97,7 +95,7 @@ std::vector<std::string> ResultHeaders(bool comparison) {
 std::vector<ResultCell> ResultCells(const MemberResult& result, bool comparison) {
     std::vector<ResultCell> cells;
     for (const ResultField* column : kResultColumns) {
-        cells.push_back(result.ok ? FieldCell(*column, result) : ResultCell{});
+        cells.push_back(result.ok ? ResultFieldCell(*column, result) : ResultCell{});
     }
     if (comparison) {
         const auto more = ComparisonCells(result);
