@@ -10,31 +10,25 @@
 
 namespace cli {
 
-std::string FormatPlain(const TRezultatProracuna& r) {
-    std::string out = "Zaštitni sloj betona: c_nom = " + std::to_string(r.Cnom) + " mm\n";
-    if (r.PromjerSpone > 0) {
-        out +=
-            "Zaštitni sloj do spona (za nacrt): c_nom = " + std::to_string(r.CnomSpone) + " mm\n";
-    }
-    if (r.Izdanje == calc::kEdition2023) {
-        // The 2023 edition ties the cover to the exposure resistance class, not a strength class.
-        out += "Izdanje: " + calc::EditionName(r.Izdanje) + ", razred otpornosti: " +
-               (r.Erc.empty() ? std::string("-") : text::Cp1250ToUtf8(r.Erc)) +
-               ", uporabni vijek " + std::to_string(r.VijekGodina) + " godina\n";
-    } else {
-        // The class the cover relies on: with the strength reduction, the class it requires.
-        out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.PotrebniRazredBetona) + "\n";
-    }
-    out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
-    text::LineList trace;
-    trace.SetText(r.Postupak);
-    for (const auto& line : trace.Lines()) {
-        out += "  " + text::Cp1250ToUtf8(line) + "\n";
-    }
-    return out;
-}
-
 namespace {
+
+// The plain output's line of the record's field `key` (one with a plainTitle), or nothing where
+// the record does not carry it.
+std::string PlainLine(std::string_view key, const TRezultatProracuna& r) {
+    const project::ResultField& field = *project::FindResultField(key);
+    const project::RecordOf of{r, r.Razred};
+    if (!project::FieldPresent(field, of)) {
+        return {};
+    }
+    const project::FieldValue value = field.value(of);
+    const auto* number = std::get_if<std::int32_t>(&value);
+    const auto* utf8 = std::get_if<std::string>(&value);
+    return field.plainTitle +
+           (number != nullptr ? std::to_string(*number) + " mm"
+            : utf8 != nullptr ? *utf8
+                              : "") +
+           "\n";
+}
 
 // Adds the fields of the record from the group `from` on, each where the record carries it.
 void AddFields(nlohmann::ordered_json& j, const TRezultatProracuna& r, project::FieldGroup from) {
@@ -48,6 +42,26 @@ void AddFields(nlohmann::ordered_json& j, const TRezultatProracuna& r, project::
 }
 
 }  // namespace
+
+std::string FormatPlain(const TRezultatProracuna& r) {
+    std::string out = PlainLine("Cnom", r) + PlainLine("CnomSpone", r);
+    if (r.Izdanje == calc::kEdition2023) {
+        // The 2023 edition ties the cover to the exposure resistance class, not a strength class.
+        out += "Izdanje: " + calc::EditionName(r.Izdanje) + ", razred otpornosti: " +
+               (r.Erc.empty() ? std::string("-") : text::Cp1250ToUtf8(r.Erc)) +
+               ", uporabni vijek " + std::to_string(r.VijekGodina) + " godina\n";
+    } else {
+        // The class the cover relies on: with the strength reduction, the class it requires.
+        out += PlainLine("PotrebniRazredBetona", r);
+    }
+    out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
+    text::LineList trace;
+    trace.SetText(r.Postupak);
+    for (const auto& line : trace.Lines()) {
+        out += "  " + text::Cp1250ToUtf8(line) + "\n";
+    }
+    return out;
+}
 
 void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
     AddFields(j, r, project::FieldGroup::Record);

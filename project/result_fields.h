@@ -49,6 +49,9 @@ struct ResultField {
     bool strong = false;          // the cell a reader looks for first (c_nom)
     // Whether the column's cell shows the value (empty where not); null: where present.
     bool (*shown)(const RecordOf&) = nullptr;
+    // The label of the value's line in the command line's plain output (UTF-8; a number follows
+    // in mm); null: no line of its own.
+    const char* plainTitle = nullptr;
 };
 
 namespace fields {
@@ -113,7 +116,8 @@ inline constexpr ResultField kResultFields[] = {
      .title = "c_nom (mm)",
      .column = 7,
      .window = true,
-     .strong = true},
+     .strong = true,
+     .plainTitle = "Zaštitni sloj betona: c_nom = "},
     {.key = "MinRazredBetona",
      .value = [](const RecordOf& r) -> FieldValue {
          return fields::Utf8(r.record.MinRazredBetona);
@@ -136,7 +140,8 @@ inline constexpr ResultField kResultFields[] = {
      },
      .title = "Min. razred betona",
      .column = 9,
-     .window = true},
+     .window = true,
+     .plainTitle = "Minimalni razred betona: "},
     // The further inputs, each only where the record used it.
     {.key = "Ploca",
      .group = FieldGroup::FurtherInput,
@@ -206,7 +211,8 @@ inline constexpr ResultField kResultFields[] = {
      .present = [](const RecordOf& r) { return r.record.PromjerSpone > 0; },
      .title = "c_nom do spona (mm)",
      .column = 8,
-     .window = true},
+     .window = true,
+     .plainTitle = "Zaštitni sloj do spona (za nacrt): c_nom = "},
     // The name (UTF-8) of a set other than the built-in one.
     {.key = "Parametri",
      .group = FieldGroup::FurtherInput,
