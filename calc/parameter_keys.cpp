@@ -26,7 +26,7 @@ constexpr KeyMember<T> Of2023(T V::*member) {
 }
 
 // clang-format off
-const ParameterKey kKeys[] = {
+constexpr ParameterKey kKeys[] = {
     {.name = "naziv", .kind = KeyKind::Name, .editions = kKeyOfBoth, .field = Set(&P::naziv),
      .place2023 = 1},
     {.name = "izdanje", .kind = KeyKind::Edition, .editions = kKeyOfBoth, .field = Set(&P::izdanje),
