@@ -58,15 +58,16 @@ bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
     return true;
 }
 
-bool InRange(const std::optional<std::int32_t>& v, std::int32_t low, std::int32_t high) {
-    return !v || (*v >= low && *v <= high);
-}
-
 Failure Refused(Input input, Reason reason, std::int32_t low = 0, std::int32_t high = 0) {
     return Failure{.input = input, .reason = reason, .low = low, .high = high};
 }
 
-Failure OutOfRange(Input input, std::int32_t low, std::int32_t high) {
+// The failure of a value of `input` outside [low, high]; nothing for a value within or none.
+std::optional<Failure> OutOfRange(const std::optional<std::int32_t>& v, Input input,
+                                  std::int32_t low, std::int32_t high) {
+    if (!v || (*v >= low && *v <= high)) {
+        return std::nullopt;
+    }
     return Refused(input, Reason::OutOfRange, low, high);
 }
 
@@ -86,7 +87,7 @@ std::optional<Failure> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r
         return Refused(Input::TendonDiameter, Reason::NotANumber);
     }
     if (*tenths < 30 || *tenths > 500) {
-        return OutOfRange(Input::TendonDiameter, 3, 50);
+        return Refused(Input::TendonDiameter, Reason::OutOfRange, 3, 50);
     }
     r.PromjerNatege = *tenths;
     r.Natega = static_cast<std::int32_t>(in.tendon);
@@ -101,14 +102,14 @@ std::optional<Failure> ReadFurtherInputs(const CoverInputs& in, const DesignPara
     if ((duct && in.tendon != Tendon::None) || (in.bundle && (duct || in.tendon != Tendon::None))) {
         return Refused(Input::Duct, Reason::Conflicting);
     }
-    if (!InRange(in.bundle, 2, 4)) {
-        return OutOfRange(Input::Bundle, 2, 4);
+    if (auto failure = OutOfRange(in.bundle, Input::Bundle, 2, 4)) {
+        return failure;
     }
     if (in.bundle && BundleDiameter(r.Promjer, *in.bundle) > 55) {
         return Refused(Input::Bundle, Reason::TooLarge, 0, 55);
     }
-    if (!InRange(in.aggregate, 4, 125)) {
-        return OutOfRange(Input::Aggregate, 4, 125);
+    if (auto failure = OutOfRange(in.aggregate, Input::Aggregate, 4, 125)) {
+        return failure;
     }
     if (duct && !ParseDuct(text::TrimControl(in.ductText), r.KabelA, r.KabelB)) {
         Failure failure = Refused(Input::Duct, Reason::BadForm, 10, 500);
@@ -119,12 +120,12 @@ std::optional<Failure> ReadFurtherInputs(const CoverInputs& in, const DesignPara
     for (const auto& [term, input] : {std::pair{&in.dcDurGamma, Input::DcDurGamma},
                                       {&in.dcDurSt, Input::DcDurSt},
                                       {&in.dcDurAdd, Input::DcDurAdd}}) {
-        if (!InRange(*term, 0, 50)) {
-            return OutOfRange(input, 0, 50);
+        if (auto failure = OutOfRange(*term, input, 0, 50)) {
+            return failure;
         }
     }
-    if (!InRange(in.link, 6, 20)) {
-        return OutOfRange(Input::Link, 6, 20);
+    if (auto failure = OutOfRange(in.link, Input::Link, 6, 20)) {
+        return failure;
     }
     r.Ploca = in.slab;
     r.KontrolaKvalitete = in.qualityControl;
@@ -152,11 +153,13 @@ std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna&
         return Refused(Input::DeltaCdev, Reason::NotANumber);
     }
     r.DeltaCdev = *deltaCdev;
-    if (in.tendon == Tendon::None && (r.Promjer < 6 || r.Promjer > 50)) {
-        return OutOfRange(Input::Diameter, 6, 50);
+    if (in.tendon == Tendon::None) {
+        if (auto failure = OutOfRange(r.Promjer, Input::Diameter, 6, 50)) {
+            return failure;
+        }
     }
-    if (r.DeltaCdev < 0 || r.DeltaCdev > 20) {
-        return OutOfRange(Input::DeltaCdev, 0, 20);
+    if (auto failure = OutOfRange(r.DeltaCdev, Input::DeltaCdev, 0, 20)) {
+        return failure;
     }
     if (!in.classChosen) {
         return Refused(Input::Class, Reason::NoClass);
@@ -173,7 +176,7 @@ std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna&
     }
     if (in.serviceLife && *in.serviceLife != 30 && *in.serviceLife != 50 &&
         *in.serviceLife != 100) {
-        return OutOfRange(Input::ServiceLife, 30, 100);
+        return Refused(Input::ServiceLife, Reason::OutOfRange, 30, 100);
     }
     r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;
     r.Opis = GetExposureDescription(r.Razred);
