@@ -1,5 +1,5 @@
-// The JSON form of a design parameter set: reading a file over the built-in set, printing a
-// whole set, and the list of values that differ from the built-in set.
+// The JSON form of a design parameter set: reading a file over the built-in set, each key as
+// the list of keys (calc/parameter_keys.h) describes it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -7,11 +7,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "calc/governing.h"
+#include "calc/parameter_keys.h"
 #include "calc/parameters.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
@@ -23,7 +23,6 @@ namespace {
 
 using namespace text::literals;
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // A value that the reader refuses; what() is the Windows-1250 message without the file name.
 struct Refusal {
@@ -84,6 +83,11 @@ std::int32_t WholeNumber(const Json& v, std::string_view key, std::string_view c
     return static_cast<std::int32_t>(value);
 }
 
+// A number of the key within its range (code: the class it belongs to, or empty).
+std::int32_t KeyNumber(const Json& v, const ParameterKey& key, std::string_view code = {}) {
+    return WholeNumber(v, key.name, code, key.low, key.high);
+}
+
 const Json& Object(const Json& v, std::string_view key) {
     if (!v.is_object()) {
         Refuse(key, "", "vrijednost mora biti JSON objekt s oznakama razreda"_w);
@@ -99,27 +103,31 @@ std::string Code(const std::string& utf8Key, std::string_view key, bool withChem
     return code;
 }
 
-void ReadTable(const Json& v, std::string_view key, std::map<std::string, ClassRow>& table) {
-    for (const auto& [utf8Code, row] : Object(v, key).items()) {
-        const std::string code = Code(utf8Code, key, false);
+// Per exposure class six numbers S1..S6 (Tables 4.4N, 4.5N).
+void ReadClassRows(const Json& v, const ParameterKey& key, std::map<std::string, ClassRow>& table) {
+    for (const auto& [utf8Code, row] : Object(v, key.name).items()) {
+        const std::string code = Code(utf8Code, key.name, false);
         if (!row.is_array() || row.size() != 6) {
-            Refuse(key, code, "potrebno je točno šest vrijednosti, S1 do S6"_w);
+            Refuse(key.name, code, "potrebno je točno šest vrijednosti, S1 do S6"_w);
         }
         ClassRow values{};
         for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = WholeNumber(row[i], key, code, 0, 200);
-            if (i > 0 && values[i] < values[i - 1]) {
-                Refuse(key, code, "vrijednosti od S1 do S6 ne smiju padati"_w);
+            values[i] = KeyNumber(row[i], key, code);
+            if ((key.checks & kRisingRows) != 0 && i > 0 && values[i] < values[i - 1]) {
+                Refuse(key.name, code, "vrijednosti od S1 do S6 ne smiju padati"_w);
             }
         }
         table[code] = values;
     }
 }
 
-void ReadStrengths(const Json& v, std::string_view key, bool withChemical, bool nullAllowed,
+// Per exposure class (with XA1..XA3 when the key takes them) a strength class "C30/37"; null
+// takes a class's reduction away where the key allows it.
+void ReadStrengths(const Json& v, const ParameterKey& key,
                    std::map<std::string, std::string>& classes) {
-    for (const auto& [utf8Code, value] : Object(v, key).items()) {
-        const std::string code = Code(utf8Code, key, withChemical);
+    const bool nullAllowed = (key.checks & kNullIsNoReduction) != 0;
+    for (const auto& [utf8Code, value] : Object(v, key.name).items()) {
+        const std::string code = Code(utf8Code, key.name, (key.checks & kChemicalCodes) != 0);
         if (nullAllowed && value.is_null()) {
             classes.erase(code);
             continue;
@@ -128,14 +136,14 @@ void ReadStrengths(const Json& v, std::string_view key, bool withChemical, bool 
             value.is_string() ? StrengthsOf(value.get<std::string>()) : std::nullopt;
         if (!strengths) {
             Refuse(
-                key, code,
+                key.name, code,
                 nullAllowed
                     ? "vrijednost mora biti razred čvrstoće oblika \"C30/37\" ili null (bez smanjenja)"_w
                     : "vrijednost mora biti razred čvrstoće oblika \"C30/37\""_w);
         }
         // Every class of EN 206 (Table 3.1: C12/15 … C90/105) has the larger cube strength.
         if (strengths->second <= strengths->first) {
-            Refuse(key, code,
+            Refuse(key.name, code,
                    "razred čvrstoće mora imati čvrstoću kocke veću od čvrstoće valjka (npr. "
                    "C30/37)"_w);
         }
@@ -143,25 +151,25 @@ void ReadStrengths(const Json& v, std::string_view key, bool withChemical, bool 
     }
 }
 
-void ReadAbrasion(const Json& v, std::array<std::int32_t, 3>& k) {
-    for (const auto& [utf8Code, value] : Object(v, "k_habanje").items()) {
+void ReadAbrasion(const Json& v, const ParameterKey& key, std::array<std::int32_t, 3>& k) {
+    for (const auto& [utf8Code, value] : Object(v, key.name).items()) {
         const std::string code = text::Utf8ToCp1250(utf8Code);
         const auto it = std::find(kAbrasionClasses.begin(), kAbrasionClasses.end(), code);
         if (it == kAbrasionClasses.end()) {
-            Refuse("k_habanje", code, "nepoznat razred habanja (dopušteni XM1, XM2, XM3)"_w);
+            Refuse(key.name, code, "nepoznat razred habanja (dopušteni XM1, XM2, XM3)"_w);
         }
-        k[static_cast<std::size_t>(it - kAbrasionClasses.begin())] =
-            WholeNumber(value, "k_habanje", code, 0, 50);
+        k[static_cast<std::size_t>(it - kAbrasionClasses.begin())] = KeyNumber(value, key, code);
     }
 }
 
-void ReadFoundationRule(const Json& v, FoundationRule& rule) {
-    if (v == "c_min") {
+void ReadFoundationRule(const Json& v, const ParameterKey& key, FoundationRule& rule) {
+    const std::string word = v.is_string() ? v.get<std::string>() : std::string();
+    if (word == FoundationRuleName(FoundationRule::OnCmin)) {
         rule = FoundationRule::OnCmin;
-    } else if (v == "c_nom") {
+    } else if (word == FoundationRuleName(FoundationRule::OnCnom)) {
         rule = FoundationRule::OnCnom;
     } else {
-        Refuse("k_primjena", "", "vrijednost mora biti \"c_min\" ili \"c_nom\""_w);
+        Refuse(key.name, "", "vrijednost mora biti \"c_min\" ili \"c_nom\""_w);
     }
 }
 
@@ -173,17 +181,18 @@ bool IsErcTableCode(std::string_view code, bool chlorides) {
 
 // A row of Table 6.3 or 6.4: one value a class of resistance, null for a "–" cell; the values
 // never fall, and a "–" cell is followed by "–" cells only.
-void ReadErcTable(const Json& v, std::string_view key, bool chlorides, std::size_t size,
-                  std::map<std::string, ErcRow>& table) {
-    for (const auto& [utf8Code, row] : Object(v, key).items()) {
+void ReadErcRows(const Json& v, const ParameterKey& key, std::map<std::string, ErcRow>& table) {
+    const bool chlorides = (key.checks & kChlorideRows) != 0;
+    const std::size_t size = chlorides ? kXrdsTenths.size() : kXrcTenths.size();
+    for (const auto& [utf8Code, row] : Object(v, key.name).items()) {
         const std::string code = text::Utf8ToCp1250(utf8Code);
         if (!IsErcTableCode(code, chlorides)) {
-            Refuse(key, code,
+            Refuse(key.name, code,
                    chlorides ? "razred nije u tablici 6.4 (XD1 do XD3, XS1 do XS3)"_w
                              : "razred nije u tablici 6.3 (XC1 do XC4)"_w);
         }
         if (!row.is_array() || row.size() != size) {
-            Refuse(key, code,
+            Refuse(key.name, code,
                    chlorides ? "potrebno je točno deset vrijednosti, XRDS 0,5 do XRDS 10"_w
                              : "potrebno je točno osam vrijednosti, XRC 0,5 do XRC 7"_w);
         }
@@ -193,9 +202,10 @@ void ReadErcTable(const Json& v, std::string_view key, bool chlorides, std::size
                 values.emplace_back();
                 continue;
             }
-            const std::int32_t value = WholeNumber(cell, key, code, 0, 200);
-            if (!values.empty() && (!values.back() || value < *values.back())) {
-                Refuse(key, code,
+            const std::int32_t value = KeyNumber(cell, key, code);
+            if ((key.checks & kRisingRows) != 0 && !values.empty() &&
+                (!values.back() || value < *values.back())) {
+                Refuse(key.name, code,
                        "vrijednosti ne smiju padati, a iza „null“ (–) slijedi samo null"_w);
             }
             values.emplace_back(value);
@@ -205,87 +215,27 @@ void ReadErcTable(const Json& v, std::string_view key, bool chlorides, std::size
 }
 
 // A whole number or null (a rule the set leaves undefined).
-std::optional<std::int32_t> OptionalNumber(const Json& v, std::string_view key, int low, int high) {
+std::optional<std::int32_t> OptionalNumber(const Json& v, const ParameterKey& key) {
     if (v.is_null()) {
         return std::nullopt;
     }
-    return WholeNumber(v, key, "", low, high);
+    return KeyNumber(v, key);
 }
 
 // A factor of the diameter with at most two decimals (1.5), in hundredths, or null.
-std::optional<std::int32_t> OptionalFactor(const Json& v, std::string_view key) {
+std::optional<std::int32_t> OptionalFactor(const Json& v, const ParameterKey& key) {
     if (v.is_null()) {
         return std::nullopt;
     }
     const double hundredths = v.is_number() ? v.get<double>() * 100.0 : -1.0;
     const auto whole = static_cast<std::int32_t>(hundredths + 0.5);
-    if (!v.is_number() || hundredths < 50.0 - 1e-6 || hundredths > 500.0 + 1e-6 ||
+    if (!v.is_number() || hundredths < key.low - 1e-6 || hundredths > key.high + 1e-6 ||
         std::abs(hundredths - whole) > 1e-6) {
-        Refuse(key, "",
+        Refuse(key.name, "",
                "vrijednost mora biti broj od 0,5 do 5 s najviše dvije decimale (npr. 1.5) ili "
                "null"_w);
     }
     return whole;
-}
-
-// The keys of the 2023 edition alone; false for any other key.
-bool ApplyKey2023(const std::string& key, const Json& v, Values2023& e) {
-    using Number = std::pair<std::int32_t Values2023::*, std::array<int, 2>>;
-    static const std::map<std::string, Number> numbers = {
-        {"x0_c_min_dur", {&Values2023::x0CminDur, {0, 200}}},
-        {"dc_min_30", {&Values2023::dcMin30, {-50, 50}}},
-        {"dc_min_exc", {&Values2023::dcMinExc, {-50, 50}}},
-        {"dc_min_p", {&Values2023::dcMinP, {-50, 50}}},
-        {"dc_dur_red1", {&Values2023::dcDurRed1, {-50, 50}}},
-        {"dc_dur_red2", {&Values2023::dcDurRed2, {-50, 50}}},
-        {"dc_dev_kontrola", {&Values2023::dcDevKontrola, {0, 20}}},
-    };
-    if (const auto it = numbers.find(key); it != numbers.end()) {
-        e.*(it->second.first) = WholeNumber(v, key, "", it->second.second[0], it->second.second[1]);
-    } else if (key == "tablica_6_3_50" || key == "tablica_6_3_100") {
-        ReadErcTable(v, key, false, kXrcTenths.size(),
-                     key == "tablica_6_3_50" ? e.tablica63Vijek50 : e.tablica63Vijek100);
-    } else if (key == "tablica_6_4_50" || key == "tablica_6_4_100") {
-        ReadErcTable(v, key, true, kXrdsTenths.size(),
-                     key == "tablica_6_4_50" ? e.tablica64Vijek50 : e.tablica64Vijek100);
-    } else if (key == "kabel_granica") {
-        e.kabelGranica = OptionalNumber(v, key, 10, 500);
-    } else if (key == "agregat_dodatak") {
-        e.agregatDodatak = OptionalNumber(v, key, 0, 50);
-    } else if (key == "natega_uze_zica") {
-        e.nategaUzeZica = OptionalFactor(v, key);
-    } else if (key == "natega_profilirana") {
-        e.nategaProfilirana = OptionalFactor(v, key);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// The keys of the 2004 edition alone (Tables 4.3N to 4.5N, E.1N, the Delta c_dur terms, where
-// k1/k2 apply, the aggregate addition and the duct cap as whole numbers).
-bool IsKey2004(std::string_view key) {
-    for (const std::string_view k :
-         {"osnovni_razred", "vijek_100", "tablica_4_4N", "tablica_4_5N", "smanjenje_cvrstoca",
-          "min_razred_betona", "dc_dur_gama", "dc_dur_st", "dc_dur_add", "k_primjena"}) {
-        if (key == k) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The keys of the 2023 edition alone.
-bool IsKey2023(std::string_view key) {
-    for (const std::string_view k :
-         {"tablica_6_3_50", "tablica_6_3_100", "tablica_6_4_50", "tablica_6_4_100", "x0_c_min_dur",
-          "dc_min_30", "dc_min_exc", "dc_min_p", "dc_dur_red1", "dc_dur_red2", "dc_dev_kontrola",
-          "natega_uze_zica", "natega_profilirana"}) {
-        if (key == k) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The edition a file asks for ("izdanje"), 2004 without the key.
@@ -307,61 +257,60 @@ void ReadName(const Json& v, std::string& name) {
     name = v.get<std::string>();
 }
 
-// The keys of the 2004 form: every key of a 2004 set, and those a 2023 set shares with it.
-void ApplySharedKey(const std::string& key, const Json& v, DesignParameters& p) {
-    using Number = std::pair<std::int32_t DesignParameters::*, std::array<int, 2>>;
-    static const std::map<std::string, Number> numbers = {
-        {"osnovni_razred", {&DesignParameters::osnovniRazred, {1, 6}}},
-        {"vijek_100", {&DesignParameters::vijek100, {0, 5}}},
-        {"dc_dur_gama", {&DesignParameters::dcDurGama, {0, 50}}},
-        {"dc_dur_st", {&DesignParameters::dcDurSt, {0, 50}}},
-        {"dc_dur_add", {&DesignParameters::dcDurAdd, {0, 50}}},
-        {"dc_dev", {&DesignParameters::dcDev, {0, 20}}},
-        {"k_podloga", {&DesignParameters::kPodloga, {0, 200}}},
-        {"k_tlo", {&DesignParameters::kTlo, {0, 200}}},
-        {"agregat_granica", {&DesignParameters::agregatGranica, {4, 125}}},
-        {"agregat_dodatak", {&DesignParameters::agregatDodatak, {0, 50}}},
-        {"neravna_povrsina", {&DesignParameters::neravnaPovrsina, {0, 50}}},
-        {"kabel_granica", {&DesignParameters::kabelGranica, {10, 500}}},
-    };
-    if (const auto it = numbers.find(key); it != numbers.end()) {
-        p.*(it->second.first) = WholeNumber(v, key, "", it->second.second[0], it->second.second[1]);
-    } else if (key == "naziv") {
-        ReadName(v, p.naziv);
-    } else if (key == "tablica_4_4N") {
-        ReadTable(v, key, p.tablica44N);
-    } else if (key == "tablica_4_5N") {
-        ReadTable(v, key, p.tablica45N);
-    } else if (key == "smanjenje_cvrstoca") {
-        ReadStrengths(v, key, false, true, p.smanjenjeCvrstoca);
-    } else if (key == "min_razred_betona") {
-        ReadStrengths(v, key, true, false, p.minRazredBetona);
-    } else if (key == "k_primjena") {
-        ReadFoundationRule(v, p.kPrimjena);
-    } else if (key == "k_habanje") {
-        ReadAbrasion(v, p.kHabanje);
-    } else {
-        Refuse(text::Utf8ToCp1250(key), "", "nepoznat ključ"_w);
+template <typename T>
+T& MemberOf(const ParameterKey& key, DesignParameters& p) {
+    return std::get<KeyMember<T>>(key.field).Of(p);
+}
+
+// Reads the value of one key of the file into its member of p, as its kind asks.
+void ReadKey(const ParameterKey& key, const Json& v, DesignParameters& p) {
+    switch (key.kind) {
+        case KeyKind::Name:
+            ReadName(v, MemberOf<std::string>(key, p));
+            break;
+        case KeyKind::Edition:
+            break;  // read first, by EditionOf
+        case KeyKind::Number:
+            MemberOf<std::int32_t>(key, p) = KeyNumber(v, key);
+            break;
+        case KeyKind::ClassRows:
+            ReadClassRows(v, key, MemberOf<std::map<std::string, ClassRow>>(key, p));
+            break;
+        case KeyKind::StrengthClasses:
+            ReadStrengths(v, key, MemberOf<std::map<std::string, std::string>>(key, p));
+            break;
+        case KeyKind::FoundationRule:
+            ReadFoundationRule(v, key, MemberOf<FoundationRule>(key, p));
+            break;
+        case KeyKind::AbrasionValues:
+            ReadAbrasion(v, key, MemberOf<std::array<std::int32_t, 3>>(key, p));
+            break;
+        case KeyKind::ErcRows:
+            ReadErcRows(v, key, MemberOf<std::map<std::string, ErcRow>>(key, p));
+            break;
+        case KeyKind::OptionalNumber:
+            MemberOf<std::optional<std::int32_t>>(key, p) = OptionalNumber(v, key);
+            break;
+        case KeyKind::Factor:
+            MemberOf<std::optional<std::int32_t>>(key, p) = OptionalFactor(v, key);
+            break;
     }
 }
 
-// Every key of the file with its reader, in the order the set is printed; a key of the other
-// edition is refused, naming the edition it belongs to.
-void ApplyKey(const std::string& key, const Json& v, DesignParameters& p) {
-    if (key == "izdanje") {
-        return;  // read first, by EditionOf
+// Reads one key of the file into p through the list of keys; a key of the other edition is
+// refused naming the edition it belongs to, any other unknown key as unknown.
+void ApplyKey(const std::string& name, const Json& v, DesignParameters& p) {
+    if (const ParameterKey* key = FindParameterKey(name, p.izdanje)) {
+        ReadKey(*key, v, p);
+        return;
     }
-    if (p.izdanje == kEdition2023) {
-        if (IsKey2004(key)) {
-            Refuse(key, "", "ključ vrijedi samo za izdanje 2004 (skup ima \"izdanje\": 2023)"_w);
-        }
-        if (ApplyKey2023(key, v, p.v2023)) {
-            return;
-        }
-    } else if (IsKey2023(key)) {
-        Refuse(key, "", "ključ vrijedi samo za izdanje 2023 (dodajte \"izdanje\": 2023)"_w);
+    const bool of2023 = p.izdanje == kEdition2023;
+    if (FindParameterKey(name, of2023 ? kEdition2004 : kEdition2023) != nullptr) {
+        Refuse(name, "",
+               of2023 ? "ključ vrijedi samo za izdanje 2004 (skup ima \"izdanje\": 2023)"_w
+                      : "ključ vrijedi samo za izdanje 2023 (dodajte \"izdanje\": 2023)"_w);
     }
-    ApplySharedKey(key, v, p);
+    Refuse(text::Utf8ToCp1250(name), "", "nepoznat ključ"_w);
 }
 
 std::string FileMessage(std::string_view name, std::string_view rest) {
@@ -422,302 +371,7 @@ std::string Position(std::string_view bytes, std::size_t offset) {
     return "redak " + std::to_string(line) + ", stupac " + std::to_string(column);
 }
 
-std::string_view RuleKey(FoundationRule rule) {
-    return rule == FoundationRule::OnCnom ? "c_nom" : "c_min";
-}
-
-// The codes of a table in the window's order.
-template <typename Map>
-std::vector<std::string> CodesInOrder(const Map& map) {
-    std::vector<std::string> codes;
-    for (const auto code : kExposureClasses) {
-        codes.emplace_back(code);
-    }
-    for (const auto code : kChemicalClasses) {
-        codes.emplace_back(code);
-    }
-    std::erase_if(codes, [&](const std::string& c) { return !map.contains(c); });
-    return codes;
-}
-
-OrderedJson TableJson(const std::map<std::string, ClassRow>& table) {
-    OrderedJson out = OrderedJson::object();
-    for (const auto& code : CodesInOrder(table)) {
-        out[code] = table.at(code);
-    }
-    return out;
-}
-
-std::string RowText(const ClassRow& row) {
-    std::string t;
-    for (const auto v : row) {
-        t += (t.empty() ? "" : ", ") + std::to_string(v);
-    }
-    return t + " mm";
-}
-
-OrderedJson Optional(const std::optional<std::int32_t>& v) {
-    return v ? OrderedJson(*v) : OrderedJson(nullptr);
-}
-
-OrderedJson Factor(const std::optional<std::int32_t>& hundredths) {
-    if (!hundredths) {
-        return OrderedJson(nullptr);
-    }
-    if (*hundredths % 100 == 0) {
-        return OrderedJson(*hundredths / 100);
-    }
-    return OrderedJson(*hundredths / 100.0);
-}
-
-OrderedJson ErcTableJson(const std::map<std::string, ErcRow>& table) {
-    OrderedJson out = OrderedJson::object();
-    for (const auto& code : CodesInOrder(table)) {
-        OrderedJson row = OrderedJson::array();
-        for (const auto& cell : table.at(code)) {
-            row.push_back(Optional(cell));
-        }
-        out[code] = row;
-    }
-    return out;
-}
-
-// The keys of a 2023 set after its name, in the order the reader knows them.
-void Add2023Keys(const DesignParameters& p, OrderedJson& j) {
-    const Values2023& e = p.v2023;
-    j["izdanje"] = p.izdanje;
-    j["tablica_6_3_50"] = ErcTableJson(e.tablica63Vijek50);
-    j["tablica_6_3_100"] = ErcTableJson(e.tablica63Vijek100);
-    j["tablica_6_4_50"] = ErcTableJson(e.tablica64Vijek50);
-    j["tablica_6_4_100"] = ErcTableJson(e.tablica64Vijek100);
-    j["x0_c_min_dur"] = e.x0CminDur;
-    j["dc_min_30"] = e.dcMin30;
-    j["dc_min_exc"] = e.dcMinExc;
-    j["dc_min_p"] = e.dcMinP;
-    j["dc_dur_red1"] = e.dcDurRed1;
-    j["dc_dur_red2"] = e.dcDurRed2;
-    j["k_habanje"] = {{"XM1", p.kHabanje[0]}, {"XM2", p.kHabanje[1]}, {"XM3", p.kHabanje[2]}};
-    j["dc_dev"] = p.dcDev;
-    j["dc_dev_kontrola"] = e.dcDevKontrola;
-    j["k_podloga"] = p.kPodloga;
-    j["k_tlo"] = p.kTlo;
-    j["neravna_povrsina"] = p.neravnaPovrsina;
-    j["agregat_granica"] = p.agregatGranica;
-    j["agregat_dodatak"] = Optional(e.agregatDodatak);
-    j["kabel_granica"] = Optional(e.kabelGranica);
-    j["natega_uze_zica"] = Factor(e.nategaUzeZica);
-    j["natega_profilirana"] = Factor(e.nategaProfilirana);
-}
-
-std::string Layout(const OrderedJson& j);
-
-std::string CellText(const std::optional<std::int32_t>& cell) {
-    return cell ? std::to_string(*cell) : std::string("–"_w);
-}
-
-std::string ErcRowText(const ErcRow& row) {
-    std::string t;
-    for (const auto& cell : row) {
-        t += (t.empty() ? "" : ", ") + CellText(cell);
-    }
-    return t + " mm";
-}
-
-// The factor of a tendon's c_min,b in hundredths as "1,5 x promjer", or "nije zadano".
-std::string FactorText(const std::optional<std::int32_t>& hundredths) {
-    if (!hundredths) {
-        return "nije zadano";
-    }
-    std::string t = std::to_string(*hundredths / 100);
-    if (*hundredths % 100 != 0) {
-        t += "," + std::to_string(*hundredths % 100 / 10);
-        if (*hundredths % 10 != 0) {
-            t += std::to_string(*hundredths % 10);
-        }
-    }
-    return t + " x promjer";
-}
-
-std::string OptionalText(const std::optional<std::int32_t>& mm) {
-    return mm ? std::to_string(*mm) + " mm" : std::string("nije zadano");
-}
-
-// The lines of the 2023 values of p (mine) that differ from the 2023 built-in set (theirs).
-void Add2023Differences(const Values2023& mine, const Values2023& theirs,
-                        std::vector<std::string>& lines) {
-    const auto table = [&](std::map<std::string, ErcRow> Values2023::*field,
-                           std::string_view name) {
-        for (const auto& code : CodesInOrder(mine.*field)) {
-            const auto other = (theirs.*field).find(code);
-            if (other == (theirs.*field).end() || other->second != (mine.*field).at(code)) {
-                lines.push_back(std::string(name) + ", " + code + ": " +
-                                ErcRowText((mine.*field).at(code)));
-            }
-        }
-    };
-    table(&Values2023::tablica63Vijek50, "tablica 6.3, 50 godina, XRC 0,5…7"_w);
-    table(&Values2023::tablica63Vijek100, "tablica 6.3, 100 godina, XRC 0,5…7"_w);
-    table(&Values2023::tablica64Vijek50, "tablica 6.4, 50 godina, XRDS 0,5…10"_w);
-    table(&Values2023::tablica64Vijek100, "tablica 6.4, 100 godina, XRDS 0,5…10"_w);
-    const std::pair<std::int32_t Values2023::*, std::string_view> numbers[] = {
-        {&Values2023::x0CminDur, "c_min,dur za X0"},
-        {&Values2023::dcMin30, "Delta c_min,30"},
-        {&Values2023::dcMinExc, "Delta c_min,exc"},
-        {&Values2023::dcMinP, "Delta c_min,p"},
-        {&Values2023::dcDurRed1, "Delta c_dur,red1"},
-        {&Values2023::dcDurRed2, "Delta c_dur,red2"},
-        {&Values2023::dcDevKontrola, "Delta c_dev uz sustav osiguranja kvalitete"}};
-    for (const auto& [field, label] : numbers) {
-        if (mine.*field != theirs.*field) {
-            lines.push_back(std::string(label) + " = " + std::to_string(mine.*field) + " mm");
-        }
-    }
-    const std::tuple<std::optional<std::int32_t> Values2023::*, std::string_view, bool> rules[] = {
-        {&Values2023::kabelGranica, "najveći c_min,b zaštitne cijevi"_w, false},
-        {&Values2023::nategaUzeZica, "c_min,b natege (uže, glatka žica)"_w, true},
-        {&Values2023::nategaProfilirana, "c_min,b natege (profilirana žica)"_w, true},
-        {&Values2023::agregatDodatak, "dodatak c_min,b za krupni agregat", false}};
-    for (const auto& [field, label, factor] : rules) {
-        if (mine.*field != theirs.*field) {
-            lines.push_back(std::string(label) + " = " +
-                            (factor ? FactorText(mine.*field) : OptionalText(mine.*field)));
-        }
-    }
-}
-
 }  // namespace
-
-std::string PrintParameters(const DesignParameters& p) {
-    OrderedJson j = OrderedJson::object();
-    j["naziv"] = p.naziv;
-    if (p.izdanje == kEdition2023) {
-        Add2023Keys(p, j);
-        return Layout(j);
-    }
-    j["osnovni_razred"] = p.osnovniRazred;
-    j["vijek_100"] = p.vijek100;
-    j["tablica_4_4N"] = TableJson(p.tablica44N);
-    j["tablica_4_5N"] = TableJson(p.tablica45N);
-    OrderedJson reduction = OrderedJson::object();
-    for (const auto code : kExposureClasses) {
-        const auto it = p.smanjenjeCvrstoca.find(std::string(code));
-        reduction[std::string(code)] =
-            it == p.smanjenjeCvrstoca.end() ? OrderedJson(nullptr) : OrderedJson(it->second);
-    }
-    j["smanjenje_cvrstoca"] = reduction;
-    OrderedJson minimum = OrderedJson::object();
-    for (const auto& code : CodesInOrder(p.minRazredBetona)) {
-        minimum[code] = p.minRazredBetona.at(code);
-    }
-    j["min_razred_betona"] = minimum;
-    j["dc_dur_gama"] = p.dcDurGama;
-    j["dc_dur_st"] = p.dcDurSt;
-    j["dc_dur_add"] = p.dcDurAdd;
-    j["dc_dev"] = p.dcDev;
-    j["k_podloga"] = p.kPodloga;
-    j["k_tlo"] = p.kTlo;
-    j["k_primjena"] = RuleKey(p.kPrimjena);
-    j["k_habanje"] = {{"XM1", p.kHabanje[0]}, {"XM2", p.kHabanje[1]}, {"XM3", p.kHabanje[2]}};
-    j["agregat_granica"] = p.agregatGranica;
-    j["agregat_dodatak"] = p.agregatDodatak;
-    j["neravna_povrsina"] = p.neravnaPovrsina;
-    j["kabel_granica"] = p.kabelGranica;
-    return Layout(j);
-}
-
-namespace {
-
-std::string Layout(const OrderedJson& j) {
-    // Two-space indentation, a table row on one line.
-    std::string out = "{\n";
-    bool first = true;
-    for (const auto& [key, value] : j.items()) {
-        out += std::string(first ? "" : ",\n") + "  " + OrderedJson(key).dump() + ": ";
-        first = false;
-        if (!value.is_object()) {
-            out += value.dump();
-            continue;
-        }
-        out += "{\n";
-        bool firstRow = true;
-        for (const auto& [code, row] : value.items()) {
-            out += std::string(firstRow ? "" : ",\n") + "    " + OrderedJson(code).dump() + ": " +
-                   row.dump(-1, ' ', false);
-            firstRow = false;
-        }
-        out += "\n  }";
-    }
-    return out + "\n}\n";
-}
-
-}  // namespace
-
-std::vector<std::string> ParameterDifferences(const DesignParameters& p) {
-    const DesignParameters& b = EditionBase(p.izdanje);
-    std::vector<std::string> lines;
-    const auto number = [&](std::int32_t DesignParameters::*field, std::string_view label,
-                            std::string_view unit) {
-        if (p.*field != b.*field) {
-            lines.push_back(std::string(label) + " = " + std::to_string(p.*field) +
-                            std::string(unit));
-        }
-    };
-    number(&DesignParameters::osnovniRazred, "osnovni razred konstrukcije (50 godina), S"_w, "");
-    number(&DesignParameters::vijek100, "vijek 100 godina, dodatni razredi konstrukcije"_w, "");
-    const auto table = [&](const std::map<std::string, ClassRow>& mine,
-                           const std::map<std::string, ClassRow>& theirs, std::string_view name) {
-        for (const auto& code : CodesInOrder(mine)) {
-            if (!theirs.contains(code) || theirs.at(code) != mine.at(code)) {
-                lines.push_back(std::string(name) + ", " + code + std::string(": S1…S6 = "_w) +
-                                RowText(mine.at(code)));
-            }
-        }
-    };
-    table(p.tablica44N, b.tablica44N, "tablica 4.4N");
-    table(p.tablica45N, b.tablica45N, "tablica 4.5N");
-    for (const auto code : kExposureClasses) {
-        const std::string c(code);
-        const auto mine = p.smanjenjeCvrstoca.find(c);
-        const auto theirs = b.smanjenjeCvrstoca.find(c);
-        const std::string mineText = mine == p.smanjenjeCvrstoca.end() ? "" : mine->second;
-        const std::string theirText = theirs == b.smanjenjeCvrstoca.end() ? "" : theirs->second;
-        if (mineText != theirText) {
-            lines.push_back("tablica 4.3N, " + c + ": " +
-                            (mineText.empty() ? std::string("bez smanjenja razreda konstrukcije")
-                                              : "smanjenje od razreda " + mineText));
-        }
-    }
-    for (const auto& code : CodesInOrder(p.minRazredBetona)) {
-        const auto theirs = b.minRazredBetona.find(code);
-        if (theirs == b.minRazredBetona.end() || theirs->second != p.minRazredBetona.at(code)) {
-            lines.push_back("tablica E.1N, " + code + ": " + p.minRazredBetona.at(code));
-        }
-    }
-    number(&DesignParameters::dcDurGama, "Delta c_dur,gama", " mm");
-    number(&DesignParameters::dcDurSt, "Delta c_dur,st", " mm");
-    number(&DesignParameters::dcDurAdd, "Delta c_dur,add", " mm");
-    number(&DesignParameters::dcDev, "Delta c,dev", " mm");
-    number(&DesignParameters::kPodloga, "k1, betoniranje na podložni beton"_w, " mm");
-    number(&DesignParameters::kTlo, "k2, betoniranje izravno na tlo", " mm");
-    if (p.kPrimjena != b.kPrimjena) {
-        lines.push_back(std::string("k1/k2 se primjenjuju na ") +
-                        std::string(RuleKey(p.kPrimjena)));
-    }
-    for (std::size_t i = 0; i < p.kHabanje.size(); ++i) {
-        if (p.kHabanje[i] != b.kHabanje[i]) {
-            lines.push_back("habanje " + std::string(kAbrasionClasses[i]) +
-                            ", k = " + std::to_string(p.kHabanje[i]) + " mm");
-        }
-    }
-    number(&DesignParameters::agregatGranica, "granica zrna agregata za dodatak c_min,b", " mm");
-    number(&DesignParameters::agregatDodatak, "dodatak c_min,b za krupni agregat", " mm");
-    number(&DesignParameters::neravnaPovrsina, "dodatak za neravnu površinu"_w, " mm");
-    number(&DesignParameters::kabelGranica, "najveći c_min,b zaštitne cijevi"_w, " mm");
-    if (p.izdanje == kEdition2023) {
-        Add2023Differences(p.v2023, b.v2023, lines);
-    }
-    return lines;
-}
 
 // A key named twice in one object of the file: the JSON reader would keep the last value and
 // drop the first without a word. Walks the file once more through the SAX interface, the bytes

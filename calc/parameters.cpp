@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
+#include "calc/parameter_keys.h"
 #include "text/literal.h"
 
 namespace calc {
@@ -150,14 +150,11 @@ bool HasBuiltInValues(const DesignParameters& p) {
     if (&p == &b) {
         return true;
     }
-    // Every member but the name; keep in step with DesignParameters.
-    const auto values = [](const DesignParameters& x) {
-        return std::tie(x.izdanje, x.v2023, x.osnovniRazred, x.vijek100, x.tablica44N, x.tablica45N,
-                        x.smanjenjeCvrstoca, x.minRazredBetona, x.dcDurGama, x.dcDurSt, x.dcDurAdd,
-                        x.dcDev, x.kPodloga, x.kTlo, x.kPrimjena, x.kHabanje, x.agregatGranica,
-                        x.agregatDodatak, x.neravnaPovrsina, x.kabelGranica);
-    };
-    return values(p) == values(b);
+    // Every key but the name, of both editions (a 2004 set's 2023 values are compared too).
+    const auto keys = ParameterKeys();
+    return std::all_of(keys.begin(), keys.end(), [&](const ParameterKey& key) {
+        return key.kind == KeyKind::Name || SameValue(key, p, b);
+    });
 }
 
 const DesignParameters& ParametersOf(const std::shared_ptr<const DesignParameters>& p) {

@@ -4,17 +4,47 @@
 
 #include "calc/cover_calculation.h"
 #include "cli/record_json.h"
+#include "project/result_fields.h"
 #include "text/encoding.h"
 #include "text/line_list.h"
 
 namespace cli {
 
-std::string FormatPlain(const TRezultatProracuna& r) {
-    std::string out = "Zaštitni sloj betona: c_nom = " + std::to_string(r.Cnom) + " mm\n";
-    if (r.PromjerSpone > 0) {
-        out +=
-            "Zaštitni sloj do spona (za nacrt): c_nom = " + std::to_string(r.CnomSpone) + " mm\n";
+namespace {
+
+// The plain output's line of the record's field `key` (one with a plainTitle), or nothing where
+// the record does not carry it.
+std::string PlainLine(std::string_view key, const TRezultatProracuna& r) {
+    const project::ResultField& field = *project::FindResultField(key);
+    const project::RecordOf of{r, r.Razred};
+    if (!project::FieldPresent(field, of)) {
+        return {};
     }
+    const project::FieldValue value = field.value(of);
+    const auto* number = std::get_if<std::int32_t>(&value);
+    const auto* utf8 = std::get_if<std::string>(&value);
+    return field.plainTitle +
+           (number != nullptr ? std::to_string(*number) + " mm"
+            : utf8 != nullptr ? *utf8
+                              : "") +
+           "\n";
+}
+
+// Adds the fields of the record from the group `from` on, each where the record carries it.
+void AddFields(nlohmann::ordered_json& j, const TRezultatProracuna& r, project::FieldGroup from) {
+    const project::RecordOf of{r, r.Razred};
+    for (const project::ResultField& field : project::kResultFields) {
+        if (field.group != project::FieldGroup::Classes && field.group >= from &&
+            project::FieldPresent(field, of)) {
+            std::visit([&](const auto& value) { j[field.key] = value; }, field.value(of));
+        }
+    }
+}
+
+}  // namespace
+
+std::string FormatPlain(const TRezultatProracuna& r) {
+    std::string out = PlainLine("Cnom", r) + PlainLine("CnomSpone", r);
     if (r.Izdanje == calc::kEdition2023) {
         // The 2023 edition ties the cover to the exposure resistance class, not a strength class.
         out += "Izdanje: " + calc::EditionName(r.Izdanje) + ", razred otpornosti: " +
@@ -22,7 +52,7 @@ std::string FormatPlain(const TRezultatProracuna& r) {
                ", uporabni vijek " + std::to_string(r.VijekGodina) + " godina\n";
     } else {
         // The class the cover relies on: with the strength reduction, the class it requires.
-        out += "Minimalni razred betona: " + text::Cp1250ToUtf8(r.PotrebniRazredBetona) + "\n";
+        out += PlainLine("PotrebniRazredBetona", r);
     }
     out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
     text::LineList trace;
@@ -34,95 +64,15 @@ std::string FormatPlain(const TRezultatProracuna& r) {
 }
 
 void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
-    j["Razred"] = text::Cp1250ToUtf8(r.Razred);
-    j["Opis"] = text::Cp1250ToUtf8(r.Opis);
-    j["Promjer"] = r.Promjer;
-    j["DeltaCdev"] = r.DeltaCdev;
-    j["Vijek100"] = r.Vijek100;
-    j["SmanjenjeRazreda"] = r.SmanjenjeRazreda;
-    j["RazredCvrstoce"] = text::Cp1250ToUtf8(r.RazredCvrstoce);
-    j["JePrednapeti"] = r.JePrednapeti;
-    j["NacinTemelja"] = r.NacinTemelja;
-    j["CminDurOsnovni"] = r.CminDurOsnovni;
-    j["CminDur"] = r.CminDur;
-    j["CminB"] = r.CminB;
-    j["Cmin"] = r.Cmin;
-    j["Cnom"] = r.Cnom;
-    j["MinRazredBetona"] = text::Cp1250ToUtf8(r.MinRazredBetona);
-    j["Postupak"] = text::Cp1250ToUtf8(r.Postupak);
-    j["RazredKonstrukcije"] = calc::StructuralClassName(r.RazredKonstrukcije);
-    j["PotrebniRazredBetona"] = text::Cp1250ToUtf8(r.PotrebniRazredBetona);
-    AddFurtherInputFields(j, r);
+    AddFields(j, r, project::FieldGroup::Record);
 }
 
 void AddFurtherInputFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
-    const std::pair<const char*, bool> flags[] = {{"Ploca", r.Ploca},
-                                                  {"KontrolaKvalitete", r.KontrolaKvalitete},
-                                                  {"NeravnaPovrsina", r.NeravnaPovrsina}};
-    for (const auto& [name, used] : flags) {
-        if (used) {
-            j[name] = true;
-        }
-    }
-    const std::pair<const char*, std::int32_t> numbers[] = {{"Snop", r.Snop},
-                                                            {"Agregat", r.Agregat},
-                                                            {"KabelA", r.KabelA},
-                                                            {"KabelB", r.KabelB},
-                                                            {"Natega", r.Natega}};
-    for (const auto& [name, value] : numbers) {
-        if (value != 0) {
-            j[name] = value;
-        }
-    }
-    if (r.Natega != 0) {
-        j["PromjerNatege"] = r.PromjerNatege / 10.0;
-    }
-    if (r.ImaDcDur) {
-        j["DcDurGama"] = r.DcDurGama;
-        j["DcDurSt"] = r.DcDurSt;
-        j["DcDurAdd"] = r.DcDurAdd;
-    }
-    if (!r.Habanje.empty()) {
-        j["Habanje"] = text::Cp1250ToUtf8(r.Habanje);
-        j["DodatakHabanja"] = r.DodatakHabanja;
-    }
-    if (r.PromjerSpone > 0) {
-        j["PromjerSpone"] = r.PromjerSpone;
-        j["CnomSpone"] = r.CnomSpone;
-    }
-    if (r.Parametri) {
-        j["Parametri"] = r.Parametri->naziv;
-    }
-    AddEditionFields(j, r);
+    AddFields(j, r, project::FieldGroup::FurtherInput);
 }
 
 void AddEditionFields(nlohmann::ordered_json& j, const TRezultatProracuna& r) {
-    if (r.Izdanje != calc::kEdition2023 && !r.Parametri) {
-        return;
-    }
-    j["Izdanje"] = r.Izdanje;
-    if (r.Izdanje != calc::kEdition2023) {
-        return;
-    }
-    j["Erc"] = text::Cp1250ToUtf8(r.Erc);
-    j["VijekGodina"] = r.VijekGodina;
-    if (r.PoboljsanaIzvedba) {
-        j["PoboljsanaIzvedba"] = true;
-    }
-    if (r.PosebneMjere) {
-        j["PosebneMjere"] = true;
-    }
-    const std::pair<const char*, std::int32_t> terms[] = {
-        {"DcMin30", r.DcMin30},     {"DcMinExc", r.DcMinExc},
-        {"DcMinP", r.DcMinP},       {"DcDurRed1", r.DcDurRed1},
-        {"DcDurRed2", r.DcDurRed2}, {"DcDurAbr", r.DcDurAbr},
-        {"SumaDc", r.SumaDc},       {"DeltaCdevUkupno", r.DeltaCdevUkupno}};
-    for (const auto& [name, value] : terms) {
-        j[name] = value;
-    }
-    if (!r.BezUcinka.empty()) {
-        j["BezUcinka"] = text::Cp1250ToUtf8(r.BezUcinka);
-    }
+    AddFields(j, r, project::FieldGroup::Edition);
 }
 
 std::string FormatJson(const TRezultatProracuna& r) {
@@ -166,7 +116,15 @@ void AddClassFields(nlohmann::ordered_json& j, const std::vector<std::string>& c
         list.push_back(text::Cp1250ToUtf8(code));
     }
     j["Razredi"] = std::move(list);
-    j["MjerodavniRazred"] = text::Cp1250ToUtf8(governing);
+    // The governing class, as the results table's first column shows it (read from the class
+    // list alone).
+    static const TRezultatProracuna kNoRecord;
+    for (const project::ResultField& field : project::kResultFields) {
+        if (field.group == project::FieldGroup::Classes) {
+            std::visit([&](const auto& value) { j[field.key] = value; },
+                       field.value(project::RecordOf{kNoRecord, governing}));
+        }
+    }
 }
 
 }  // namespace cli

@@ -8,9 +8,10 @@
 
 namespace cli {
 
-// Adds the sixteen fields of the record under their own names (texts as UTF-8 strings, flags as
-// booleans, lengths and NacinTemelja as numbers), then RazredKonstrukcije ("S1".."S6") and
-// PotrebniRazredBetona, then AddFurtherInputFields.
+// Adds the fields of the record as the list of result fields (project/result_fields.h) names
+// and orders them: the sixteen fields of the record under their own names (texts as UTF-8
+// strings, flags as booleans, lengths and NacinTemelja as numbers), then RazredKonstrukcije
+// ("S1".."S6") and PotrebniRazredBetona, then AddFurtherInputFields.
 void AddRecordFields(nlohmann::ordered_json& j, const TRezultatProracuna& r);
 
 // Adds the further inputs of clause 4.4.1 that the record used, each under its record name

@@ -5,6 +5,9 @@
 // its header, so the table reader knows them as well as the column names.
 
 #include <array>
+#include <cstddef>
+
+#include "project/result_fields.h"
 
 namespace project {
 
@@ -23,10 +26,15 @@ inline constexpr std::array<const char*, 21> kInputColumnTitles = {
     "Spone φ (mm)",   "ERC",
     "Vijek (god.)"};
 
-// The titles of the result columns the window works out (never read back as inputs).
-inline constexpr std::array<const char*, 8> kResultColumnTitles = {
-    "Mjerodavni", "Razred konstr.", "c_min,dur (mm)",      "c_min,b (mm)",
-    "c_min (mm)", "c_nom (mm)",     "c_nom do spona (mm)", "Min. razred betona"};
+// The titles of the result columns the window works out (never read back as inputs), from the
+// list of result fields.
+inline constexpr std::array<const char*, kWindowResultColumns.size()> kResultColumnTitles = [] {
+    std::array<const char*, kWindowResultColumns.size()> titles{};
+    for (std::size_t c = 0; c < titles.size(); ++c) {
+        titles[c] = kWindowResultColumns[c]->title;
+    }
+    return titles;
+}();
 
 // The columns of a member calculated under both editions of EN 1992-1-1 (a results table of a
 // comparison, the project window's comparison columns): c_nom under 2004 and 2023, their
@@ -36,7 +44,7 @@ inline constexpr std::array<const char*, 4> kComparisonColumnTitles = {
 
 // The result columns only the results table has: the Δc,dev the calculation used (the cell's,
 // or the set's for an empty cell) and the message of a member that was not calculated.
-inline constexpr const char* kUsedDeviationTitle = "Δc,dev u proračunu (mm)";
+inline constexpr const char* kUsedDeviationTitle = FindResultField("DeltaCdev")->title;
 inline constexpr const char* kMessageTitle = "Poruka";
 
 // The first cell of the results table's row above its header that names the parameter set the

@@ -7,6 +7,7 @@
 #include "project/column_titles.h"
 #include "project/csv.h"
 #include "project/ifc_members.h"
+#include "project/result_fields.h"
 #include "project/table_io.h"
 #include "report/clause_lines.h"
 #include "text/encoding.h"
@@ -18,8 +19,6 @@ namespace project {
 namespace {
 
 using namespace text::literals;
-
-using Cell = ResultCell (*)(const MemberResult&);
 
 ResultCell Number(int value, bool strong = false) {
     return {value, {}, strong};
@@ -34,38 +33,6 @@ ResultCell Text(std::string_view cp1250) {
 ResultCell Utf8Text(std::string utf8) {
     return {std::nullopt, std::move(utf8), false};
 }
-
-struct ResultColumn {
-    const char* header;  // UTF-8
-    Cell cell;           // called for a calculated member only
-};
-
-ResultCell StructuralClass(const MemberResult& r) {
-    return Text(r.record.RazredKonstrukcije > 0
-                    ? calc::StructuralClassName(r.record.RazredKonstrukcije)
-                    : std::string());
-}
-
-// The cover to links is the drawing's value only where the member has links.
-ResultCell LinksCover(const MemberResult& r) {
-    return r.record.PromjerSpone > 0 ? Number(r.record.CnomSpone) : ResultCell{};
-}
-
-// The result columns in their written order, under the project window's titles; the Δc,dev
-// used stands before c_nom, which is c_min plus it.
-const ResultColumn kResultColumns[] = {
-    {kResultColumnTitles[0], [](const MemberResult& r) { return Text(r.governing); }},
-    {kResultColumnTitles[1], StructuralClass},
-    {kResultColumnTitles[2], [](const MemberResult& r) { return Number(r.record.CminDur); }},
-    {kResultColumnTitles[3], [](const MemberResult& r) { return Number(r.record.CminB); }},
-    {kResultColumnTitles[4], [](const MemberResult& r) { return Number(r.record.Cmin); }},
-    {kUsedDeviationTitle, [](const MemberResult& r) { return Number(r.record.DeltaCdev); }},
-    {kResultColumnTitles[5], [](const MemberResult& r) { return Number(r.record.Cnom, true); }},
-    {kResultColumnTitles[6], LinksCover},
-    // The strength class the cover relies on, as the calculation gives it.
-    {kResultColumnTitles[7],
-     [](const MemberResult& r) { return Text(r.record.PotrebniRazredBetona); }},
-};
 
 // c_nom under one edition, or the message that refused the member there.
 ResultCell EditionCell(const std::optional<std::int32_t>& cnom, const std::string& error) {
@@ -96,10 +63,23 @@ std::string CsvRow(const std::vector<std::string>& cells) {
 
 }  // namespace
 
+ResultCell ResultFieldCell(const ResultField& field, const MemberResult& r) {
+    const RecordOf of{r.record, r.governing};
+    if (!FieldShown(field, of)) {
+        return {};
+    }
+    const FieldValue value = field.value(of);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        return Number(*number, field.strong);
+    }
+    const auto* utf8 = std::get_if<std::string>(&value);
+    return Utf8Text(utf8 != nullptr ? *utf8 : std::string());
+}
+
 std::vector<std::string> ResultHeaders(bool comparison) {
     std::vector<std::string> headers;
-    for (const auto& column : kResultColumns) {
-        headers.emplace_back(column.header);
+    for (const ResultField* column : kResultColumns) {
+        headers.emplace_back(column->title);
     }
     if (comparison) {
         headers.insert(headers.end(), kComparisonColumnTitles.begin(),
@@ -111,8 +91,8 @@ std::vector<std::string> ResultHeaders(bool comparison) {
 
 std::vector<ResultCell> ResultCells(const MemberResult& result, bool comparison) {
     std::vector<ResultCell> cells;
-    for (const auto& column : kResultColumns) {
-        cells.push_back(result.ok ? column.cell(result) : ResultCell{});
+    for (const ResultField* column : kResultColumns) {
+        cells.push_back(result.ok ? ResultFieldCell(*column, result) : ResultCell{});
     }
     if (comparison) {
         const auto more = ComparisonCells(result);

@@ -15,6 +15,7 @@
 #include "calc/parameters.h"
 
 #include "project/member.h"
+#include "project/result_fields.h"
 
 namespace project {
 
@@ -29,6 +30,10 @@ struct ResultCell {
 // The headers of the result columns (UTF-8), in their written order: the project window's
 // result titles with the Δc,dev used before c_nom, then the message.
 std::vector<std::string> ResultHeaders(bool comparison = false);
+
+// The cell of the result column `field` (a ResultField with a title) for a calculated member:
+// a number, or a text (UTF-8); empty where the column does not apply to the member.
+ResultCell ResultFieldCell(const ResultField& field, const MemberResult& result);
 
 // The result cells of one member, one per ResultHeaders() entry. A failed member has only its
 // message ("stupac <column>: <message>") in the last column.

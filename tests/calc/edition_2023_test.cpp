@@ -105,7 +105,8 @@ TEST(Edition2023, EveryCellOfTables63And64) {
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.code + " " + c.erc + " " + std::to_string(c.life));
         TRezultatProracuna r;
-        const auto failure = calc::CalculateCover(Inputs2023(c.code, c.erc, c.life), r);
+        const auto failure =
+            calc::FailureText(calc::CalculateCover(Inputs2023(c.code, c.erc, c.life), r));
         if (!c.cminDur) {
             ASSERT_TRUE(failure.has_value());
             EXPECT_NE(failure->find("ne smije se primijeniti"), std::string::npos) << *failure;
@@ -262,7 +263,7 @@ TEST(Edition2023, RefusalsNameWhatIsMissing) {
         calc::CoverInputs in = Inputs2023("XC3", "XRC 3");
         c.set(in);
         calc::GoverningCover cover;
-        const auto failure = calc::CalculateGoverningCover(in, cover);
+        const auto failure = calc::FailureText(calc::CalculateGoverningCover(in, cover));
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(*failure, text::Utf8ToCp1250(c.message));
     }
@@ -434,6 +435,12 @@ TEST(Edition2023, SetFilesOfTheWrongEditionOrFormAreRefused) {
         {R"({"izdanje": 2023, "tablica_6_3_50": {"XD1": [10, 10, 10, 10, 10, 15, 15, 15]}})",
          "ključ „tablica_6_3_50“, razred XD1: razred nije u tablici 6.3 (XC1 do XC4)."},
         {R"({"izdanje": 2023, "natega_uze_zica": 1.555})",
+         "ključ „natega_uze_zica“: vrijednost mora biti broj od 0,5 do 5 s najviše dvije "
+         "decimale (npr. 1.5) ili null."},
+        {R"({"izdanje": 2023, "natega_profilirana": 0.49})",
+         "ključ „natega_profilirana“: vrijednost mora biti broj od 0,5 do 5 s najviše dvije "
+         "decimale (npr. 1.5) ili null."},
+        {R"({"izdanje": 2023, "natega_uze_zica": 5.01})",
          "ključ „natega_uze_zica“: vrijednost mora biti broj od 0,5 do 5 s najviše dvije "
          "decimale (npr. 1.5) ili null."},
         {R"({"izdanje": 2023, "naziv": "EN 1992-1-1:2023 preporučene vrijednosti", "dc_dev": 5})",

@@ -10,6 +10,7 @@
 
 #include "calc/cover_calculation.h"
 #include "calc/governing.h"
+#include "calc/parameter_keys.h"
 #include "calc/parameters.h"
 #include "tests/support/test_files.h"
 #include "text/literal.h"
@@ -230,26 +231,59 @@ TEST(Parameters, BadFilesAreRefusedWithTheirMessage) {
 }
 
 // Every number of the file is refused one step outside its range at either end, and read at
-// both ends.
+// both ends: plain numbers, a class's value, the first cell of a table row, of either edition.
 TEST(Parameters, EveryNumberIsRefusedJustPastEachEndOfItsRange) {
+    constexpr const char* row6 = ", 200, 200, 200, 200, 200";
+    constexpr const char* row8 = ", 200, 200, 200, 200, 200, 200, 200";
+    constexpr const char* row10 = ", 200, 200, 200, 200, 200, 200, 200, 200, 200";
     const struct {
         const char* key;
         int low;
         int high;
         const char* code = "";  // inside an object of class codes, when given
+        const char* rest = "";  // the row's further cells when the number is its first cell
+        int edition = calc::kEdition2004;
     } ranges[] = {
-        {"osnovni_razred", 1, 6},    {"vijek_100", 0, 5},         {"dc_dur_gama", 0, 50},
-        {"dc_dur_st", 0, 50},        {"dc_dur_add", 0, 50},       {"dc_dev", 0, 20},
-        {"k_podloga", 0, 200},       {"k_tlo", 0, 200},           {"agregat_granica", 4, 125},
-        {"agregat_dodatak", 0, 50},  {"neravna_povrsina", 0, 50}, {"kabel_granica", 10, 500},
+        {"osnovni_razred", 1, 6},
+        {"vijek_100", 0, 5},
+        {"dc_dur_gama", 0, 50},
+        {"dc_dur_st", 0, 50},
+        {"dc_dur_add", 0, 50},
+        {"dc_dev", 0, 20},
+        {"k_podloga", 0, 200},
+        {"k_tlo", 0, 200},
+        {"agregat_granica", 4, 125},
+        {"agregat_dodatak", 0, 50},
+        {"neravna_povrsina", 0, 50},
+        {"kabel_granica", 10, 500},
         {"k_habanje", 0, 50, "XM2"},
+        {"tablica_4_4N", 0, 200, "XC1", row6},
+        {"tablica_4_5N", 0, 200, "XD1", row6},
+        {"x0_c_min_dur", 0, 200, "", "", calc::kEdition2023},
+        {"dc_min_30", -50, 50, "", "", calc::kEdition2023},
+        {"dc_min_exc", -50, 50, "", "", calc::kEdition2023},
+        {"dc_min_p", -50, 50, "", "", calc::kEdition2023},
+        {"dc_dur_red1", -50, 50, "", "", calc::kEdition2023},
+        {"dc_dur_red2", -50, 50, "", "", calc::kEdition2023},
+        {"dc_dev_kontrola", 0, 20, "", "", calc::kEdition2023},
+        {"kabel_granica", 10, 500, "", "", calc::kEdition2023},
+        {"agregat_dodatak", 0, 50, "", "", calc::kEdition2023},
+        {"tablica_6_3_50", 0, 200, "XC1", row8, calc::kEdition2023},
+        {"tablica_6_3_100", 0, 200, "XC1", row8, calc::kEdition2023},
+        {"tablica_6_4_50", 0, 200, "XD1", row10, calc::kEdition2023},
+        {"tablica_6_4_100", 0, 200, "XS1", row10, calc::kEdition2023},
     };
     for (const auto& r : ranges) {
         const std::string where = std::string("ključ „"_w) + r.key + std::string("“"_w) +
                                   (*r.code != 0 ? std::string(", razred ") + r.code : "");
         const auto json = [&](int value) {
-            const std::string number = std::to_string(value);
-            return std::string("{\"") + r.key + "\": " +
+            std::string number = std::to_string(value);
+            if (*r.rest != 0) {
+                number = "[" + number + r.rest + "]";
+            }
+            return std::string("{") +
+                   (r.edition == calc::kEdition2023 ? "\"izdanje\": 2023, " : "") + "\"" + r.key +
+                   "\": " +
                    (*r.code != 0 ? "{\"" + std::string(r.code) + "\": " + number + "}" : number) +
                    "}";
         };
@@ -265,6 +299,17 @@ TEST(Parameters, EveryNumberIsRefusedJustPastEachEndOfItsRange) {
             EXPECT_EQ(calc::ParseParameters(json(value), "dobar.json").error, "")
                 << r.key << " " << value;
         }
+    }
+    // Every key of the list with a range has its row here.
+    for (const calc::ParameterKey& key : calc::ParameterKeys()) {
+        if (key.low == key.high || key.kind == calc::KeyKind::Factor) {
+            continue;  // no range, or one a decimal factor's message words (tested with 2023 sets)
+        }
+        bool covered = false;
+        for (const auto& r : ranges) {
+            covered = covered || (key.name == r.key && calc::KeyOfEdition(key, r.edition));
+        }
+        EXPECT_TRUE(covered) << key.name;
     }
 }
 

@@ -57,6 +57,8 @@ TEST(MemberOptions, ValueErrorsAndContradictionsNameTheOption) {
          1,
          "Opcija --diameter: Promjer natege mora biti između 3 i 50 mm"},
         {{"--dcdur-gamma", "5", "--dcdur-st", "60"}, 1, "Opcija --dcdur-st: Dodaci Delta c_dur"},
+        {{"--dcdur-gamma", "51"}, 1, "Opcija --dcdur-gamma: Dodaci Delta c_dur"},
+        {{"--dcdur-add", "-1", "--dcdur-st", "51"}, 1, "Opcija --dcdur-st: Dodaci Delta c_dur"},
         {{"--dcdur-add", "1,5"}, 1, "Opcija --dcdur-add traži cijeli broj, a ne „1,5“.\n"},
         {{"--link", "30"}, 1, "Opcija --link: Promjer spona mora biti između 6 i 20 mm.\n"},
         {{"--class", "XA1 XM2"}, 1, "Popis razreda mora sadržavati barem jedan razred"},
@@ -305,6 +307,40 @@ TEST_F(MemberOptionsTest, TableNamingAnUnusableSetWritesNothing) {
         EXPECT_THAT(run.err, HasSubstr(set));
         EXPECT_EQ(run.out, "");
         EXPECT_THAT(Files(dir_), ElementsAre("los.json", "t.csv"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The JSON record of members of each kind, byte for byte: every further input of clause 4.4.1,
+// a tendon with links and abrasion, the 2023 edition with its terms and an input without
+// effect, a class list under a set of a file.
+TEST(MemberOptions, JsonRecordOfEachKindOfMemberIsWrittenByteForByte) {
+    const std::string data = VS_SOURCE_DIR "/tests/cli/data/";
+    const struct {
+        const char* expected;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"zapis-dodatni-uvjeti.json",
+         {"--class", "XD1", "--duct", "60x40", "--quality-control", "--uneven", "--aggregate", "40",
+          "--dcdur-gamma", "5", "--dcdur-st", "5", "--dcdur-add", "5", "--json"}},
+        {"zapis-natega-spone.json",
+         {"--class", "XC4, XM2", "--tendon", "indented", "--diameter", "7", "--link", "10",
+          "--json"}},
+        {"zapis-2023.json",
+         {"--edition", "2023", "--class", "XC4", "--erc", "XRC 4", "--service-life", "30",
+          "--improved-execution", "--dcdur-red1", "--slab", "--json"}},
+        {"zapis-skup.json",
+         {"--class", "XC3, XA1", "--parameters", VS_SOURCE_DIR "/tests/calc/data/skup-2004.json",
+          "--json"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const auto run = RunProgram(kCli, c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, Bytes(data + c.expected));
     }
 }
 

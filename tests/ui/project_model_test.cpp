@@ -4,10 +4,14 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/parameters.h"
 #include "platform/encoding.h"
+#include "project/results_table.h"
 #include "project/table_io.h"
 #include "ui/project_window/project_clipboard.h"
 #include "ui/project_window/project_commands.h"
@@ -62,6 +66,46 @@ TEST_F(ProjectModelTest, MinimumClassIsTheOneTheCoverReliesOn) {
     ASSERT_TRUE(Edit(0, ProjectModel::Smanjenje, QStringLiteral("da")));
     EXPECT_EQ(model.Result(0).record.MinRazredBetona, "C35/45");
     EXPECT_EQ(Text(0, ProjectModel::MinRazredBetona), "C45/55");
+}
+
+// The window's result columns show what the results table shows under the same titles: a
+// member with links, one of several classes, and under the 2023 edition one without a
+// structural class, whose cell stays empty.
+TEST_F(ProjectModelTest, ResultColumnsShowWhatTheResultsTableShows) {
+    project::Member links = MakeMember("Greda", "XC4, XF1", "20");
+    links.spone = "8";
+    links.erc = "XRC 3";
+    project::Member wall = MakeMember("Zid", "XC3", "16");
+    wall.erc = "XRC 3";
+    const struct {
+        std::shared_ptr<const calc::DesignParameters> set;
+        const char* structuralClass;  // of the first member
+    } runs[] = {{nullptr, "S4"}, {calc::EditionParameters(calc::kEdition2023), ""}};
+    for (const auto& run : runs) {
+        project::Project p;
+        p.members = {wall, links};
+        model.SetProject(p, run.set);
+        const std::vector<std::string> headers = project::ResultHeaders();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            ASSERT_TRUE(model.Result(row).ok) << model.Result(row).message;
+            const auto cells = project::ResultCells(model.Result(row));
+            for (int column = ProjectModel::kInputColumns; column < ProjectModel::kColumnCount;
+                 ++column) {
+                const std::string title =
+                    model.headerData(column, Qt::Horizontal).toString().toStdString();
+                const auto at = std::find(headers.begin(), headers.end(), title);
+                ASSERT_NE(at, headers.end()) << title;
+                const project::ResultCell& cell =
+                    cells[static_cast<std::size_t>(at - headers.begin())];
+                EXPECT_EQ(Text(row, column).toStdString(),
+                          cell.number ? std::to_string(*cell.number) : cell.text)
+                    << title << ", row " << row;
+            }
+        }
+        EXPECT_EQ(Text(0, ProjectModel::RazredKonstrukcije), run.structuralClass);
+        EXPECT_EQ(Text(0, ProjectModel::CnomSpone), "");  // no links
+        EXPECT_NE(Text(1, ProjectModel::CnomSpone), "");
+    }
 }
 
 TEST_F(ProjectModelTest, ResultsFollowEachCellAtOnce) {

@@ -14,9 +14,9 @@
 #include "project/edition_compare.h"
 #include "project/flag_cell.h"
 #include "project/member_calculator.h"
+#include "project/results_table.h"
 #include "project/row_numbers.h"
 #include "project/table_io.h"
-#include "report/clause_lines.h"
 #include "text/encoding.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -416,25 +416,14 @@ QVariant ProjectModel::ResultText(int row, int column) const {
     if (!result.ok) {
         return {};  // never a result that belongs to other inputs
     }
-    const TRezultatProracuna& r = result.record;
-    switch (column) {
-        case Mjerodavni:
-            return Hr(result.governing.empty() ? r.Razred : result.governing);
-        case RazredKonstrukcije:
-            return QStringLiteral("S") + QString::number(r.RazredKonstrukcije);
-        case CnomSpone:
-            return r.PromjerSpone > 0 ? QVariant(QString::number(r.CnomSpone)) : QVariant();
-        case CminDur:
-            return QString::number(r.CminDur);
-        case CminB:
-            return QString::number(r.CminB);
-        case Cmin:
-            return QString::number(r.Cmin);
-        case Cnom:
-            return QString::number(r.Cnom);
-        default:
-            return Hr(report::RequiredStrengthClass(r));
+    // The window's result columns are the list's, in their order, as the results table shows
+    // them.
+    const project::ResultCell cell = project::ResultFieldCell(
+        *project::kWindowResultColumns[static_cast<std::size_t>(column - kInputColumns)], result);
+    if (cell.number) {
+        return QString::number(*cell.number);
     }
+    return cell.text.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text));
 }
 
 QVariant ProjectModel::ExtraData(int row, int extra, int role) const {
