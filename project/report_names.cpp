@@ -1,11 +1,13 @@
 #include "project/report_names.h"
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <unordered_set>
 
 #include "text/encoding.h"
 #include "text/file_error.h"
+#include "text/free_file.h"
 #include "text/trim.h"
 
 namespace project {
@@ -15,6 +17,9 @@ namespace {
 // The longest stem in UTF-8 bytes: with " (9999)" and ".docx" a name stays within the 255 bytes
 // a file name may have.
 constexpr std::size_t kLongestUtf8Stem = 240;
+
+// The last number of a name's series tried before the folder is taken as full.
+constexpr int kMostNames = 9999;
 
 void DropTrailingBlanksAndDots(std::string& stem) {
     while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
@@ -75,6 +80,49 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
         names.push_back(folder / (name + std::string(extension)));
     }
     return names;
+}
+
+std::vector<std::filesystem::path> ClaimMemberReportNames(const std::vector<std::string>& oznake,
+                                                          const std::filesystem::path& folder,
+                                                          std::string_view extension,
+                                                          bool replace) {
+    if (replace) {
+        return MemberReportNames(oznake, folder, extension);
+    }
+    std::unordered_set<std::string> used;  // lower-cased names given so far
+    std::vector<std::filesystem::path> names;
+    names.reserve(oznake.size());
+    try {
+        for (const auto& oznaka : oznake) {
+            const std::filesystem::path stem = folder / MemberFileStem(oznaka);
+            for (int n = 1;; ++n) {
+                std::filesystem::path name = text::SeriesName(stem, extension, n);
+                if (n > kMostNames) {
+                    throw text::FileError(text::FileError::Operation::Write,
+                                          text::SeriesName(stem, extension, 1), EEXIST);
+                }
+                if (used.insert(text::LowerAscii(name.filename().string())).second &&
+                    text::CreateNewFile(name)) {
+                    names.push_back(std::move(name));
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        RemoveUnusedClaims(names);
+        throw;
+    }
+    return names;
+}
+
+void RemoveUnusedClaims(const std::vector<std::filesystem::path>& names) {
+    for (const auto& name : names) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(name, ec)) &&
+            std::filesystem::file_size(name, ec) == 0 && !ec) {
+            std::filesystem::remove(name, ec);
+        }
+    }
 }
 
 std::optional<std::string> MakeReportFolder(const std::filesystem::path& folder) {

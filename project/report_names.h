@@ -23,6 +23,26 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
                                                      const std::filesystem::path& folder,
                                                      std::string_view extension);
 
+// The one naming policy of member reports, in the command line and the project window alike:
+// one name per member, in order, in folder. With replace false (the default of both), a name
+// under which something already stands on disk (a file, a folder, a link, also a dangling one)
+// is never used: the member takes the next free name of its series, " (2)", " (3)", …, skipping
+// the names given to members before it (compared without regard to ASCII case). Each name is
+// claimed by creating an empty file exclusively, so a file that appears while a run is under
+// way is never replaced either; the writer replaces the empty file whole, and a name it does
+// not use must be removed (RemoveUnusedClaims). With replace true (the command line's
+// --overwrite) the names are MemberReportNames' and files standing there are replaced.
+// Throws text::FileError (Croatian) when the folder takes no new file; names claimed before
+// are then removed again.
+std::vector<std::filesystem::path> ClaimMemberReportNames(const std::vector<std::string>& oznake,
+                                                          const std::filesystem::path& folder,
+                                                          std::string_view extension,
+                                                          bool replace = false);
+
+// Removes the empty files that ClaimMemberReportNames created for names left unused (a run
+// stopped or a report that failed); a file with content is never removed.
+void RemoveUnusedClaims(const std::vector<std::filesystem::path>& names);
+
 // Makes the folder of member reports with its parents, as both the command line and the project
 // window do before writing them. Nothing when it is a folder now; else the Croatian message
 // (UTF-8) naming the folder, and the system's reason when it could not be made.

@@ -85,3 +85,48 @@ TEST(MakeReportFolder, MakesTheFolderOrNamesWhatStandsInItsWay) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FileNames(const std::vector<fs::path>& names) {
+    std::vector<std::string> files;
+    for (const auto& name : names) {
+        files.push_back(name.filename().string());
+    }
+    return files;
+}
+
+// A name standing on disk (a file, a dangling link) is never taken: the member takes the next
+// free name of its series, skipping names given before it in any case; each name is claimed
+// with an empty file, and the claims left unused go again. --overwrite gives the plain names.
+TEST(ClaimMemberReportNames, NeverTakesANameOnDisk) {
+    const test_support::TempFolder root("vs-claim-names");
+    test_support::WriteBytes(root / "Zid.rtf", "staro");
+    fs::create_symlink(root / "drugdje.rtf", root / "Stup.rtf");
+    const std::vector<std::string> oznake = {"Zid", "zid", "Stup", "Greda"};
+
+    const auto claimed = project::ClaimMemberReportNames(oznake, root.Path(), ".rtf");
+    EXPECT_EQ(FileNames(claimed), (std::vector<std::string>{"Zid (2).rtf", "zid (3).rtf",
+                                                            "Stup (2).rtf", "Greda.rtf"}));
+    for (const auto& name : claimed) {
+        EXPECT_TRUE(fs::is_regular_file(name)) << name;
+        EXPECT_EQ(fs::file_size(name), 0u) << name;
+    }
+    EXPECT_EQ(test_support::Bytes(root / "Zid.rtf"), "staro");
+    EXPECT_TRUE(fs::is_symlink(root / "Stup.rtf"));
+
+    test_support::WriteBytes(claimed[3], "{\\rtf1}");  // a report written under its claim
+    project::RemoveUnusedClaims({claimed[0], claimed[3], root / "Zid.rtf"});
+    EXPECT_FALSE(fs::exists(claimed[0]));
+    EXPECT_TRUE(fs::exists(claimed[1]));
+    EXPECT_EQ(test_support::Bytes(claimed[3]), "{\\rtf1}");
+    EXPECT_EQ(test_support::Bytes(root / "Zid.rtf"), "staro");
+
+    const auto replacing = project::ClaimMemberReportNames(oznake, root / "novo", ".rtf", true);
+    EXPECT_EQ(replacing, project::MemberReportNames(oznake, root / "novo", ".rtf"));
+    EXPECT_FALSE(fs::exists(root / "novo"));
+}
+
+}  // namespace

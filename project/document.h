@@ -1,0 +1,131 @@
+#pragma once
+
+// A building's project as one document: the member table with its rows, the design parameter
+// set it is calculated with, every member's result, and the documents written from them (the
+// summary report, the results table, one calculation report per member). The command line and
+// the project window both drive this one path from a table file to its documents; neither
+// reads, calculates, names or writes a project's documents on its own. No Qt.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/parameters.h"
+#include "conversion/word_export.h"
+#include "project/member.h"
+#include "project/table_io.h"
+
+namespace project {
+
+// Called after each member calculated or document written, with the count done and the count
+// of all (on the thread that called the work); false asks the work to stop before the next one
+// (what is finished stays whole).
+using StepCallback = std::function<bool(std::size_t done, std::size_t total)>;
+
+// The outcome of choosing a document's set: error (UTF-8, naming the file and what is wrong)
+// empty when the set is usable; notes are the UTF-8 lines, each with its LF, that tell which
+// set is used (empty for the built-in set).
+struct SetChoice {
+    std::string error;
+    std::string notes;
+};
+
+// One member report written: the file that holds it (the RTF kept beside the name asked for
+// when the office did not convert it), whether the chosen format was reached, whether the
+// office is missing, and error (UTF-8) when it could not be written at all (nothing then
+// stands under its name).
+struct WrittenReport {
+    std::size_t member = 0;  // the member's index in the project
+    std::filesystem::path file;
+    bool converted = true;
+    bool officeMissing = false;
+    std::string error;
+};
+
+// How member reports are written: each is told through written (in member order, on the
+// calling thread) and counted through step; converting is called before the office converts
+// one (a Word or PDF report). parallel writes RTF reports on several threads (their flushes to
+// disk overlap); Word and PDF reports always go one after the other through the one office.
+struct ReportWriting {
+    std::string date;  // the report's short date, Windows-1250
+    StepCallback step;
+    std::function<void()> converting;
+    std::function<void(std::size_t member, const WrittenReport&)> written;
+    bool parallel = false;
+};
+
+// The member reports of a run: one per report written or failed, in the order of the
+// calculated members; cancelled when step stopped the run before the last one.
+struct MemberReportsRun {
+    std::vector<WrittenReport> reports;
+    bool cancelled = false;
+};
+
+class Document {
+public:
+    // Reads a table file (CSV, JSON or workbook; ReadTableRows): its members and their rows.
+    // The set is the built-in one and nothing is calculated until Calculate. Throws TableError
+    // (Croatian, UTF-8); the document is then as it was.
+    void Read(const std::filesystem::path& tableFile);
+    // Takes a table already read, with its members' rows (TableRows::rows; of another size:
+    // the rows of the table as FormatCsv writes it). Results are cleared.
+    void Adopt(TableRows table);
+
+    const project::Project& Project() const { return table_.project; }
+    // Each member's spreadsheet row in its file (TableRows::rows).
+    const std::vector<int>& Rows() const { return table_.rows; }
+    // The project's name and author (UTF-8), as an option or a field gives them.
+    void SetProjectName(std::string name) { table_.project.projekt = std::move(name); }
+    void SetAuthor(std::string author) { table_.project.autor = std::move(author); }
+
+    // Chooses the set the members are calculated with: the file `option` when given (it wins
+    // over the table's parametri row), else the file the table's parametri row names (relative
+    // to tableFile's folder), else the built-in set; then the table's izdanje row. On an error
+    // the set is left as it was.
+    SetChoice ChooseSet(const std::filesystem::path& option,
+                        const std::filesystem::path& tableFile);
+    // Takes the set the members are calculated with (null: the built-in set).
+    void UseSet(std::shared_ptr<const calc::DesignParameters> set) { set_ = std::move(set); }
+    const std::shared_ptr<const calc::DesignParameters>& Set() const { return set_; }
+
+    // Calculates every member with the set (CalculateMember; with compare, under both editions
+    // as CompareMember). False when step stopped the work: no results are kept then.
+    bool Calculate(bool compare = false, const StepCallback& step = {});
+    // The members' results, one per member after Calculate (empty before it).
+    const std::vector<MemberResult>& Results() const { return results_; }
+    // Takes the members' results of another calculation (one per member).
+    void AdoptResults(std::vector<MemberResult> results) { results_ = std::move(results); }
+    // The count of members that could not be calculated.
+    std::size_t FailedCount() const;
+
+    // The names of the calculated members' reports in folder, by the one naming policy
+    // (ClaimMemberReportNames: an existing file is never replaced unless replace). extension is
+    // the file type's, with its dot. Throws text::FileError when the folder takes no new file.
+    std::vector<std::filesystem::path> NameMemberReports(const std::filesystem::path& folder,
+                                                         std::string_view extension,
+                                                         bool replace = false) const;
+
+    // Writes the summary report to plan's file through conversion::WriteDocument (converting
+    // called before the office converts it). Throws text::FileError when it cannot be written.
+    conversion::WordExportResult WriteSummary(const conversion::ExportPlan& plan,
+                                              std::string_view date,
+                                              const std::function<void()>& converting = {}) const;
+    // Writes the results table (.xlsx by its name, else CSV). Throws text::FileError.
+    void WriteResults(const std::filesystem::path& file) const;
+    // Writes one report per calculated member, names[i] for the i-th of them
+    // (NameMemberReports), each through conversion::WriteDocument. A name left unused (the run
+    // stopped, a report that failed, a report kept as RTF) is freed again (RemoveUnusedClaims).
+    MemberReportsRun WriteMemberReports(const std::vector<std::filesystem::path>& names,
+                                        const ReportWriting& how) const;
+
+private:
+    TableRows table_;
+    std::shared_ptr<const calc::DesignParameters> set_;
+    std::vector<MemberResult> results_;
+};
+
+}  // namespace project
