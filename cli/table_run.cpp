@@ -254,18 +254,14 @@ std::optional<int> OpenDocument(const Options& o, project::Document& document) {
 
 // Makes the member reports' folder and names the reports by the document's one policy (a name
 // already on disk is never taken unless --overwrite); gives the message that stops the run
-// before anything is written (a folder that cannot be made, or takes no file).
+// before anything is written when the folder cannot be made.
 std::optional<std::string> NameReports(const Options& o, const project::Document& document,
                                        std::vector<fs::path>& names) {
     const TableOptions& t = o.table;
     if (auto refused = project::MakeReportFolder(t.reportsFolder)) {
         return refused;
     }
-    try {
-        names = document.NameMemberReports(t.reportsFolder, "." + t.format, o.overwrite);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
+    names = document.NameMemberReports(t.reportsFolder, "." + t.format, o.overwrite);
     return std::nullopt;
 }
 
@@ -288,11 +284,12 @@ int TellFailedMembers(const project::Document& document) {
 // Writes the member reports through the document (RTF ones on several threads); each failure
 // is told on stderr in member order and sets status, a report kept as RTF sets keptAsRtf.
 void WriteReports(const project::Document& document, const std::vector<fs::path>& names,
-                  const std::string& date, ProgressBar& progress, std::vector<fs::path>& written,
-                  int& status, bool& keptAsRtf) {
+                  bool overwrite, const std::string& date, ProgressBar& progress,
+                  std::vector<fs::path>& written, int& status, bool& keptAsRtf) {
     project::ReportWriting how;
     how.date = date;
     how.parallel = true;
+    how.replace = overwrite;
     how.step = [&](std::size_t, std::size_t) {
         progress.Step();
         return true;
@@ -378,7 +375,7 @@ int RunTable(const Options& o) {
     if (ifcExport && !WriteIfcExport(*ifcExport, project, document.Rows(), results, written)) {
         status = 1;
     }
-    WriteReports(document, reportNames, date, progress, written, status, keptAsRtf);
+    WriteReports(document, reportNames, o.overwrite, date, progress, written, status, keptAsRtf);
     if (warmOffice) {
         // No Qt application object ends the office's thread here: it must end before the
         // program's statics do.

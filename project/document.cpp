@@ -42,12 +42,17 @@ bool IsRtfName(const fs::path& name) {
     return conversion::PlanExport(name, 1).format == conversion::ReportFormat::Rtf;
 }
 
-// Writes member `member`'s report to name through conversion::WriteDocument; a failure comes
-// back as the report's error.
+// Writes member `member`'s report to its planned name through conversion::WriteDocument, the
+// name claimed first unless the run replaces; a failure comes back as the report's error. A
+// claim left unused (a failure, the report kept as RTF beside it) is removed.
 WrittenReport WriteOneReport(const Project& project, const MemberResult& result, std::size_t member,
-                             const fs::path& name, const ReportWriting& how) {
+                             const fs::path& planned, const ReportWriting& how) {
     WrittenReport told;
+    fs::path name = planned;
     try {
+        if (!how.replace) {
+            name = ClaimReportName(planned);
+        }
         const report::MemberHeading heading = MemberReportHeading(project, member);
         const conversion::WordExportResult done = conversion::WriteDocument(
             conversion::PlanExport(name, 1),
@@ -61,6 +66,9 @@ WrittenReport WriteOneReport(const Project& project, const MemberResult& result,
     } catch (const std::exception& e) {
         told.file = name;
         told.error = e.what();
+    }
+    if (!how.replace && (!told.error.empty() || !told.converted)) {
+        RemoveUnusedClaims({name});
     }
     return told;
 }
@@ -78,6 +86,86 @@ void Document::Adopt(TableRows table) {
     }
     table_ = std::move(table);
     results_.clear();
+}
+
+void Document::Adopt(TableRows table, std::shared_ptr<const calc::DesignParameters> set,
+                     std::vector<MemberResult> results) {
+    Adopt(std::move(table));
+    set_ = std::move(set);
+    if (results.size() == table_.project.members.size()) {
+        results_ = std::move(results);
+    } else {
+        Calculate();
+    }
+}
+
+void Document::ChangeMember(std::size_t i, const std::function<void(Member&)>& change) {
+    change(table_.project.members[i]);
+    results_[i] = CalculateMember(table_.project.members[i], set_);
+}
+
+void Document::InsertMembers(std::size_t at, std::vector<Member> members,
+                             std::vector<int> sheetRows) {
+    std::vector<MemberResult> results;
+    results.reserve(members.size());
+    for (const Member& member : members) {
+        results.push_back(CalculateMember(member, set_));
+    }
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    const std::size_t count = members.size();
+    auto& all = table_.project.members;
+    all.insert(all.begin() + place, std::make_move_iterator(members.begin()),
+               std::make_move_iterator(members.end()));
+    results_.insert(results_.begin() + place, std::make_move_iterator(results.begin()),
+                    std::make_move_iterator(results.end()));
+    if (sheetRows.size() == count) {
+        RestoreRows(table_.rows, at, sheetRows);
+    } else {
+        InsertRows(table_.rows, at, count, table_.project);
+    }
+}
+
+std::vector<Member> Document::RemoveMembers(std::size_t at, std::size_t count,
+                                            std::vector<int>* removedRows) {
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    const auto span = static_cast<std::ptrdiff_t>(count);
+    auto& all = table_.project.members;
+    std::vector<Member> removed(std::make_move_iterator(all.begin() + place),
+                                std::make_move_iterator(all.begin() + place + span));
+    all.erase(all.begin() + place, all.begin() + place + span);
+    results_.erase(results_.begin() + place, results_.begin() + place + span);
+    if (removedRows != nullptr) {
+        removedRows->assign(table_.rows.begin() + place, table_.rows.begin() + place + span);
+    }
+    RemoveRows(table_.rows, at, count);
+    return removed;
+}
+
+void Document::MoveMembers(std::size_t first, std::size_t count, std::ptrdiff_t delta) {
+    const auto rotate = [&](auto& v) {
+        const auto begin = v.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(count);
+        if (delta > 0) {
+            std::rotate(begin, end, end + delta);
+        } else {
+            std::rotate(begin + delta, begin, end);
+        }
+    };
+    rotate(table_.project.members);
+    rotate(results_);
+}
+
+void Document::SetParameters(std::string parametri,
+                             std::shared_ptr<const calc::DesignParameters> set,
+                             std::string izdanje) {
+    table_.project.parametri = std::move(parametri);
+    table_.project.izdanje = std::move(izdanje);
+    set_ = std::move(set);
+    Calculate();
+}
+
+void Document::NumberRowsAsWritten() {
+    table_.rows = WrittenRows(table_.project);
 }
 
 SetChoice Document::ChooseSet(const fs::path& option, const fs::path& tableFile) {
@@ -115,7 +203,7 @@ std::vector<fs::path> Document::NameMemberReports(const fs::path& folder,
     for (const std::size_t i : CalculatedMembers(results_)) {
         oznake.push_back(table_.project.members[i].oznaka);
     }
-    return ClaimMemberReportNames(oznake, folder, extension, replace);
+    return PlanMemberReportNames(oznake, folder, extension, replace);
 }
 
 conversion::WordExportResult Document::WriteSummary(const conversion::ExportPlan& plan,
@@ -205,13 +293,6 @@ MemberReportsRun Document::WriteMemberReports(const std::vector<fs::path>& names
             }
         }
     }
-    std::vector<fs::path> unused;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!finished[i] || !reports[i].error.empty() || !reports[i].converted) {
-            unused.push_back(names[i]);
-        }
-    }
-    RemoveUnusedClaims(unused);
     return run;
 }
 

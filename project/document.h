@@ -56,6 +56,10 @@ struct ReportWriting {
     std::function<void()> converting;
     std::function<void(std::size_t member, const WrittenReport&)> written;
     bool parallel = false;
+    // With replace (the command line's --overwrite) each report takes its planned name and
+    // replaces what stands there; without it each name is claimed as its report is written
+    // (ClaimReportName), so nothing standing in the folder is ever replaced.
+    bool replace = false;
 };
 
 // The member reports of a run: one per report written or failed, in the order of the
@@ -75,12 +79,43 @@ public:
     // the rows of the table as FormatCsv writes it). Results are cleared.
     void Adopt(TableRows table);
 
+    // Takes a whole project with its set and its members' results (one per member; else every
+    // member is calculated) and rows (as Adopt).
+    void Adopt(TableRows table, std::shared_ptr<const calc::DesignParameters> set,
+               std::vector<MemberResult> results);
+
     const project::Project& Project() const { return table_.project; }
     // Each member's spreadsheet row in its file (TableRows::rows).
     const std::vector<int>& Rows() const { return table_.rows; }
     // The project's name and author (UTF-8), as an option or a field gives them.
     void SetProjectName(std::string name) { table_.project.projekt = std::move(name); }
     void SetAuthor(std::string author) { table_.project.autor = std::move(author); }
+
+    // The edits of a project in hand (the project window's), each followed by the changed
+    // members' calculation with the set, so that the results always belong to the cells. Members
+    // are indexed from 0 and in range.
+    // Changes member i's cells through change.
+    void ChangeMember(std::size_t i, const std::function<void(Member&)>& change);
+    // Inserts members before at, numbered as a spreadsheet numbers inserted rows; sheetRows,
+    // when it holds one row per member, gives them back the rows they had (an undone removal).
+    void InsertMembers(std::size_t at, std::vector<Member> members,
+                       std::vector<int> sheetRows = {});
+    // Removes count members from at and gives them, with their rows in removedRows when given.
+    std::vector<Member> RemoveMembers(std::size_t at, std::size_t count,
+                                      std::vector<int>* removedRows = nullptr);
+    // Moves count members from first by delta places (the block stays inside the table); the
+    // rows stay with their places.
+    void MoveMembers(std::size_t first, std::size_t count, std::ptrdiff_t delta);
+    // The set in force and the table's parametri and izdanje rows together; every member is
+    // calculated again.
+    void SetParameters(std::string parametri, std::shared_ptr<const calc::DesignParameters> set,
+                       std::string izdanje);
+    // The parametri row only (a relative name re-expressed for another folder).
+    void RenameParameters(std::string parametri) {
+        table_.project.parametri = std::move(parametri);
+    }
+    // After the table is written: every member takes its row in the written table.
+    void NumberRowsAsWritten();
 
     // Chooses the set the members are calculated with: the file `option` when given (it wins
     // over the table's parametri row), else the file the table's parametri row names (relative
@@ -103,8 +138,8 @@ public:
     std::size_t FailedCount() const;
 
     // The names of the calculated members' reports in folder, by the one naming policy
-    // (ClaimMemberReportNames: an existing file is never replaced unless replace). extension is
-    // the file type's, with its dot. Throws text::FileError when the folder takes no new file.
+    // (PlanMemberReportNames: a name standing on disk is never taken unless replace, which
+    // WriteMemberReports must then be given too). extension is the file type's, with its dot.
     std::vector<std::filesystem::path> NameMemberReports(const std::filesystem::path& folder,
                                                          std::string_view extension,
                                                          bool replace = false) const;
@@ -117,8 +152,8 @@ public:
     // Writes the results table (.xlsx by its name, else CSV). Throws text::FileError.
     void WriteResults(const std::filesystem::path& file) const;
     // Writes one report per calculated member, names[i] for the i-th of them
-    // (NameMemberReports), each through conversion::WriteDocument. A name left unused (the run
-    // stopped, a report that failed, a report kept as RTF) is freed again (RemoveUnusedClaims).
+    // (NameMemberReports), each through conversion::WriteDocument; a report that fails or is
+    // kept as RTF leaves no empty claim behind.
     MemberReportsRun WriteMemberReports(const std::vector<std::filesystem::path>& names,
                                         const ReportWriting& how) const;
 

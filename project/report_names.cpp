@@ -1,6 +1,5 @@
 #include "project/report_names.h"
 
-#include <cerrno>
 #include <string>
 #include <system_error>
 #include <unordered_set>
@@ -17,9 +16,6 @@ namespace {
 // The longest stem in UTF-8 bytes: with " (9999)" and ".docx" a name stays within the 255 bytes
 // a file name may have.
 constexpr std::size_t kLongestUtf8Stem = 240;
-
-// The last number of a name's series tried before the folder is taken as full.
-constexpr int kMostNames = 9999;
 
 void DropTrailingBlanksAndDots(std::string& stem) {
     while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) {
@@ -82,37 +78,38 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
     return names;
 }
 
-std::vector<std::filesystem::path> ClaimMemberReportNames(const std::vector<std::string>& oznake,
-                                                          const std::filesystem::path& folder,
-                                                          std::string_view extension,
-                                                          bool replace) {
+std::vector<std::filesystem::path> PlanMemberReportNames(const std::vector<std::string>& oznake,
+                                                         const std::filesystem::path& folder,
+                                                         std::string_view extension, bool replace) {
     if (replace) {
         return MemberReportNames(oznake, folder, extension);
     }
     std::unordered_set<std::string> used;  // lower-cased names given so far
     std::vector<std::filesystem::path> names;
     names.reserve(oznake.size());
-    try {
-        for (const auto& oznaka : oznake) {
-            const std::filesystem::path stem = folder / MemberFileStem(oznaka);
-            for (int n = 1;; ++n) {
-                std::filesystem::path name = text::SeriesName(stem, extension, n);
-                if (n > kMostNames) {
-                    throw text::FileError(text::FileError::Operation::Write,
-                                          text::SeriesName(stem, extension, 1), EEXIST);
-                }
-                if (used.insert(text::LowerAscii(name.filename().string())).second &&
-                    text::CreateNewFile(name)) {
-                    names.push_back(std::move(name));
-                    break;
-                }
+    for (const auto& oznaka : oznake) {
+        const std::filesystem::path stem = folder / MemberFileStem(oznaka);
+        for (int n = 1;; ++n) {
+            std::filesystem::path name = text::SeriesName(stem, extension, n);
+            std::error_code ec;
+            if (used.insert(text::LowerAscii(name.filename().string())).second &&
+                std::filesystem::symlink_status(name, ec).type() ==
+                    std::filesystem::file_type::not_found) {
+                names.push_back(std::move(name));
+                break;
             }
         }
-    } catch (...) {
-        RemoveUnusedClaims(names);
-        throw;
     }
     return names;
+}
+
+std::filesystem::path ClaimReportName(const std::filesystem::path& planned) {
+    if (text::CreateNewFile(planned)) {
+        return planned;
+    }
+    std::filesystem::path stem = planned;
+    stem.replace_extension();
+    return text::CreateFreeFile(stem, planned.extension().string());
 }
 
 void RemoveUnusedClaims(const std::vector<std::filesystem::path>& names) {

@@ -28,19 +28,22 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
 // under which something already stands on disk (a file, a folder, a link, also a dangling one)
 // is never used: the member takes the next free name of its series, " (2)", " (3)", …, skipping
 // the names given to members before it (compared without regard to ASCII case). Each name is
-// claimed by creating an empty file exclusively, so a file that appears while a run is under
-// way is never replaced either; the writer replaces the empty file whole, and a name it does
-// not use must be removed (RemoveUnusedClaims). With replace true (the command line's
-// --overwrite) the names are MemberReportNames' and files standing there are replaced.
-// Throws text::FileError (Croatian) when the folder takes no new file; names claimed before
-// are then removed again.
-std::vector<std::filesystem::path> ClaimMemberReportNames(const std::vector<std::string>& oznake,
-                                                          const std::filesystem::path& folder,
-                                                          std::string_view extension,
-                                                          bool replace = false);
+// then claimed only as its report is written (ClaimReportName), so a file that appears during
+// a run is never replaced either. With replace true (the command line's --overwrite) the names
+// are MemberReportNames' and files standing there are replaced. Looks at the disk only.
+std::vector<std::filesystem::path> PlanMemberReportNames(const std::vector<std::string>& oznake,
+                                                         const std::filesystem::path& folder,
+                                                         std::string_view extension,
+                                                         bool replace = false);
 
-// Removes the empty files that ClaimMemberReportNames created for names left unused (a run
-// stopped or a report that failed); a file with content is never removed.
+// Claims a planned name by creating an empty file under it exclusively, and gives it; when
+// something stands there meanwhile, the first free name of its own series ("Zid (2) (2).rtf")
+// is claimed instead. The writer replaces the empty file whole; a claim left unused must be
+// removed (RemoveUnusedClaims). Throws text::FileError when the folder takes no new file.
+std::filesystem::path ClaimReportName(const std::filesystem::path& planned);
+
+// Removes the empty files that ClaimReportName created for names left unused (a report that
+// failed, or one kept as RTF beside its name); a file with content is never removed.
 void RemoveUnusedClaims(const std::vector<std::filesystem::path>& names);
 
 // Makes the folder of member reports with its parents, as both the command line and the project

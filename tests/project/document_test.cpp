@@ -16,6 +16,7 @@
 #include "project/document.h"
 #include "project/report_names.h"
 #include "project/results_table.h"
+#include "project/row_numbers.h"
 #include "project/summary_report.h"
 #include "report/calculation_report.h"
 #include "tests/support/test_files.h"
@@ -89,6 +90,52 @@ TEST_F(DocumentTest, ReadsChoosesTheSetAndCalculatesEveryMember) {
     EXPECT_EQ(document.Set(), before);
 }
 
+// Every edit leaves each member's result that of its cells under the set in force, and the
+// rows numbered as a spreadsheet numbers them.
+TEST_F(DocumentTest, EditsKeepEveryResultWithItsCells) {
+    project::Document document = Calculated();
+    const auto resultsFollowCells = [&](const char* step) {
+        const auto& members = document.Project().members;
+        ASSERT_EQ(document.Results().size(), members.size()) << step;
+        ASSERT_EQ(document.Rows().size(), members.size()) << step;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const project::MemberResult expected =
+                project::CalculateMember(members[i], document.Set());
+            EXPECT_EQ(document.Results()[i].ok, expected.ok) << step << " " << i;
+            EXPECT_EQ(document.Results()[i].record.Cnom, expected.record.Cnom) << step << " " << i;
+        }
+    };
+    document.ChangeMember(1, [](project::Member& m) { m.promjer = "12"; });
+    resultsFollowCells("cell");
+    EXPECT_EQ(document.FailedCount(), 0u);
+
+    document.InsertMembers(0, {{"Ploča", "XD3", "10", "", "", "", "", ""}});
+    resultsFollowCells("insert");
+    EXPECT_THAT(document.Rows(), ElementsAre(4, 5, 6, 7));
+
+    std::vector<int> removedRows;
+    const auto removed = document.RemoveMembers(1, 2, &removedRows);
+    resultsFollowCells("remove");
+    EXPECT_EQ(removed[0].oznaka, "Zid");
+    EXPECT_THAT(removedRows, ElementsAre(5, 6));
+    document.InsertMembers(1, removed, removedRows);  // an undone removal
+    resultsFollowCells("restore");
+    EXPECT_THAT(document.Rows(), ElementsAre(4, 5, 6, 7));
+
+    document.MoveMembers(0, 1, 2);
+    resultsFollowCells("move");
+    EXPECT_EQ(document.Project().members[2].oznaka, "Ploča");
+
+    document.SetParameters({}, calc::EditionParameters(calc::kEdition2004), "2004");
+    resultsFollowCells("set");
+    EXPECT_EQ(document.Project().izdanje, "2004");
+    EXPECT_EQ(document.Set()->izdanje, calc::kEdition2004);
+
+    document.RemoveMembers(0, 1);
+    document.NumberRowsAsWritten();
+    EXPECT_EQ(document.Rows(), project::WrittenRows(document.Project()));
+}
+
 // A calculation stopped by its step keeps no results; the steps count members of the table.
 TEST_F(DocumentTest, StoppedCalculationKeepsNoResults) {
     project::Document document;
@@ -136,6 +183,16 @@ TEST_F(DocumentTest, MemberReportsAreTheLibrarysReportsUnderPolicyNames) {
             EXPECT_EQ(test_support::Bytes(folder / file), test_support::Bytes(expected)) << file;
         }
     }
+    // Replacing (the command line's --overwrite): the plain names, the file there replaced.
+    const fs::path folder = root_ / "zamjena";
+    fs::create_directories(folder);
+    test_support::WriteBytes(folder / "Zid.rtf", "staro");
+    project::ReportWriting how;
+    how.date = kDate;
+    how.replace = true;
+    document.WriteMemberReports(document.NameMemberReports(folder, ".rtf", true), how);
+    EXPECT_THAT(Files(folder), ElementsAre("Stup.rtf", "Zid.rtf"));
+    EXPECT_EQ(test_support::Bytes(folder / "Zid.rtf").substr(0, 6), "{\\rtf1");
 }
 
 // A run stopped after its first report leaves that whole report and frees the other claimed

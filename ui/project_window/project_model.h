@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "project/document.h"
 #include "project/member.h"
 
 class QUndoStack;
@@ -76,19 +77,17 @@ public:
     // project's parametri text names.
     void SetProject(project::Project project,
                     std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
-    // The same with the results already calculated by CalculateMembers (one per member) and
-    // the members' spreadsheet rows in their file (TableRows::rows; empty or of another size:
-    // the rows of the table as FormatCsv writes it).
+    // The same with the results already calculated (one per member; else every member is
+    // calculated) and the members' spreadsheet rows in their file (TableRows::rows; empty or of
+    // another size: the rows of the table as FormatCsv writes it).
     void SetProject(project::Project project,
                     std::shared_ptr<const calc::DesignParameters> parameters,
                     std::vector<project::MemberResult> results, std::vector<int> rows = {});
-    // Every member's result, in order, with the set `parameters` (null: the built-in set), as
-    // SetProject calculates them (any thread). step, when given, is called with the count done
-    // after each member; false from it stops the work, and the results then stop short.
-    static std::vector<project::MemberResult> CalculateMembers(
-        const project::Project& project,
-        const std::shared_ptr<const calc::DesignParameters>& parameters,
-        const std::function<bool(int done)>& step = {});
+    // Replaces the whole project by a document read and calculated (LoadFile's), its set and
+    // results taken as they are.
+    void SetDocument(project::Document document);
+    // The project document the table shows: what the window writes its documents from.
+    const project::Document& Document() const { return document_; }
     const project::Project& Project() const { return project_; }
     // The design parameter set the members are calculated with (null: the built-in set).
     const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
@@ -99,7 +98,7 @@ public:
                          std::string izdanje = {});
     // Changes the parametri text only, the set in force staying (a relative name re-expressed
     // for another folder).
-    void RenameParameters(std::string name) { project_.parametri = std::move(name); }
+    void RenameParameters(std::string name) { document_.RenameParameters(std::move(name)); }
 
     // The result of the member in row (0-based, in range).
     const project::MemberResult& Result(int row) const;
@@ -170,16 +169,18 @@ signals:
     void ParametersChanged();
 
 private:
-    void Recalculate(int row);
     int ErrorColumn(int row) const;
     QVariant ResultText(int row, int column) const;
     // A cell of the project's extra column `extra` (from 0), read-only.
     QVariant ExtraData(int row, int extra, int role) const;
 
-    project::Project project_;
-    std::shared_ptr<const calc::DesignParameters> parameters_;
-    std::vector<project::MemberResult> results_;
-    std::vector<int> rows_;  // each member's spreadsheet row (SheetRow)
+    // The project the table shows: the model forwards every edit to it and tells the views.
+    project::Document document_;
+    // The document's parts under the names the model reads them by.
+    const project::Project& project_ = document_.Project();
+    const std::shared_ptr<const calc::DesignParameters>& parameters_ = document_.Set();
+    const std::vector<project::MemberResult>& results_ = document_.Results();
+    const std::vector<int>& rows_ = document_.Rows();  // each member's spreadsheet row (SheetRow)
     QUndoStack* undo_ = nullptr;
 };
 
