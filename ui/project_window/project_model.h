@@ -17,12 +17,13 @@
 
 #include "project/document.h"
 #include "project/member.h"
+#include "ui/project_window/project_edits.h"
 
 class QUndoStack;
 
 namespace ui {
 
-class ProjectModel : public QAbstractTableModel {
+class ProjectModel : public QAbstractTableModel, public ProjectEdits {
     Q_OBJECT
 
 public:
@@ -63,7 +64,7 @@ public:
     };
 
     // The project's name and author, kept with the file.
-    enum class Field { Projekt, Autor };
+    using Field = ProjectField;
 
     explicit ProjectModel(QObject* parent = nullptr);
 
@@ -87,7 +88,7 @@ public:
     // results taken as they are.
     void SetDocument(project::Document document);
     // The project document the table shows: what the window writes its documents from.
-    const project::Document& Document() const { return document_; }
+    const project::Document& Document() const override { return document_; }
     const project::Project& Project() const { return project_; }
     // The design parameter set the members are calculated with (null: the built-in set).
     const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
@@ -95,7 +96,7 @@ public:
     // project's parametri text becomes name, its izdanje row izdanje ("2004", "2023" or empty),
     // and every member is calculated again at once.
     void WriteParameters(std::string name, std::shared_ptr<const calc::DesignParameters> set,
-                         std::string izdanje = {});
+                         std::string izdanje = {}) override;
     // Changes the parametri text only, the set in force staying (a relative name re-expressed
     // for another folder).
     void RenameParameters(std::string name) { document_.RenameParameters(std::move(name)); }
@@ -137,18 +138,18 @@ public:
 
     // Direct edits without undo; the undo commands call these. Rows are 0-based and in range;
     // every changed member is calculated again at once. text is UTF-8, as typed.
-    void WriteCell(int row, int column, std::string text);
+    void WriteCell(int row, int column, std::string text) override;
     // Inserted members are numbered as a spreadsheet numbers inserted rows; sheetRows, when it
     // holds one row per member, gives them back the rows they had (an undone removal).
     void InsertMembers(int row, std::vector<project::Member> members,
-                       std::vector<int> sheetRows = {});
+                       std::vector<int> sheetRows = {}) override;
     // The removed members, with their spreadsheet rows in removedRows when given.
     std::vector<project::Member> RemoveMembers(int row, int count,
-                                               std::vector<int>* removedRows = nullptr);
+                                               std::vector<int>* removedRows = nullptr) override;
     // Moves count rows starting at first by delta rows (the block stays inside the table).
-    void MoveMembers(int first, int count, int delta);
+    void MoveMembers(int first, int count, int delta) override;
     // The project's name or author (UTF-8).
-    void WriteField(Field field, std::string text);
+    void WriteField(Field field, std::string text) override;
     const std::string& FieldText(Field field) const;
     QString FieldShown(Field field) const;
 
