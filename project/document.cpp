@@ -95,13 +95,28 @@ void Document::Adopt(TableRows table, std::shared_ptr<const calc::DesignParamete
     if (results.size() == table_.project.members.size()) {
         results_ = std::move(results);
     } else {
-        Calculate();
+        Calculate(comparing_);
+    }
+}
+
+MemberResult Document::CalculateOne(const Member& member) const {
+    return comparing_ ? CompareMember(member, set_) : CalculateMember(member, set_);
+}
+
+void Document::SetComparing(bool on) {
+    comparing_ = on;
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        if (!on) {
+            results_[i].izdanja.reset();
+        } else if (!results_[i].izdanja) {
+            results_[i] = CompareMember(table_.project.members[i], set_);
+        }
     }
 }
 
 void Document::ChangeMember(std::size_t i, const std::function<void(Member&)>& change) {
     change(table_.project.members[i]);
-    results_[i] = CalculateMember(table_.project.members[i], set_);
+    results_[i] = CalculateOne(table_.project.members[i]);
 }
 
 void Document::InsertMembers(std::size_t at, std::vector<Member> members,
@@ -109,7 +124,7 @@ void Document::InsertMembers(std::size_t at, std::vector<Member> members,
     std::vector<MemberResult> results;
     results.reserve(members.size());
     for (const Member& member : members) {
-        results.push_back(CalculateMember(member, set_));
+        results.push_back(CalculateOne(member));
     }
     const auto place = static_cast<std::ptrdiff_t>(at);
     const std::size_t count = members.size();
@@ -161,7 +176,7 @@ void Document::SetParameters(std::string parametri,
     table_.project.parametri = std::move(parametri);
     table_.project.izdanje = std::move(izdanje);
     set_ = std::move(set);
-    Calculate();
+    Calculate(comparing_);
 }
 
 void Document::NumberRowsAsWritten() {
@@ -178,11 +193,12 @@ SetChoice Document::ChooseSet(const fs::path& option, const fs::path& tableFile)
 }
 
 bool Document::Calculate(bool compare, const StepCallback& step) {
+    comparing_ = compare;
     const auto& members = table_.project.members;
     std::vector<MemberResult> results;
     results.reserve(members.size());
     for (const Member& member : members) {
-        results.push_back(compare ? CompareMember(member, set_) : CalculateMember(member, set_));
+        results.push_back(CalculateOne(member));
         if (step && !step(results.size(), members.size())) {
             results_.clear();
             return false;

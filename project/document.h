@@ -128,8 +128,14 @@ public:
     const std::shared_ptr<const calc::DesignParameters>& Set() const { return set_; }
 
     // Calculates every member with the set (CalculateMember; with compare, under both editions
-    // as CompareMember). False when step stopped the work: no results are kept then.
+    // as CompareMember, and so every edit's calculation after it). False when step stopped the
+    // work: no results are kept then.
     bool Calculate(bool compare = false, const StepCallback& step = {});
+    // Whether members are calculated under both editions as well (their results carry izdanja).
+    bool Comparing() const { return comparing_; }
+    // Turns the comparison of the editions on (each member whose result lacks it is
+    // calculated again under both) or off (the results drop it; nothing is calculated).
+    void SetComparing(bool on);
     // The members' results, one per member after Calculate (empty before it).
     const std::vector<MemberResult>& Results() const { return results_; }
     // Takes the members' results of another calculation (one per member).
@@ -161,6 +167,9 @@ private:
     TableRows table_;
     std::shared_ptr<const calc::DesignParameters> set_;
     std::vector<MemberResult> results_;
+    bool comparing_ = false;
+
+    MemberResult CalculateOne(const Member& member) const;
 };
 
 }  // namespace project

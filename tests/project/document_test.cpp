@@ -14,6 +14,7 @@
 #include "calc/parameters.h"
 #include "conversion/export_names.h"
 #include "project/document.h"
+#include "project/edition_compare.h"
 #include "project/report_names.h"
 #include "project/results_table.h"
 #include "project/row_numbers.h"
@@ -134,6 +135,27 @@ TEST_F(DocumentTest, EditsKeepEveryResultWithItsCells) {
     document.RemoveMembers(0, 1);
     document.NumberRowsAsWritten();
     EXPECT_EQ(document.Rows(), project::WrittenRows(document.Project()));
+}
+
+// Under the comparison of the editions every edit's result carries both editions; turned off,
+// the results drop it.
+TEST_F(DocumentTest, ComparisonFollowsEveryEdit) {
+    project::Document document;
+    document.Read(table_);
+    ASSERT_TRUE(document.Calculate(true));
+    EXPECT_TRUE(document.Comparing());
+    document.ChangeMember(0, [](project::Member& m) { m.razredi = "XC4"; });
+    document.InsertMembers(3, {{"Ploča", "XD3", "10", "", "", "", "", ""}});
+    document.SetParameters({}, nullptr, {});
+    for (const project::MemberResult& r : document.Results()) {
+        EXPECT_TRUE(r.izdanja.has_value());
+    }
+    EXPECT_EQ(document.Results()[0].izdanja->cnom2004,
+              project::CompareMember(document.Project().members[0], nullptr).izdanja->cnom2004);
+    document.SetComparing(false);
+    for (const project::MemberResult& r : document.Results()) {
+        EXPECT_FALSE(r.izdanja.has_value());
+    }
 }
 
 // A calculation stopped by its step keeps no results; the steps count members of the table.

@@ -114,6 +114,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
     project::Document document;
     std::optional<std::string> refused;
     project::SetChoice set;
+    const bool compare = model_->IsComparing();
     const bool whole =
         RunInBackground(this, Hr("Otvaranje tablice…"_w), [&](TaskProgress& progress) {
             try {
@@ -125,7 +126,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
             // The set the table's parametri and izdanje rows name.
             set = document.ChooseSet({}, platform::ToPath(QFileInfo(file).absoluteFilePath()));
             progress.total = static_cast<int>(document.Project().members.size());
-            document.Calculate(false, [&progress](std::size_t done, std::size_t) {
+            document.Calculate(compare, [&progress](std::size_t done, std::size_t) {
                 progress.done = static_cast<int>(done);
                 return !progress.cancelled;
             });

@@ -11,6 +11,7 @@
 
 #include "platform/encoding.h"
 #include "project/column_titles.h"
+#include "project/edition_compare.h"
 #include "project/flag_cell.h"
 #include "project/row_numbers.h"
 #include "project/table_io.h"
@@ -47,7 +48,9 @@ constexpr std::array<std::string Member::*, ProjectModel::kInputColumns> kCells 
 
 static_assert(project::kInputColumnTitles.size() == ProjectModel::kInputColumns &&
               project::kResultColumnTitles.size() ==
-                  ProjectModel::kColumnCount - ProjectModel::kInputColumns);
+                  ProjectModel::kColumnCount - ProjectModel::kInputColumns &&
+              project::kComparisonColumnTitles.size() ==
+                  ProjectModel::kComparisonEnd - ProjectModel::Cnom2004);
 
 // The headers shown above the columns: the titles the table reader knows too.
 const char* Header(int column) {
@@ -88,6 +91,13 @@ const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
     "Nazivni zaštitni sloj do spona (vrijednost za nacrt)",
     "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
 
+// The comparison columns' explanations, in column order (Cnom2004 … VeciSloj2023).
+const std::array<const char*, project::kComparisonColumnTitles.size()> kComparisonTips = {
+    "Nazivni zaštitni sloj c_nom po izdanju EN 1992-1-1:2004",
+    "Nazivni zaštitni sloj c_nom po izdanju EN 1992-1-1:2023",
+    "Razlika c_nom po izdanju 2023 i po izdanju 2004 u milimetrima",
+    "„da“ gdje je zaštitni sloj po izdanju 2023 veći nego po izdanju 2004"};
+
 const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
 
@@ -120,6 +130,7 @@ void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters,
                               std::vector<project::MemberResult> results, std::vector<int> rows) {
     project::Document document;
+    document.SetComparing(comparing_);
     document.Adopt({std::move(project), std::move(rows)}, std::move(parameters),
                    std::move(results));
     SetDocument(std::move(document));
@@ -128,6 +139,8 @@ void ProjectModel::SetProject(project::Project project,
 void ProjectModel::SetDocument(project::Document document) {
     beginResetModel();
     document_ = std::move(document);
+    // Results calculated without the comparison get it here.
+    document_.SetComparing(comparing_);
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
@@ -145,7 +158,7 @@ void ProjectModel::WriteParameters(std::string name,
     document_.SetParameters(std::move(name), std::move(set), std::move(izdanje));
     if (!project_.members.empty()) {
         // Any cell may change its error mark, so the whole table is told.
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ExtraStart() - 1));
     }
     emit ParametersChanged();
 }
@@ -154,6 +167,24 @@ void ProjectModel::NumberRowsAsWritten() {
     document_.NumberRowsAsWritten();
     if (!rows_.empty()) {
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+}
+
+void ProjectModel::SetComparison(bool on) {
+    if (on == comparing_) {
+        return;
+    }
+    if (on) {
+        beginInsertColumns({}, Cnom2004, kComparisonEnd - 1);
+        comparing_ = true;
+        document_.SetComparing(true);
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, Cnom2004, kComparisonEnd - 1);
+        comparing_ = false;
+        // The results table and the summary then no longer carry the comparison.
+        document_.SetComparing(false);
+        endRemoveColumns();
     }
 }
 
@@ -223,7 +254,7 @@ void ProjectModel::WriteCell(int row, int column, std::string text) {
         Cell(member, column) = std::move(text);
     });
     // The whole row: the result columns and an error mark may move with any cell.
-    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+    emit dataChanged(index(row, 0), index(row, ExtraStart() - 1));
 }
 
 void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
@@ -284,7 +315,7 @@ int ProjectModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ProjectModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount + static_cast<int>(project_.extraColumns.size());
+    return parent.isValid() ? 0 : ExtraStart() + static_cast<int>(project_.extraColumns.size());
 }
 
 int ProjectModel::ErrorColumn(int row) const {
@@ -330,14 +361,62 @@ QVariant ProjectModel::ExtraData(int row, int extra, int role) const {
     return QString::fromStdString(member.extra[k]);
 }
 
+QVariant ProjectModel::ComparisonData(int row, int column, int role) const {
+    const std::optional<project::EditionCovers>& covers = Result(row).izdanja;
+    if (!covers) {
+        return {};
+    }
+    const bool edition = column == Cnom2004 || column == Cnom2023;
+    const std::optional<std::int32_t>& cnom =
+        column == Cnom2004 ? covers->cnom2004 : covers->cnom2023;
+    switch (role) {
+        case Qt::DisplayRole:
+            if (edition) {
+                return cnom ? QString::number(*cnom) : QStringLiteral("—");
+            }
+            if (column == RazlikaIzdanja) {
+                const auto difference = covers->Difference();
+                return difference ? QVariant(QString::fromStdString(
+                                        project::SignedDifference(*difference)))
+                                  : QVariant();
+            }
+            return covers->Grows() ? QVariant(QStringLiteral("da")) : QVariant();
+        case Qt::ToolTipRole:
+            // An edition that refused the member tells why on its cell.
+            if (edition && !cnom) {
+                const bool first = column == Cnom2004;
+                return Hr(calc::EditionName(first ? calc::kEdition2004 : calc::kEdition2023)) +
+                       QStringLiteral(": ") +
+                       QString::fromStdString(first ? covers->error2004 : covers->error2023);
+            }
+            return {};
+        case Qt::BackgroundRole:
+            return QBrush(kResultBackground);
+        case Qt::FontRole:
+            if (column == VeciSloj2023 && covers->Grows()) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant(Qt::AlignCenter);
+        default:
+            return {};
+    }
+}
+
 QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
     const int row = index.row();
     const int column = index.column();
+    if (IsComparisonColumn(column)) {
+        return ComparisonData(row, column, role);
+    }
     if (column >= kColumnCount) {
-        return ExtraData(row, column - kColumnCount, role);
+        return ExtraData(row, column - ExtraStart(), role);
     }
     const bool failed = !Result(row).ok;
     const bool errorCell = failed && column == ErrorColumn(row);
@@ -387,9 +466,17 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
         const bool shown = role == Qt::DisplayRole && section >= 0 && section < rowCount();
         return shown ? QVariant(SheetRow(section)) : QVariant();
     }
-    if (section >= kColumnCount && section < columnCount() && role == Qt::DisplayRole) {
+    if (IsComparisonColumn(section)) {
+        const auto at = static_cast<std::size_t>(section - Cnom2004);
+        if (role == Qt::DisplayRole) {
+            return QString::fromUtf8(project::kComparisonColumnTitles[at]);
+        }
+        return role == Qt::ToolTipRole ? QVariant(QString::fromUtf8(kComparisonTips[at]))
+                                       : QVariant();
+    }
+    if (section >= ExtraStart() && section < columnCount() && role == Qt::DisplayRole) {
         const std::string& name =
-            project_.extraColumns[static_cast<std::size_t>(section - kColumnCount)];
+            project_.extraColumns[static_cast<std::size_t>(section - ExtraStart())];
         return QString::fromStdString(name);
     }
     if (section < 0 || section >= kColumnCount) {
