@@ -43,7 +43,7 @@ public:
                                  std::string izdanje = {}) = 0;
 
 protected:
-    ~ProjectEdits() = default;
+    virtual ~ProjectEdits() = default;
 };
 
 }  // namespace ui
