@@ -265,7 +265,7 @@ MemberReportsRun Document::WriteMemberReports(const std::vector<fs::path>& names
         if (how.written) {
             how.written(reports[i].member, reports[i]);
         }
-        run.reports.push_back(reports[i]);
+        run.reports.push_back(std::move(reports[i]));
     };
     // Tells the reports finished in member order, on this thread, counting each.
     const auto tell = [&] {
