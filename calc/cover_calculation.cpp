@@ -4,28 +4,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/exposure_tables.h"
+#include "calc/failure.h"
 #include "calc/lengths.h"
-#include "calc/messages.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
 
 namespace calc {
-
-namespace messages {
-
-std::string ClassNotInTable(std::string_view code) {
-    std::string m = "Za razred ";
-    m += code;
-    m += " EN 1992-1-1 (tablica 4.4N) ne daje c_min,dur.\r\n";
-    m += "Za XA razrede zaštitni sloj odredite prema projektu (EN 206),\r\n"_w;
-    m += "a XF razrede kombinirajte s pripadnim XC/XD razredom.";
-    return m;
-}
-
-}  // namespace messages
 
 namespace {
 
@@ -70,24 +58,36 @@ bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
     return true;
 }
 
-bool InRange(const std::optional<std::int32_t>& v, std::int32_t low, std::int32_t high) {
-    return !v || (*v >= low && *v <= high);
+Failure Refused(Input input, Reason reason, std::int32_t low = 0, std::int32_t high = 0) {
+    return Failure{.input = input, .reason = reason, .low = low, .high = high};
+}
+
+// The failure of a value of `input` outside [low, high]; nothing for a value within or none.
+std::optional<Failure> OutOfRange(const std::optional<std::int32_t>& v, Input input,
+                                  std::int32_t low, std::int32_t high) {
+    if (!v || (*v >= low && *v <= high)) {
+        return std::nullopt;
+    }
+    return Refused(input, Reason::OutOfRange, low, high);
 }
 
 // Reads the diameter: whole millimetres for bars, one decimal for a tendon.
-std::optional<std::string> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r) {
+std::optional<Failure> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r) {
     const std::string t = text::TrimControl(in.diameterText);
     if (in.tendon == Tendon::None) {
         const auto diameter = text::ParseInt32(t);
         if (!diameter) {
-            return std::string(messages::kBadNumbers);
+            return Refused(Input::Diameter, Reason::NotANumber);
         }
         r.Promjer = *diameter;
         return std::nullopt;
     }
     const auto tenths = ParseTenths(t);
-    if (!tenths || *tenths < 30 || *tenths > 500) {
-        return std::string(messages::kTendonDiameter);
+    if (!tenths) {
+        return Refused(Input::TendonDiameter, Reason::NotANumber);
+    }
+    if (*tenths < 30 || *tenths > 500) {
+        return Refused(Input::TendonDiameter, Reason::OutOfRange, 3, 50);
     }
     r.PromjerNatege = *tenths;
     r.Natega = static_cast<std::int32_t>(in.tendon);
@@ -96,30 +96,36 @@ std::optional<std::string> ReadDiameter(const CoverInputs& in, TRezultatProracun
 }
 
 // The further inputs of clause 4.4.1, checked and copied into the record.
-std::optional<std::string> ReadFurtherInputs(const CoverInputs& in, const DesignParameters& p,
-                                             TRezultatProracuna& r) {
+std::optional<Failure> ReadFurtherInputs(const CoverInputs& in, const DesignParameters& p,
+                                         TRezultatProracuna& r) {
     const bool duct = !text::TrimControl(in.ductText).empty();
     if ((duct && in.tendon != Tendon::None) || (in.bundle && (duct || in.tendon != Tendon::None))) {
-        return std::string(messages::kDuctAndTendon);
+        return Refused(Input::Duct, Reason::Conflicting);
     }
-    if (!InRange(in.bundle, 2, 4)) {
-        return std::string(messages::kBundleRange);
+    if (auto failure = OutOfRange(in.bundle, Input::Bundle, 2, 4)) {
+        return failure;
     }
     if (in.bundle && BundleDiameter(r.Promjer, *in.bundle) > 55) {
-        return std::string(messages::kBundleTooLarge);
+        return Refused(Input::Bundle, Reason::TooLarge, 0, 55);
     }
-    if (!InRange(in.aggregate, 4, 125)) {
-        return std::string(messages::kAggregateRange);
+    if (auto failure = OutOfRange(in.aggregate, Input::Aggregate, 4, 125)) {
+        return failure;
     }
     if (duct && !ParseDuct(text::TrimControl(in.ductText), r.KabelA, r.KabelB)) {
-        return std::string(messages::kDuctText);
+        Failure failure = Refused(Input::Duct, Reason::BadForm, 10, 500);
+        failure.text = text::TrimControl(in.ductText);
+        return failure;
     }
-    if (!InRange(in.dcDurGamma, 0, 50) || !InRange(in.dcDurSt, 0, 50) ||
-        !InRange(in.dcDurAdd, 0, 50)) {
-        return std::string(messages::kDcDurRange);
+    // The three Delta c_dur terms share one range; the first refused one is named.
+    for (const auto& [term, input] : {std::pair{&in.dcDurGamma, Input::DcDurGamma},
+                                      {&in.dcDurSt, Input::DcDurSt},
+                                      {&in.dcDurAdd, Input::DcDurAdd}}) {
+        if (auto failure = OutOfRange(*term, input, 0, 50)) {
+            return failure;
+        }
     }
-    if (!InRange(in.link, 6, 20)) {
-        return std::string(messages::kLinkRange);
+    if (auto failure = OutOfRange(in.link, Input::Link, 6, 20)) {
+        return failure;
     }
     r.Ploca = in.slab;
     r.KontrolaKvalitete = in.qualityControl;
@@ -137,28 +143,32 @@ std::optional<std::string> ReadFurtherInputs(const CoverInputs& in, const Design
 
 }  // namespace
 
-std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r) {
+std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna& r) {
     // Both conversions come before any range test.
     if (auto failure = ReadDiameter(in, r)) {
         return failure;
     }
     const auto deltaCdev = text::ParseInt32(text::TrimControl(in.deltaCdevText));
     if (!deltaCdev) {
-        return std::string(messages::kBadNumbers);
+        return Refused(Input::DeltaCdev, Reason::NotANumber);
     }
     r.DeltaCdev = *deltaCdev;
-    if (in.tendon == Tendon::None && (r.Promjer < 6 || r.Promjer > 50)) {
-        return std::string(messages::kDiameterRange);
+    if (in.tendon == Tendon::None) {
+        if (auto failure = OutOfRange(r.Promjer, Input::Diameter, 6, 50)) {
+            return failure;
+        }
     }
-    if (r.DeltaCdev < 0 || r.DeltaCdev > 20) {
-        return std::string(messages::kDeltaCdevRange);
+    if (auto failure = OutOfRange(r.DeltaCdev, Input::DeltaCdev, 0, 20)) {
+        return failure;
     }
     if (!in.classChosen) {
-        return std::string(messages::kNoClass);
+        return Refused(Input::Class, Reason::NoClass);
     }
     r.Razred = NormalizeExposureClass(in.classText);
     if (!GetCminDur(r.Razred, r.CminDurOsnovni)) {
-        return messages::ClassNotInTable(r.Razred);
+        Failure failure = Refused(Input::Class, Reason::NotInTable);
+        failure.text = r.Razred;
+        return failure;
     }
     const DesignParameters& p = ParametersOf(in.parameters);
     if (auto failure = ReadFurtherInputs(in, p, r)) {
@@ -166,7 +176,7 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     }
     if (in.serviceLife && *in.serviceLife != 30 && *in.serviceLife != 50 &&
         *in.serviceLife != 100) {
-        return std::string(messages::kServiceLife);
+        return Refused(Input::ServiceLife, Reason::OutOfRange, 30, 100);
     }
     r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;
     r.Opis = GetExposureDescription(r.Razred);
