@@ -117,57 +117,30 @@ bool IsPlainFlagText(std::string_view text) {
     return project::ReadFlagCell(text).has_value();
 }
 
-// One member's result; compare: under both editions as well.
-project::MemberResult Calculate(const project::Member& member,
-                                const std::shared_ptr<const calc::DesignParameters>& parameters,
-                                bool compare) {
-    return compare ? project::CompareMember(member, parameters)
-                   : project::CalculateMember(member, parameters);
-}
-
 }  // namespace
 
 ProjectModel::ProjectModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters) {
-    std::vector<project::MemberResult> results =
-        CalculateMembers(project, parameters, {}, comparing_);
-    SetProject(std::move(project), std::move(parameters), std::move(results));
-}
-
-std::vector<project::MemberResult> ProjectModel::CalculateMembers(
-    const project::Project& project,
-    const std::shared_ptr<const calc::DesignParameters>& parameters,
-    const std::function<bool(int done)>& step, bool compare) {
-    std::vector<project::MemberResult> results;
-    results.reserve(project.members.size());
-    for (const project::Member& member : project.members) {
-        results.push_back(Calculate(member, parameters, compare));
-        if (step && !step(static_cast<int>(results.size()))) {
-            break;
-        }
-    }
-    return results;
+    SetProject(std::move(project), std::move(parameters), {});
 }
 
 void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters,
                               std::vector<project::MemberResult> results, std::vector<int> rows) {
+    project::Document document;
+    document.SetComparing(comparing_);
+    document.Adopt({std::move(project), std::move(rows)}, std::move(parameters),
+                   std::move(results));
+    SetDocument(std::move(document));
+}
+
+void ProjectModel::SetDocument(project::Document document) {
     beginResetModel();
-    project_ = std::move(project);
-    parameters_ = std::move(parameters);
-    results_ = std::move(results);
-    if (comparing_) {
-        // Results calculated without the comparison get it here.
-        for (std::size_t i = 0; i < results_.size() && i < project_.members.size(); ++i) {
-            if (!results_[i].izdanja) {
-                results_[i] = project::CompareMember(project_.members[i], parameters_);
-            }
-        }
-    }
-    rows_ =
-        rows.size() == project_.members.size() ? std::move(rows) : project::WrittenRows(project_);
+    document_ = std::move(document);
+    // Results calculated without the comparison get it here.
+    document_.SetComparing(comparing_);
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
@@ -182,10 +155,7 @@ int ProjectModel::ErrorCount() const {
 void ProjectModel::WriteParameters(std::string name,
                                    std::shared_ptr<const calc::DesignParameters> set,
                                    std::string izdanje) {
-    project_.parametri = std::move(name);
-    project_.izdanje = std::move(izdanje);
-    parameters_ = std::move(set);
-    results_ = CalculateMembers(project_, parameters_, {}, comparing_);
+    document_.SetParameters(std::move(name), std::move(set), std::move(izdanje));
     if (!project_.members.empty()) {
         // Any cell may change its error mark, so the whole table is told.
         emit dataChanged(index(0, 0), index(rowCount() - 1, ExtraStart() - 1));
@@ -194,7 +164,7 @@ void ProjectModel::WriteParameters(std::string name,
 }
 
 void ProjectModel::NumberRowsAsWritten() {
-    rows_ = project::WrittenRows(project_);
+    document_.NumberRowsAsWritten();
     if (!rows_.empty()) {
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     }
@@ -205,19 +175,15 @@ void ProjectModel::SetComparison(bool on) {
         return;
     }
     if (on) {
-        std::vector<project::MemberResult> compared =
-            CalculateMembers(project_, parameters_, {}, true);
         beginInsertColumns({}, Cnom2004, kComparisonEnd - 1);
         comparing_ = true;
-        results_ = std::move(compared);
+        document_.SetComparing(true);
         endInsertColumns();
     } else {
         beginRemoveColumns({}, Cnom2004, kComparisonEnd - 1);
         comparing_ = false;
         // The results table and the summary then no longer carry the comparison.
-        for (project::MemberResult& result : results_) {
-            result.izdanja.reset();
-        }
+        document_.SetComparing(false);
         endRemoveColumns();
     }
 }
@@ -283,14 +249,10 @@ bool ProjectModel::IsTickedText(std::string_view text) {
     return project::ReadFlagCell(text).value_or(false);
 }
 
-void ProjectModel::Recalculate(int row) {
-    results_[static_cast<std::size_t>(row)] =
-        Calculate(project_.members[static_cast<std::size_t>(row)], parameters_, comparing_);
-}
-
 void ProjectModel::WriteCell(int row, int column, std::string text) {
-    Cell(project_.members[static_cast<std::size_t>(row)], column) = std::move(text);
-    Recalculate(row);
+    document_.ChangeMember(static_cast<std::size_t>(row), [&](project::Member& member) {
+        Cell(member, column) = std::move(text);
+    });
     // The whole row: the result columns and an error mark may move with any cell.
     emit dataChanged(index(row, 0), index(row, ExtraStart() - 1));
 }
@@ -300,22 +262,9 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
     if (members.empty()) {
         return;
     }
-    const auto at = static_cast<std::ptrdiff_t>(row);
     beginInsertRows({}, row, row + static_cast<int>(members.size()) - 1);
-    std::vector<project::MemberResult> results;
-    results.reserve(members.size());
-    for (const project::Member& member : members) {
-        results.push_back(Calculate(member, parameters_, comparing_));
-    }
-    project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
-                            std::make_move_iterator(members.end()));
-    results_.insert(results_.begin() + at, std::make_move_iterator(results.begin()),
-                    std::make_move_iterator(results.end()));
-    if (sheetRows.size() == members.size()) {
-        project::RestoreRows(rows_, static_cast<std::size_t>(row), sheetRows);
-    } else {
-        project::InsertRows(rows_, static_cast<std::size_t>(row), members.size(), project_);
-    }
+    document_.InsertMembers(static_cast<std::size_t>(row), std::move(members),
+                            std::move(sheetRows));
     endInsertRows();
     // The members below moved down a row in the spreadsheet too.
     emit headerDataChanged(Qt::Vertical, row, rowCount() - 1);
@@ -323,19 +272,9 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
 
 std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count,
                                                          std::vector<int>* removedRows) {
-    const auto first = project_.members.begin() + static_cast<std::ptrdiff_t>(row);
-    const auto last = first + static_cast<std::ptrdiff_t>(count);
     beginRemoveRows({}, row, row + count - 1);
-    std::vector<project::Member> removed(std::make_move_iterator(first),
-                                         std::make_move_iterator(last));
-    project_.members.erase(first, last);
-    const auto results = results_.begin() + static_cast<std::ptrdiff_t>(row);
-    results_.erase(results, results + static_cast<std::ptrdiff_t>(count));
-    if (removedRows != nullptr) {
-        const auto sheet = rows_.begin() + static_cast<std::ptrdiff_t>(row);
-        removedRows->assign(sheet, sheet + static_cast<std::ptrdiff_t>(count));
-    }
-    project::RemoveRows(rows_, static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+    std::vector<project::Member> removed = document_.RemoveMembers(
+        static_cast<std::size_t>(row), static_cast<std::size_t>(count), removedRows);
     endRemoveRows();
     if (row < rowCount()) {
         emit headerDataChanged(Qt::Vertical, row, rowCount() - 1);
@@ -350,22 +289,16 @@ void ProjectModel::MoveMembers(int first, int count, int delta) {
     // Qt names the row before which the block lands, counted before the move.
     const int destination = delta > 0 ? first + count + delta : first + delta;
     beginMoveRows({}, first, first + count - 1, {}, destination);
-    const auto rotate = [&](auto& v) {
-        const auto begin = v.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto end = begin + static_cast<std::ptrdiff_t>(count);
-        if (delta > 0) {
-            std::rotate(begin, end, end + static_cast<std::ptrdiff_t>(delta));
-        } else {
-            std::rotate(begin + static_cast<std::ptrdiff_t>(delta), begin, end);
-        }
-    };
-    rotate(project_.members);
-    rotate(results_);
+    document_.MoveMembers(static_cast<std::size_t>(first), static_cast<std::size_t>(count), delta);
     endMoveRows();
 }
 
 void ProjectModel::WriteField(Field field, std::string text) {
-    (field == Field::Projekt ? project_.projekt : project_.autor) = std::move(text);
+    if (field == Field::Projekt) {
+        document_.SetProjectName(std::move(text));
+    } else {
+        document_.SetAuthor(std::move(text));
+    }
     emit FieldChanged(field);
 }
 
