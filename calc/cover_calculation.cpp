@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/exposure_tables.h"
+#include "calc/input_ranges.h"
 #include "calc/lengths.h"
 #include "calc/messages.h"
 #include "text/int_convert.h"
@@ -13,6 +14,24 @@
 #include "text/trim.h"
 
 namespace calc {
+
+// The messages refusing a value quote the bounds of its range.
+static_assert(NamesRange(messages::kDiameterRange, ranges::kBarDiameter));
+static_assert(NamesRange(messages::kTendonDiameter, ranges::kTendonDiameter));
+static_assert(NamesRange(messages::kDeltaCdevRange, ranges::kDeltaCdev));
+static_assert(NamesRange(messages::kBundleRange, ranges::kBundle));
+static_assert(NamesRange(messages::kAggregateRange, ranges::kAggregate));
+static_assert(NamesRange(messages::kDuctText, ranges::kDuctSide));
+static_assert(NamesRange(messages::kDcDurRange, ranges::kDcDur));
+static_assert(NamesRange(messages::kLinkRange, ranges::kLink));
+static_assert([] {
+    for (const std::int32_t years : ranges::kServiceLives) {
+        if (!NamesRange(messages::kServiceLife, {years, years})) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 namespace messages {
 
@@ -56,7 +75,7 @@ bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
             return std::nullopt;
         }
         const auto v = text::ParseInt32(s);
-        return v && *v >= 10 && *v <= 500 ? v : std::nullopt;
+        return v && ranges::kDuctSide.Holds(*v) ? v : std::nullopt;
     };
     const auto first = side(text::TrimControl(t.substr(0, mark)));
     const auto second = mark == std::string_view::npos
@@ -70,8 +89,9 @@ bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
     return true;
 }
 
-bool InRange(const std::optional<std::int32_t>& v, std::int32_t low, std::int32_t high) {
-    return !v || (*v >= low && *v <= high);
+// An input not given, or given within its range.
+bool InRange(const std::optional<std::int32_t>& v, InputRange range) {
+    return !v || range.Holds(*v);
 }
 
 // Reads the diameter: whole millimetres for bars, one decimal for a tendon.
@@ -86,7 +106,9 @@ std::optional<std::string> ReadDiameter(const CoverInputs& in, TRezultatProracun
         return std::nullopt;
     }
     const auto tenths = ParseTenths(t);
-    if (!tenths || *tenths < 30 || *tenths > 500) {
+    constexpr InputRange kTenths{ranges::kTendonDiameter.low * 10,
+                                 ranges::kTendonDiameter.high * 10};
+    if (!tenths || !kTenths.Holds(*tenths)) {
         return std::string(messages::kTendonDiameter);
     }
     r.PromjerNatege = *tenths;
@@ -102,23 +124,23 @@ std::optional<std::string> ReadFurtherInputs(const CoverInputs& in, const Design
     if ((duct && in.tendon != Tendon::None) || (in.bundle && (duct || in.tendon != Tendon::None))) {
         return std::string(messages::kDuctAndTendon);
     }
-    if (!InRange(in.bundle, 2, 4)) {
+    if (!InRange(in.bundle, ranges::kBundle)) {
         return std::string(messages::kBundleRange);
     }
     if (in.bundle && BundleDiameter(r.Promjer, *in.bundle) > 55) {
         return std::string(messages::kBundleTooLarge);
     }
-    if (!InRange(in.aggregate, 4, 125)) {
+    if (!InRange(in.aggregate, ranges::kAggregate)) {
         return std::string(messages::kAggregateRange);
     }
     if (duct && !ParseDuct(text::TrimControl(in.ductText), r.KabelA, r.KabelB)) {
         return std::string(messages::kDuctText);
     }
-    if (!InRange(in.dcDurGamma, 0, 50) || !InRange(in.dcDurSt, 0, 50) ||
-        !InRange(in.dcDurAdd, 0, 50)) {
+    if (!InRange(in.dcDurGamma, ranges::kDcDur) || !InRange(in.dcDurSt, ranges::kDcDur) ||
+        !InRange(in.dcDurAdd, ranges::kDcDur)) {
         return std::string(messages::kDcDurRange);
     }
-    if (!InRange(in.link, 6, 20)) {
+    if (!InRange(in.link, ranges::kLink)) {
         return std::string(messages::kLinkRange);
     }
     r.Ploca = in.slab;
@@ -147,10 +169,10 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
         return std::string(messages::kBadNumbers);
     }
     r.DeltaCdev = *deltaCdev;
-    if (in.tendon == Tendon::None && (r.Promjer < 6 || r.Promjer > 50)) {
+    if (in.tendon == Tendon::None && !ranges::kBarDiameter.Holds(r.Promjer)) {
         return std::string(messages::kDiameterRange);
     }
-    if (r.DeltaCdev < 0 || r.DeltaCdev > 20) {
+    if (!ranges::kDeltaCdev.Holds(r.DeltaCdev)) {
         return std::string(messages::kDeltaCdevRange);
     }
     if (!in.classChosen) {
@@ -164,8 +186,7 @@ std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProrac
     if (auto failure = ReadFurtherInputs(in, p, r)) {
         return failure;
     }
-    if (in.serviceLife && *in.serviceLife != 30 && *in.serviceLife != 50 &&
-        *in.serviceLife != 100) {
+    if (in.serviceLife && !IsServiceLife(*in.serviceLife)) {
         return std::string(messages::kServiceLife);
     }
     r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;

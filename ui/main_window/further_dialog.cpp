@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <utility>
 
 #include "calc/governing.h"
+#include "calc/input_ranges.h"
 #include "calc/parameters.h"
 #include "platform/encoding.h"
 #include "ui/shared/hr_text.h"
@@ -69,6 +71,18 @@ void ShowNumber(QSpinBox* box, const std::optional<std::int32_t>& value) {
 TFurtherDialog::TFurtherDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFurtherDialog>()) {
     ui_->setupUi(this);
+    // Each spin box spans its input's accepted range, with one value below it for "not used"
+    // (its special value text), where it starts.
+    const std::pair<QSpinBox*, calc::InputRange> ranges[] = {
+        {ui_->SpAgregat, calc::ranges::kAggregate},
+        {ui_->SpDcDurGama, calc::ranges::kDcDur},
+        {ui_->SpDcDurSt, calc::ranges::kDcDur},
+        {ui_->SpDcDurAdd, calc::ranges::kDcDur},
+        {ui_->SpSpona, calc::ranges::kLink}};
+    for (const auto& [box, range] : ranges) {
+        box->setRange(range.low - 1, range.high);
+        box->setValue(box->minimum());
+    }
     ui_->Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("U redu"));
     ui_->Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Odustani"));
     connect(ui_->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

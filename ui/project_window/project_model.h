@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "project/member.h"
+#include "project/member_columns.h"
 
 class QUndoStack;
 
@@ -25,6 +26,8 @@ class ProjectModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The input columns are the member table's columns (project::kMemberColumns) in its order;
+    // those that code names have an enumerator, checked against the list at compile time.
     enum Column : int {
         Oznaka,
         Razredi,
@@ -49,7 +52,7 @@ public:
         // EN 1992-1-1:2023: exposure resistance classes, design service life (years).
         Erc,
         Vijek,
-        kInputColumns,  // the columns above are the member's cells, in the CSV table's order
+        kInputColumns = static_cast<int>(project::kMemberColumns.size()),
         Mjerodavni = kInputColumns,
         RazredKonstrukcije,
         CminDur,
