@@ -65,12 +65,17 @@ constexpr std::string_view Digits(std::int32_t value, std::array<char, 12>& buff
 }
 
 // Whether `digits` stands in `text` as a number of its own (no digit right before or after).
+// Plain index loops: GCC's sanitizer builds cannot evaluate string_view::find at compile time.
 constexpr bool HasNumber(std::string_view text, std::string_view digits) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t at = text.find(digits); at != std::string_view::npos;
-         at = text.find(digits, at + 1)) {
+    for (std::size_t at = 0; at + digits.size() <= text.size(); ++at) {
+        bool same = true;
+        for (std::size_t k = 0; k < digits.size() && same; ++k) {
+            same = text[at + k] == digits[k];
+        }
         const std::size_t end = at + digits.size();
-        if ((at == 0 || !isDigit(text[at - 1])) && (end == text.size() || !isDigit(text[end]))) {
+        if (same && (at == 0 || !isDigit(text[at - 1])) &&
+            (end == text.size() || !isDigit(text[end]))) {
             return true;
         }
     }
@@ -87,5 +92,8 @@ constexpr bool NamesRange(std::string_view message, InputRange range) {
     return detail::HasNumber(message, detail::Digits(range.low, low)) &&
            detail::HasNumber(message, detail::Digits(range.high, high));
 }
+
+static_assert(NamesRange("od 6 do 50 mm", {6, 50}) && !NamesRange("od 6 do 500 mm", {6, 50}) &&
+              !NamesRange("od 16 do 50 mm", {6, 50}));
 
 }  // namespace calc
