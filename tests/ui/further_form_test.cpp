@@ -543,6 +543,18 @@ TEST(FurtherDialog, SpinBoxesSpanTheAcceptedRangesAndStartUnused) {
     }
     const mainwin::FurtherConditions read = dialog.Read();
     EXPECT_FALSE(read.agregat || read.dcDurGama || read.dcDurSt || read.dcDurAdd || read.spona);
+    // The lists of the bundle and the service life give back what they show.
+    for (const auto& [snop, vijek, snopShown, vijekShown] :
+         {std::tuple{2, 30, "2 šipke", "30 godina"}, std::tuple{4, 100, "4 šipke", "100 godina"}}) {
+        mainwin::FurtherConditions f;
+        f.snop = snop;
+        f.vijek = vijek;
+        dialog.Load(f);
+        EXPECT_EQ(d.CbSnop->currentText(), U(snopShown));
+        EXPECT_EQ(d.CbVijek->currentText(), U(vijekShown));
+        EXPECT_EQ(dialog.Read().snop, snop);
+        EXPECT_EQ(dialog.Read().vijek, vijek);
+    }
 }
 
 }  // namespace

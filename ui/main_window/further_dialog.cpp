@@ -119,7 +119,7 @@ void TFurtherDialog::Load(const FurtherConditions& f) {
     ui_->ChkPloca->setChecked(f.ploca);
     ui_->ChkKontrola->setChecked(f.kontrola);
     ui_->ChkNeravna->setChecked(f.neravnaPovrsina);
-    ui_->CbSnop->setCurrentIndex(f.snop ? *f.snop - 1 : 0);
+    ui_->CbSnop->setCurrentIndex(f.snop ? *f.snop - calc::ranges::kBundle.low + 1 : 0);
     ShowNumber(ui_->SpAgregat, f.agregat);
     ui_->EdKabel->setText(ui::Hr(f.kabel));
     ui_->CbNatega->setCurrentIndex(static_cast<int>(f.natega));
@@ -143,9 +143,9 @@ FurtherConditions TFurtherDialog::Read() const {
     f.ploca = ui_->ChkPloca->isChecked();
     f.kontrola = ui_->ChkKontrola->isChecked();
     f.neravnaPovrsina = ui_->ChkNeravna->isChecked();
-    // The list holds "–", then 2, 3 and 4 bars.
+    // The list holds "–", then the bundle's range: 2, 3 and 4 bars.
     if (ui_->CbSnop->currentIndex() > 0) {
-        f.snop = ui_->CbSnop->currentIndex() + 1;
+        f.snop = calc::ranges::kBundle.low + ui_->CbSnop->currentIndex() - 1;
     }
     f.agregat = NumberOf(ui_->SpAgregat);
     f.kabel = platform::FromQString(ui_->EdKabel->text().trimmed());
@@ -156,10 +156,9 @@ FurtherConditions TFurtherDialog::Read() const {
     f.dcDurAdd = NumberOf(ui_->SpDcDurAdd);
     f.spona = NumberOf(ui_->SpSpona);
     f.erc = platform::FromQString(ui_->EdErc->text().trimmed());
-    // The list holds "–", then "30 godina", "50 godina" and "100 godina".
-    const std::int32_t lives[] = {0, 30, 50, 100};
+    // The list holds "–", then the service lives: "30 godina", "50 godina" and "100 godina".
     if (const int i = ui_->CbVijek->currentIndex(); i > 0) {
-        f.vijek = lives[i];
+        f.vijek = calc::ranges::kServiceLives[static_cast<std::size_t>(i - 1)];
     }
     f.poboljsanaIzvedba = ui_->ChkPoboljsana->isChecked();
     f.posebneMjere = ui_->ChkPosebneMjere->isChecked();
