@@ -25,6 +25,12 @@ inline constexpr std::array<const char*, 8> kResultColumnTitles = {
     "Mjerodavni", "Razred konstr.", "c_min,dur (mm)",      "c_min,b (mm)",
     "c_min (mm)", "c_nom (mm)",     "c_nom do spona (mm)", "Min. razred betona"};
 
+// The columns of a member calculated under both editions of EN 1992-1-1 (a results table of a
+// comparison, the project window's comparison columns): c_nom under 2004 and 2023, their
+// difference and the mark of a cover that grows under 2023.
+inline constexpr std::array<const char*, 4> kComparisonColumnTitles = {
+    "c_nom 2004 (mm)", "c_nom 2023 (mm)", "razlika 2023-2004 (mm)", "veći sloj 2023"};
+
 // The result columns only the results table has: the Δc,dev the calculation used (the cell's,
 // or the set's for an empty cell) and the message of a member that was not calculated.
 inline constexpr const char* kUsedDeviationTitle = "Δc,dev u proračunu (mm)";

@@ -32,6 +32,11 @@ MemberResult CompareMember(const Member& member,
     return primary;
 }
 
+std::string SignedDifference(std::int32_t difference) {
+    std::string shown = difference > 0 ? std::string("+") : std::string();
+    return shown + std::to_string(difference);
+}
+
 TableSet ApplyEditionRow(const Project& project,
                          std::shared_ptr<const calc::DesignParameters> chosen) {
     const std::string row = text::TrimControl(project.izdanje);

@@ -3,6 +3,7 @@
 // A member table under both editions of EN 1992-1-1, and the edition a table names in its
 // "izdanje" row.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace project {
 // The member calculated under both editions: the result under the edition of `set` (null: the
 // built-in 2004 set) with izdanja filled from both; the other edition takes its built-in set.
 MemberResult CompareMember(const Member& member, std::shared_ptr<const calc::DesignParameters> set);
+
+// The difference of c_nom (2023 less 2004, mm) as the comparison shows it: "+5", "-5", "0".
+std::string SignedDifference(std::int32_t difference);
 
 // The set of a table with its izdanje row: `chosen` (from a parametri row or an option) when
 // given, which the row, when not empty, must agree with; else the built-in set of the row's

@@ -128,6 +128,11 @@ struct EditionCovers {
         }
         return *cnom2023 - *cnom2004;
     }
+    // Whether the cover grows under the 2023 edition (both calculated, c_nom 2023 the larger).
+    bool Grows() const {
+        const auto difference = Difference();
+        return difference && *difference > 0;
+    }
 };
 
 struct MemberResult {

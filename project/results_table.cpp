@@ -67,24 +67,20 @@ const ResultColumn kResultColumns[] = {
      [](const MemberResult& r) { return Text(r.record.PotrebniRazredBetona); }},
 };
 
-constexpr const char* kComparisonHeaders[] = {"c_nom 2004 (mm)", "c_nom 2023 (mm)",
-                                              "razlika 2023-2004 (mm)", "veći sloj 2023"};
-
 // c_nom under one edition, or the message that refused the member there.
 ResultCell EditionCell(const std::optional<std::int32_t>& cnom, const std::string& error) {
     return cnom ? Number(*cnom) : Utf8Text("GREŠKA: " + error);
 }
 
-// The four cells of kComparisonHeaders; empty for a result without izdanja.
+// The four cells of kComparisonColumnTitles; empty for a result without izdanja.
 std::vector<ResultCell> ComparisonCells(const MemberResult& r) {
     if (!r.izdanja) {
-        return std::vector<ResultCell>(std::size(kComparisonHeaders));
+        return std::vector<ResultCell>(kComparisonColumnTitles.size());
     }
     const EditionCovers& e = *r.izdanja;
     const auto difference = e.Difference();
     return {EditionCell(e.cnom2004, e.error2004), EditionCell(e.cnom2023, e.error2023),
-            difference ? Number(*difference) : ResultCell{},
-            Text(difference && *difference > 0 ? "da" : "")};
+            difference ? Number(*difference) : ResultCell{}, Text(e.Grows() ? "da" : "")};
 }
 
 std::string CsvRow(const std::vector<std::string>& cells) {
@@ -106,7 +102,8 @@ std::vector<std::string> ResultHeaders(bool comparison) {
         headers.emplace_back(column.header);
     }
     if (comparison) {
-        headers.insert(headers.end(), std::begin(kComparisonHeaders), std::end(kComparisonHeaders));
+        headers.insert(headers.end(), kComparisonColumnTitles.begin(),
+                       kComparisonColumnTitles.end());
     }
     headers.emplace_back(kMessageTitle);
     return headers;

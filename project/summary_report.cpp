@@ -8,6 +8,7 @@
 #include "calc/lengths.h"
 #include "calc/parameters.h"
 #include "project/cell_notes.h"
+#include "project/edition_compare.h"
 #include "project/ifc_members.h"
 #include "project/results_table.h"
 #include "report/clause_lines.h"
@@ -374,9 +375,8 @@ void AddEditionComparison(text::LineList& lines, const Project& project,
         }
         const EditionCovers& e = *results[i].izdanja;
         const auto difference = e.Difference();
-        const bool grows = difference && *difference > 0;
-        std::string shown = grows ? "+" : "";
-        shown += difference ? std::to_string(*difference) : std::string("-");
+        const bool grows = e.Grows();
+        const std::string shown = difference ? SignedDifference(*difference) : std::string("-");
         report::AddRtfCellsRow(
             lines,
             {{text::TrimControl(project.members[i].oznaka), kComparisonEdges[0], grows, true},

@@ -107,11 +107,15 @@ const std::vector<std::pair<std::string, int>>& HeaderKeys() {
         for (const char* title : kResultColumnTitles) {
             k.emplace_back(HeaderKey(title), kResultColumn);
         }
+        for (const char* title : kComparisonColumnTitles) {
+            k.emplace_back(HeaderKey(title), kResultColumn);
+        }
+        // HeaderKey takes the UTF-8 title itself: converted twice, "č" would no longer match.
         for (const char* title : {kUsedDeviationTitle, kMessageTitle}) {
-            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+            k.emplace_back(HeaderKey(title), kResultColumn);
         }
         for (const char* title : kFormerResultColumnTitles) {
-            k.emplace_back(HeaderKey(text::Utf8ToCp1250(title)), kResultColumn);
+            k.emplace_back(HeaderKey(title), kResultColumn);
         }
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             for (const char* spelling : kMemberColumns[i].spellings) {

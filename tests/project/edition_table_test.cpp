@@ -107,6 +107,13 @@ TEST(EditionTable, ResultsTableCarriesBothEditionsAndMarksAGrowingCover) {
     EXPECT_NE(csv.find(";55;\"GREŠKA: Razred otpornosti XRDS 6 ne smije se primijeniti za XD3"),
               std::string::npos);
     EXPECT_EQ(project::FormatResultsCsv(p, {}).find("c_nom 2004"), std::string::npos);
+    // Read back as a table, every result column (the comparison's and the Δc,dev used too) is
+    // passed over.
+    const project::Project back = project::ParseTable(csv, false);
+    EXPECT_TRUE(back.extraColumns.empty()) << back.extraColumns.front();
+    ASSERT_EQ(back.members.size(), p.members.size());
+    EXPECT_EQ(back.members[1].erc, p.members[1].erc);
+    EXPECT_TRUE(back.members[1].extra.empty());
 }
 
 TEST(EditionTable, SummaryListsBothEditionsAndMarksAGrowingCover) {

@@ -107,6 +107,13 @@ bool ProjectTable::IsFrozen(int column) const {
 
 void ProjectTable::KeepResultsLast() {
     QHeaderView* header = horizontalHeader();
+    // Columns inserted into the model (the comparison of the editions) take the model's place
+    // among the others, before the columns kept after them.
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->visualIndex(column) != column) {
+            header->moveSection(header->visualIndex(column), column);
+        }
+    }
     for (const int column : results_) {
         if (column < header->count()) {
             header->moveSection(header->visualIndex(column), header->count() - 1);

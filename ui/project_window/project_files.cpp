@@ -115,6 +115,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
     std::vector<project::MemberResult> results;
     std::optional<std::string> refused;
     NamedParameters named;
+    const bool compare = model_->IsComparing();
     const bool whole =
         RunInBackground(this, Hr("Otvaranje tablice…"_w), [&](TaskProgress& progress) {
             try {
@@ -127,11 +128,13 @@ bool ProjectWindow::LoadFile(const QString& file) {
             }
             named = ReadNamedParameters(project, file);
             progress.total = static_cast<int>(project.members.size());
-            results =
-                ProjectModel::CalculateMembers(project, named.parameters, [&progress](int done) {
+            results = ProjectModel::CalculateMembers(
+                project, named.parameters,
+                [&progress](int done) {
                     progress.done = done;
                     return !progress.cancelled;
-                });
+                },
+                compare);
         });
     if (refused) {
         ShowPlainMessage(this, QString::fromUtf8(refused->c_str()));

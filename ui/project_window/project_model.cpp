@@ -11,6 +11,7 @@
 
 #include "platform/encoding.h"
 #include "project/column_titles.h"
+#include "project/edition_compare.h"
 #include "project/flag_cell.h"
 #include "project/member_columns.h"
 #include "project/row_numbers.h"
@@ -33,7 +34,9 @@ using project::kMemberColumns;
 // enumerators that code names stand where the list has them.
 static_assert(kMemberColumns.size() == ProjectModel::kInputColumns &&
               project::kResultColumnTitles.size() ==
-                  ProjectModel::kColumnCount - ProjectModel::kInputColumns);
+                  ProjectModel::kColumnCount - ProjectModel::kInputColumns &&
+              project::kComparisonColumnTitles.size() ==
+                  ProjectModel::kComparisonEnd - ProjectModel::Cnom2004);
 static_assert(project::MemberColumnIndex(project::kColumnOznaka) == ProjectModel::Oznaka &&
               project::MemberColumnIndex(project::kColumnRazredi) == ProjectModel::Razredi &&
               project::MemberColumnIndex(project::kColumnPromjer) == ProjectModel::Promjer &&
@@ -87,6 +90,13 @@ const char* HeaderTip(int column) {
                : kResultTips[static_cast<std::size_t>(column - ProjectModel::kInputColumns)];
 }
 
+// The comparison columns' explanations, in column order (Cnom2004 … VeciSloj2023).
+const std::array<const char*, project::kComparisonColumnTitles.size()> kComparisonTips = {
+    "Nazivni zaštitni sloj c_nom po izdanju EN 1992-1-1:2004",
+    "Nazivni zaštitni sloj c_nom po izdanju EN 1992-1-1:2023",
+    "Razlika c_nom po izdanju 2023 i po izdanju 2004 u milimetrima",
+    "„da“ gdje je zaštitni sloj po izdanju 2023 veći nego po izdanju 2004"};
+
 const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
 
@@ -110,24 +120,33 @@ bool IsPlainFlagText(std::string_view text) {
     return project::ReadFlagCell(text).has_value();
 }
 
+// One member's result; compare: under both editions as well.
+project::MemberResult Calculate(const project::Member& member,
+                                const std::shared_ptr<const calc::DesignParameters>& parameters,
+                                bool compare) {
+    return compare ? project::CompareMember(member, parameters)
+                   : project::CalculateMember(member, parameters);
+}
+
 }  // namespace
 
 ProjectModel::ProjectModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters) {
-    std::vector<project::MemberResult> results = CalculateMembers(project, parameters);
+    std::vector<project::MemberResult> results =
+        CalculateMembers(project, parameters, {}, comparing_);
     SetProject(std::move(project), std::move(parameters), std::move(results));
 }
 
 std::vector<project::MemberResult> ProjectModel::CalculateMembers(
     const project::Project& project,
     const std::shared_ptr<const calc::DesignParameters>& parameters,
-    const std::function<bool(int done)>& step) {
+    const std::function<bool(int done)>& step, bool compare) {
     std::vector<project::MemberResult> results;
     results.reserve(project.members.size());
     for (const project::Member& member : project.members) {
-        results.push_back(project::CalculateMember(member, parameters));
+        results.push_back(Calculate(member, parameters, compare));
         if (step && !step(static_cast<int>(results.size()))) {
             break;
         }
@@ -142,6 +161,14 @@ void ProjectModel::SetProject(project::Project project,
     project_ = std::move(project);
     parameters_ = std::move(parameters);
     results_ = std::move(results);
+    if (comparing_) {
+        // Results calculated without the comparison get it here.
+        for (std::size_t i = 0; i < results_.size() && i < project_.members.size(); ++i) {
+            if (!results_[i].izdanja) {
+                results_[i] = project::CompareMember(project_.members[i], parameters_);
+            }
+        }
+    }
     rows_ =
         rows.size() == project_.members.size() ? std::move(rows) : project::WrittenRows(project_);
     endResetModel();
@@ -161,10 +188,10 @@ void ProjectModel::WriteParameters(std::string name,
     project_.parametri = std::move(name);
     project_.izdanje = std::move(izdanje);
     parameters_ = std::move(set);
-    results_ = CalculateMembers(project_, parameters_);
+    results_ = CalculateMembers(project_, parameters_, {}, comparing_);
     if (!project_.members.empty()) {
         // Any cell may change its error mark, so the whole table is told.
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ExtraStart() - 1));
     }
     emit ParametersChanged();
 }
@@ -173,6 +200,28 @@ void ProjectModel::NumberRowsAsWritten() {
     rows_ = project::WrittenRows(project_);
     if (!rows_.empty()) {
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+}
+
+void ProjectModel::SetComparison(bool on) {
+    if (on == comparing_) {
+        return;
+    }
+    if (on) {
+        std::vector<project::MemberResult> compared =
+            CalculateMembers(project_, parameters_, {}, true);
+        beginInsertColumns({}, Cnom2004, kComparisonEnd - 1);
+        comparing_ = true;
+        results_ = std::move(compared);
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, Cnom2004, kComparisonEnd - 1);
+        comparing_ = false;
+        // The results table and the summary then no longer carry the comparison.
+        for (project::MemberResult& result : results_) {
+            result.izdanja.reset();
+        }
+        endRemoveColumns();
     }
 }
 
@@ -235,14 +284,14 @@ bool ProjectModel::IsTickedText(std::string_view text) {
 
 void ProjectModel::Recalculate(int row) {
     results_[static_cast<std::size_t>(row)] =
-        project::CalculateMember(project_.members[static_cast<std::size_t>(row)], parameters_);
+        Calculate(project_.members[static_cast<std::size_t>(row)], parameters_, comparing_);
 }
 
 void ProjectModel::WriteCell(int row, int column, std::string text) {
     Cell(project_.members[static_cast<std::size_t>(row)], column) = std::move(text);
     Recalculate(row);
     // The whole row: the result columns and an error mark may move with any cell.
-    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+    emit dataChanged(index(row, 0), index(row, ExtraStart() - 1));
 }
 
 void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
@@ -255,7 +304,7 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
     std::vector<project::MemberResult> results;
     results.reserve(members.size());
     for (const project::Member& member : members) {
-        results.push_back(project::CalculateMember(member, parameters_));
+        results.push_back(Calculate(member, parameters_, comparing_));
     }
     project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
                             std::make_move_iterator(members.end()));
@@ -332,7 +381,7 @@ int ProjectModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ProjectModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount + static_cast<int>(project_.extraColumns.size());
+    return parent.isValid() ? 0 : ExtraStart() + static_cast<int>(project_.extraColumns.size());
 }
 
 int ProjectModel::ErrorColumn(int row) const {
@@ -378,14 +427,62 @@ QVariant ProjectModel::ExtraData(int row, int extra, int role) const {
     return QString::fromStdString(member.extra[k]);
 }
 
+QVariant ProjectModel::ComparisonData(int row, int column, int role) const {
+    const std::optional<project::EditionCovers>& covers = Result(row).izdanja;
+    if (!covers) {
+        return {};
+    }
+    const bool edition = column == Cnom2004 || column == Cnom2023;
+    const std::optional<std::int32_t>& cnom =
+        column == Cnom2004 ? covers->cnom2004 : covers->cnom2023;
+    switch (role) {
+        case Qt::DisplayRole:
+            if (edition) {
+                return cnom ? QString::number(*cnom) : QStringLiteral("—");
+            }
+            if (column == RazlikaIzdanja) {
+                const auto difference = covers->Difference();
+                return difference ? QVariant(QString::fromStdString(
+                                        project::SignedDifference(*difference)))
+                                  : QVariant();
+            }
+            return covers->Grows() ? QVariant(QStringLiteral("da")) : QVariant();
+        case Qt::ToolTipRole:
+            // An edition that refused the member tells why on its cell.
+            if (edition && !cnom) {
+                const bool first = column == Cnom2004;
+                return Hr(calc::EditionName(first ? calc::kEdition2004 : calc::kEdition2023)) +
+                       QStringLiteral(": ") +
+                       QString::fromStdString(first ? covers->error2004 : covers->error2023);
+            }
+            return {};
+        case Qt::BackgroundRole:
+            return QBrush(kResultBackground);
+        case Qt::FontRole:
+            if (column == VeciSloj2023 && covers->Grows()) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant(Qt::AlignCenter);
+        default:
+            return {};
+    }
+}
+
 QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
     const int row = index.row();
     const int column = index.column();
+    if (IsComparisonColumn(column)) {
+        return ComparisonData(row, column, role);
+    }
     if (column >= kColumnCount) {
-        return ExtraData(row, column - kColumnCount, role);
+        return ExtraData(row, column - ExtraStart(), role);
     }
     const bool failed = !Result(row).ok;
     const bool errorCell = failed && column == ErrorColumn(row);
@@ -435,9 +532,17 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
         const bool shown = role == Qt::DisplayRole && section >= 0 && section < rowCount();
         return shown ? QVariant(SheetRow(section)) : QVariant();
     }
-    if (section >= kColumnCount && section < columnCount() && role == Qt::DisplayRole) {
+    if (IsComparisonColumn(section)) {
+        const auto at = static_cast<std::size_t>(section - Cnom2004);
+        if (role == Qt::DisplayRole) {
+            return QString::fromUtf8(project::kComparisonColumnTitles[at]);
+        }
+        return role == Qt::ToolTipRole ? QVariant(QString::fromUtf8(kComparisonTips[at]))
+                                       : QVariant();
+    }
+    if (section >= ExtraStart() && section < columnCount() && role == Qt::DisplayRole) {
         const std::string& name =
-            project_.extraColumns[static_cast<std::size_t>(section - kColumnCount)];
+            project_.extraColumns[static_cast<std::size_t>(section - ExtraStart())];
         return QString::fromStdString(name);
     }
     if (section < 0 || section >= kColumnCount) {

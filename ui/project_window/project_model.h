@@ -4,8 +4,9 @@
 // the member's cell texts and read-only result columns computed through
 // project::CalculateMember (with the project's design parameter set) whenever a cell of the row
 // changes. A row that cannot be calculated shows no results: its cell in error carries the
-// Croatian message as a tooltip. The columns of the table that the program does not use
-// (Project::extraColumns) follow the result columns, read-only, as they were read.
+// Croatian message as a tooltip. While the editions are compared, four comparison columns
+// follow the result columns. The columns of the table that the program does not use
+// (Project::extraColumns) come last, read-only, as they were read.
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -61,7 +62,15 @@ public:
         Cnom,
         CnomSpone,
         MinRazredBetona,
-        kColumnCount
+        kColumnCount,
+        // While the editions are compared (SetComparison), four read-only columns follow the
+        // result columns, before the columns the program does not use: c_nom under EN
+        // 1992-1-1:2004 and :2023, their difference and the mark of a cover that grows.
+        Cnom2004 = kColumnCount,
+        Cnom2023,
+        RazlikaIzdanja,
+        VeciSloj2023,
+        kComparisonEnd
     };
 
     // The project's name and author, kept with the file.
@@ -88,10 +97,11 @@ public:
     // Every member's result, in order, with the set `parameters` (null: the built-in set), as
     // SetProject calculates them (any thread). step, when given, is called with the count done
     // after each member; false from it stops the work, and the results then stop short.
+    // compare: each member under both editions as well (project::CompareMember).
     static std::vector<project::MemberResult> CalculateMembers(
         const project::Project& project,
         const std::shared_ptr<const calc::DesignParameters>& parameters,
-        const std::function<bool(int done)>& step = {});
+        const std::function<bool(int done)>& step = {}, bool compare = false);
     const project::Project& Project() const { return project_; }
     // The design parameter set the members are calculated with (null: the built-in set).
     const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
@@ -103,6 +113,18 @@ public:
     // Changes the parametri text only, the set in force staying (a relative name re-expressed
     // for another folder).
     void RenameParameters(std::string name) { project_.parametri = std::move(name); }
+
+    // The comparison of the editions: on, every member is calculated under both editions of
+    // EN 1992-1-1 (its results carry izdanja, which the results table and the summary show)
+    // and again whenever its row or the set changes, and the four comparison columns
+    // (Cnom2004 … VeciSloj2023) are inserted; off, they are removed and nothing more is
+    // calculated. Not an edit of the project: no undo step.
+    void SetComparison(bool on);
+    bool IsComparing() const { return comparing_; }
+    // Whether column (a model column) is one of the comparison columns now shown.
+    bool IsComparisonColumn(int column) const {
+        return comparing_ && column >= Cnom2004 && column < kComparisonEnd;
+    }
 
     // The result of the member in row (0-based, in range).
     const project::MemberResult& Result(int row) const;
@@ -178,12 +200,18 @@ private:
     QVariant ResultText(int row, int column) const;
     // A cell of the project's extra column `extra` (from 0), read-only.
     QVariant ExtraData(int row, int extra, int role) const;
+    // A cell of a comparison column, read-only.
+    QVariant ComparisonData(int row, int column, int role) const;
+    // The first column after the results (and the comparison columns while shown): the
+    // project's extra columns start there.
+    int ExtraStart() const { return comparing_ ? kComparisonEnd : kColumnCount; }
 
     project::Project project_;
     std::shared_ptr<const calc::DesignParameters> parameters_;
     std::vector<project::MemberResult> results_;
     std::vector<int> rows_;  // each member's spreadsheet row (SheetRow)
     QUndoStack* undo_ = nullptr;
+    bool comparing_ = false;
 };
 
 }  // namespace ui

@@ -1,11 +1,13 @@
 // The project window's design parameter set: the file the table's parametri row names, read
 // when the table is opened; a file chosen in the window or the built-in set, each change one
-// undo step; the set in force named in the status bar.
+// undo step; the set in force named in the status bar; the comparison of both editions shown
+// on demand.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTableView>
 #include <QUndoStack>
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "ui/shared/command_guard.h"
 #include "ui/shared/hr_text.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/wait_cursor.h"
 
 namespace ui {
 namespace {
@@ -61,12 +64,33 @@ QMenu* ProjectWindow::BuildParametersMenu() {
             RunGuarded(this, [this, izdanje] { UseEditionParameters(izdanje); });
         });
     }
+    menu->addSeparator();
+    // The caption of the main window's comparison.
+    QAction* compare = menu->addAction(Hr("Usporedi &izdanja"_w));
+    compare->setObjectName(QStringLiteral("ActUsporediIzdanja"));
+    compare->setCheckable(true);
+    compare->setToolTip(Hr("Stupci c_nom po izdanjima 2004 i 2023, razlika i veći sloj"_w));
+    connect(compare, &QAction::toggled, this,
+            [this](bool on) { RunGuarded(this, [this, on] { ShowComparison(on); }); });
     parametersLabel_ = new QLabel(this);
     parametersLabel_->setObjectName(QStringLiteral("LblParametri"));
     statusBar()->addPermanentWidget(parametersLabel_);
     connect(model_, &ProjectModel::ParametersChanged, this, [this] { UpdateParametersLabel(); });
     UpdateParametersLabel();
     return menu;
+}
+
+void ProjectWindow::ShowComparison(bool on) {
+    {
+        const WaitCursor wait;
+        model_->SetComparison(on);
+    }
+    if (on) {
+        const int widths[] = {105, 105, 135, 105};
+        for (int c = ProjectModel::Cnom2004; c < ProjectModel::kComparisonEnd; ++c) {
+            table_->setColumnWidth(c, widths[c - ProjectModel::Cnom2004]);
+        }
+    }
 }
 
 void ProjectWindow::ChooseParameters() {

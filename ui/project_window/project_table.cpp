@@ -31,6 +31,15 @@ bool ProjectSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
     }
     const QString a = left.data(Qt::DisplayRole).toString();
     const QString b = right.data(Qt::DisplayRole).toString();
+    // Whole numbers by their value, a sign included ("-5" before "+15" in the difference of
+    // the editions).
+    bool aNumber = false;
+    bool bNumber = false;
+    const int x = a.toInt(&aNumber);
+    const int y = b.toInt(&bNumber);
+    if (aNumber && bNumber) {
+        return x < y;
+    }
     const int order = CroatianCollator().compare(a, b);
     return order < 0;  // equal rows keep their order: the sort is stable
 }

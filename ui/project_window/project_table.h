@@ -55,6 +55,7 @@ protected:
 private:
     QTableView* MakePane(const char* name);
     void SortFromPane(int column);
+    // Every column in the model's order, then the frozen results at the right end.
     void KeepResultsLast();
     void SyncPanes();
     void PlacePanes();

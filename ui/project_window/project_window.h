@@ -104,6 +104,9 @@ public:
     void UseBuiltInParameters();
     // The built-in set of the edition izdanje (2004 or 2023), kept as the table's izdanje row.
     void UseEditionParameters(std::int32_t izdanje);
+    // The comparison columns of both editions (the Parametri menu's "Usporedi izdanja"):
+    // shown and calculated while on, gone while off.
+    void ShowComparison(bool on);
     QLabel& ParametersLabel() { return *parametersLabel_; }
     ColumnChooser& Columns() { return *columns_; }
     // The results table (input and result columns) as an .xlsx workbook or CSV, by the filter
