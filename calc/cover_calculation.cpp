@@ -4,47 +4,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/exposure_tables.h"
+#include "calc/failure.h"
 #include "calc/input_ranges.h"
 #include "calc/lengths.h"
-#include "calc/messages.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
 
 namespace calc {
-
-// The messages refusing a value quote the bounds of its range.
-static_assert(NamesRange(messages::kDiameterRange, ranges::kBarDiameter));
-static_assert(NamesRange(messages::kTendonDiameter, ranges::kTendonDiameter));
-static_assert(NamesRange(messages::kDeltaCdevRange, ranges::kDeltaCdev));
-static_assert(NamesRange(messages::kBundleRange, ranges::kBundle));
-static_assert(NamesRange(messages::kAggregateRange, ranges::kAggregate));
-static_assert(NamesRange(messages::kDuctText, ranges::kDuctSide));
-static_assert(NamesRange(messages::kDcDurRange, ranges::kDcDur));
-static_assert(NamesRange(messages::kLinkRange, ranges::kLink));
-static_assert([] {
-    for (const std::int32_t years : ranges::kServiceLives) {
-        if (!NamesRange(messages::kServiceLife, {years, years})) {
-            return false;
-        }
-    }
-    return true;
-}());
-
-namespace messages {
-
-std::string ClassNotInTable(std::string_view code) {
-    std::string m = "Za razred ";
-    m += code;
-    m += " EN 1992-1-1 (tablica 4.4N) ne daje c_min,dur.\r\n";
-    m += "Za XA razrede zaštitni sloj odredite prema projektu (EN 206),\r\n"_w;
-    m += "a XF razrede kombinirajte s pripadnim XC/XD razredom.";
-    return m;
-}
-
-}  // namespace messages
 
 namespace {
 
@@ -89,27 +59,38 @@ bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
     return true;
 }
 
-// An input not given, or given within its range.
-bool InRange(const std::optional<std::int32_t>& v, InputRange range) {
-    return !v || range.Holds(*v);
+Failure Refused(Input input, Reason reason, std::int32_t low = 0, std::int32_t high = 0) {
+    return Failure{.input = input, .reason = reason, .low = low, .high = high};
+}
+
+// The failure of a value of `input` outside its range (input_ranges.h); nothing for a value
+// within or none.
+std::optional<Failure> OutOfRange(const std::optional<std::int32_t>& v, Input input,
+                                  InputRange range) {
+    if (!v || range.Holds(*v)) {
+        return std::nullopt;
+    }
+    return Refused(input, Reason::OutOfRange, range.low, range.high);
 }
 
 // Reads the diameter: whole millimetres for bars, one decimal for a tendon.
-std::optional<std::string> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r) {
+std::optional<Failure> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r) {
     const std::string t = text::TrimControl(in.diameterText);
     if (in.tendon == Tendon::None) {
         const auto diameter = text::ParseInt32(t);
         if (!diameter) {
-            return std::string(messages::kBadNumbers);
+            return Refused(Input::Diameter, Reason::NotANumber);
         }
         r.Promjer = *diameter;
         return std::nullopt;
     }
     const auto tenths = ParseTenths(t);
-    constexpr InputRange kTenths{ranges::kTendonDiameter.low * 10,
-                                 ranges::kTendonDiameter.high * 10};
-    if (!tenths || !kTenths.Holds(*tenths)) {
-        return std::string(messages::kTendonDiameter);
+    if (!tenths) {
+        return Refused(Input::TendonDiameter, Reason::NotANumber);
+    }
+    constexpr InputRange kTendon = ranges::kTendonDiameter;
+    if (!InputRange{kTendon.low * 10, kTendon.high * 10}.Holds(*tenths)) {
+        return Refused(Input::TendonDiameter, Reason::OutOfRange, kTendon.low, kTendon.high);
     }
     r.PromjerNatege = *tenths;
     r.Natega = static_cast<std::int32_t>(in.tendon);
@@ -118,30 +99,37 @@ std::optional<std::string> ReadDiameter(const CoverInputs& in, TRezultatProracun
 }
 
 // The further inputs of clause 4.4.1, checked and copied into the record.
-std::optional<std::string> ReadFurtherInputs(const CoverInputs& in, const DesignParameters& p,
-                                             TRezultatProracuna& r) {
+std::optional<Failure> ReadFurtherInputs(const CoverInputs& in, const DesignParameters& p,
+                                         TRezultatProracuna& r) {
     const bool duct = !text::TrimControl(in.ductText).empty();
     if ((duct && in.tendon != Tendon::None) || (in.bundle && (duct || in.tendon != Tendon::None))) {
-        return std::string(messages::kDuctAndTendon);
+        return Refused(Input::Duct, Reason::Conflicting);
     }
-    if (!InRange(in.bundle, ranges::kBundle)) {
-        return std::string(messages::kBundleRange);
+    if (auto failure = OutOfRange(in.bundle, Input::Bundle, ranges::kBundle)) {
+        return failure;
     }
     if (in.bundle && BundleDiameter(r.Promjer, *in.bundle) > 55) {
-        return std::string(messages::kBundleTooLarge);
+        return Refused(Input::Bundle, Reason::TooLarge, 0, 55);
     }
-    if (!InRange(in.aggregate, ranges::kAggregate)) {
-        return std::string(messages::kAggregateRange);
+    if (auto failure = OutOfRange(in.aggregate, Input::Aggregate, ranges::kAggregate)) {
+        return failure;
     }
     if (duct && !ParseDuct(text::TrimControl(in.ductText), r.KabelA, r.KabelB)) {
-        return std::string(messages::kDuctText);
+        Failure failure =
+            Refused(Input::Duct, Reason::BadForm, ranges::kDuctSide.low, ranges::kDuctSide.high);
+        failure.text = text::TrimControl(in.ductText);
+        return failure;
     }
-    if (!InRange(in.dcDurGamma, ranges::kDcDur) || !InRange(in.dcDurSt, ranges::kDcDur) ||
-        !InRange(in.dcDurAdd, ranges::kDcDur)) {
-        return std::string(messages::kDcDurRange);
+    // The three Delta c_dur terms share one range; the first refused one is named.
+    for (const auto& [term, input] : {std::pair{&in.dcDurGamma, Input::DcDurGamma},
+                                      {&in.dcDurSt, Input::DcDurSt},
+                                      {&in.dcDurAdd, Input::DcDurAdd}}) {
+        if (auto failure = OutOfRange(*term, input, ranges::kDcDur)) {
+            return failure;
+        }
     }
-    if (!InRange(in.link, ranges::kLink)) {
-        return std::string(messages::kLinkRange);
+    if (auto failure = OutOfRange(in.link, Input::Link, ranges::kLink)) {
+        return failure;
     }
     r.Ploca = in.slab;
     r.KontrolaKvalitete = in.qualityControl;
@@ -159,35 +147,40 @@ std::optional<std::string> ReadFurtherInputs(const CoverInputs& in, const Design
 
 }  // namespace
 
-std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r) {
+std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna& r) {
     // Both conversions come before any range test.
     if (auto failure = ReadDiameter(in, r)) {
         return failure;
     }
     const auto deltaCdev = text::ParseInt32(text::TrimControl(in.deltaCdevText));
     if (!deltaCdev) {
-        return std::string(messages::kBadNumbers);
+        return Refused(Input::DeltaCdev, Reason::NotANumber);
     }
     r.DeltaCdev = *deltaCdev;
-    if (in.tendon == Tendon::None && !ranges::kBarDiameter.Holds(r.Promjer)) {
-        return std::string(messages::kDiameterRange);
+    if (in.tendon == Tendon::None) {
+        if (auto failure = OutOfRange(r.Promjer, Input::Diameter, ranges::kBarDiameter)) {
+            return failure;
+        }
     }
-    if (!ranges::kDeltaCdev.Holds(r.DeltaCdev)) {
-        return std::string(messages::kDeltaCdevRange);
+    if (auto failure = OutOfRange(r.DeltaCdev, Input::DeltaCdev, ranges::kDeltaCdev)) {
+        return failure;
     }
     if (!in.classChosen) {
-        return std::string(messages::kNoClass);
+        return Refused(Input::Class, Reason::NoClass);
     }
     r.Razred = NormalizeExposureClass(in.classText);
     if (!GetCminDur(r.Razred, r.CminDurOsnovni)) {
-        return messages::ClassNotInTable(r.Razred);
+        Failure failure = Refused(Input::Class, Reason::NotInTable);
+        failure.text = r.Razred;
+        return failure;
     }
     const DesignParameters& p = ParametersOf(in.parameters);
     if (auto failure = ReadFurtherInputs(in, p, r)) {
         return failure;
     }
     if (in.serviceLife && !IsServiceLife(*in.serviceLife)) {
-        return std::string(messages::kServiceLife);
+        return Refused(Input::ServiceLife, Reason::OutOfRange, ranges::kServiceLives.front(),
+                       ranges::kServiceLives.back());
     }
     r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;
     r.Opis = GetExposureDescription(r.Razred);

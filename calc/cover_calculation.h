@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/failure.h"
 #include "calc/parameters.h"
 #include "calc/rezultat.h"
 
@@ -53,14 +54,14 @@ struct CoverInputs {
 };
 
 // Works out c_nom following EN 1992-1-1 clause 4.4.1 and fills r in place, field by field as
-// the steps reach them. Gives nullopt on success (every field of r written), or the one
-// Croatian message (Windows-1250) that stopped the calculation; r then holds only the fields
-// written before the stop and must not be read.
+// the steps reach them. Gives nullopt on success (every field of r written), or the failure that
+// stopped the calculation (FailureText words it); r then holds only the fields written before
+// the stop and must not be read.
 // Accepted: diameter 6..50 mm, deltaCdev 0..20 mm, whole numbers (decimal or hexadecimal);
 // with a tendon the diameter is 3..50 mm with at most one decimal ("15,7" or "15.7"). A single
 // class here is one of the fifteen codes; abrasion (XM) and chemical attack (XA) come through
 // class lists (CalculateGoverningCover).
-std::optional<std::string> CalculateCover(const CoverInputs& in, TRezultatProracuna& r);
+std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna& r);
 
 // The working steps alone, on a record whose inputs and class lookups are already filled
 // (Razred, Promjer, DeltaCdev, Vijek100, SmanjenjeRazreda, RazredCvrstoce, JePrednapeti,
@@ -77,14 +78,14 @@ void WorkOutCover2023(TRezultatProracuna& r);
 
 // Reads the 2023 inputs of in (ERC, service life, improved execution, special measures) into r
 // and drops the 2004 inputs that have no meaning there, naming them in BezUcinka. Gives the
-// Croatian message (Windows-1250) for an ERC text or a life that cannot be used, or nullopt.
-std::optional<std::string> Read2023Inputs(const CoverInputs& in, TRezultatProracuna& r);
+// failure of an ERC text that cannot be read, or nullopt.
+std::optional<Failure> Read2023Inputs(const CoverInputs& in, TRezultatProracuna& r);
 
 // Whether the record's class (r.Razred) can be calculated under the 2023 set of r: an X0, XC,
 // XD or XS class (XF and XA have no c_min,dur of their own), the ERC it needs given, its table
 // cell not "–", and the set's c_min,b rule for a duct, a tendon or a large aggregate defined.
-// Gives the Croatian message (Windows-1250) naming what is missing, or nullopt.
-std::optional<std::string> Check2023(const TRezultatProracuna& r);
+// Gives the failure naming what is missing, or nullopt.
+std::optional<Failure> Check2023(const TRezultatProracuna& r);
 
 // The equivalent diameter phi_n = phi * sqrt(bars) of a bundle (8.9.1), rounded up to a whole
 // mm. phi 6..50 mm, bars 1..4.

@@ -10,63 +10,12 @@
 #include "calc/cover_calculation.h"
 #include "calc/erc.h"
 #include "calc/lengths.h"
-#include "calc/messages.h"
 #include "calc/step_text.h"
-#include "text/encoding.h"
 #include "text/line_list.h"
 #include "text/literal.h"
 #include "text/trim.h"
 
 namespace calc {
-
-namespace messages {
-
-std::string BadErc(std::string_view text) {
-    return std::string(kBadErcLead) + std::string(text) +
-           std::string(
-               "“ nije ispravan: zadaje se kao „XRC 3“, „XRDS 1,5“ ili „XRC 3, XRDS 1,5“ "
-               "(XRC 0,5, 1 do 7; XRDS 0,5, 1, 1,5, 2, 3, 4, 5, 6, 8 ili 10)."_w);
-}
-
-std::string NoDurability2023(std::string_view code) {
-    return std::string("U izdanju EN 1992-1-1:2023 razred "_w) + std::string(code) +
-           std::string(
-               " nema vlastiti c_min,dur (djeluje na sastav betona): zadajte ga uz pripadni XC, "
-               "XD ili XS razred."_w);
-}
-
-std::string MissingErc(std::string_view code, bool chlorides) {
-    return "Za razred " + std::string(code) +
-           std::string(" po EN 1992-1-1:2023 nedostaje razred otpornosti na izloženost "_w) +
-           (chlorides ? std::string("XRDS (tablica 6.4), npr. „XRDS 1,5“."_w)
-                      : std::string("XRC (tablica 6.3), npr. „XRC 3“."_w));
-}
-
-std::string ForbiddenErc(std::string_view code, std::string_view erc, bool chlorides,
-                         std::int32_t column, std::string_view weakestAllowed) {
-    std::string m = "Razred otpornosti " + std::string(erc) + " ne smije se primijeniti za " +
-                    std::string(code) + " (tablica " + (chlorides ? "6.4" : "6.3") + ", stupac " +
-                    std::to_string(column) + std::string(" godina: „–“); "_w);
-    if (weakestAllowed.empty()) {
-        return m + std::string("ondje nije dopušten nijedan razred."_w);
-    }
-    return m + std::string("najslabiji dopušteni razred je "_w) + std::string(weakestAllowed) + ".";
-}
-
-bool IsErcMessage(std::string_view message) {
-    constexpr std::string_view missing = " nedostaje razred otpornosti na izloženost "_w;
-    return message.starts_with("Razred otpornosti ") ||
-           message.find(missing) != std::string_view::npos;
-}
-
-std::string UndefinedRule(std::string_view setName, std::string_view what, std::string_view key) {
-    return std::string("Skup parametara „"_w) + text::Utf8ToCp1250(setName) +
-           std::string("“ ne daje c_min,b za "_w) + std::string(what) +
-           std::string(" (čl. 6.5.2.3): zadajte vrijednost ključa „"_w) + std::string(key) +
-           std::string("“ u datoteci skupa parametara."_w);
-}
-
-}  // namespace messages
 
 namespace {
 
@@ -272,10 +221,11 @@ void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, std::int32_t
 
 }  // namespace
 
-std::optional<std::string> Read2023Inputs(const CoverInputs& in, TRezultatProracuna& r) {
+std::optional<Failure> Read2023Inputs(const CoverInputs& in, TRezultatProracuna& r) {
     const auto erc = ParseExposureResistance(in.ercText);
     if (!erc) {
-        return messages::BadErc(text::TrimControl(in.ercText));
+        return Failure{
+            .input = Input::Erc, .reason = Reason::BadForm, .text = text::TrimControl(in.ercText)};
     }
     r.Izdanje = kEdition2023;
     r.Erc = ErcText(*erc);
@@ -309,37 +259,48 @@ std::optional<std::string> Read2023Inputs(const CoverInputs& in, TRezultatProrac
     return std::nullopt;
 }
 
-std::optional<std::string> Check2023(const TRezultatProracuna& r) {
+std::optional<Failure> Check2023(const TRezultatProracuna& r) {
     const DesignParameters& p = ParametersOf(r.Parametri);
     const std::string& code = r.Razred;
     if (code.starts_with("XF")) {
-        return messages::NoDurability2023(code);
+        return Failure{.input = Input::Class, .reason = Reason::NoDurability2023, .text = code};
     }
     if (code != "X0") {
         const bool chlorides = IsChlorideClass(code);
         const auto tenths = ErcOf(r);
         if (!tenths) {
-            return messages::MissingErc(code, chlorides);
+            return Failure{.input = Input::Erc,
+                           .reason = Reason::MissingErc,
+                           .text = code,
+                           .chlorides = chlorides};
         }
         if (!TableCell(r, p)) {
-            return messages::ForbiddenErc(
-                code, ErcName(ErcKind(code), *tenths), chlorides, TableColumn(r),
-                WeakestAllowed(TableRow(p, code, TableColumn(r)), chlorides));
+            return Failure{.input = Input::Erc,
+                           .reason = Reason::ForbiddenErc,
+                           .text = code,
+                           .chlorides = chlorides,
+                           .erc = ErcName(ErcKind(code), *tenths),
+                           .years = TableColumn(r),
+                           .weakest = WeakestAllowed(TableRow(p, code, TableColumn(r)), chlorides)};
         }
     }
+    Failure undefined{.input = Input::SetKey, .reason = Reason::UndefinedRule, .setName = p.naziv};
     if (r.KabelA > 0 && !p.v2023.kabelGranica) {
-        return messages::UndefinedRule(p.naziv, "zaštitnu cijev natege"_w, "kabel_granica");
+        undefined.key = "kabel_granica";
+        undefined.subject = Input::Duct;
+        return undefined;
     }
     if (r.Natega > 0 && !TendonFactor(r, p)) {
-        return messages::UndefinedRule(p.naziv,
-                                       std::string("prethodno napetu nategu ("_w) +
-                                           std::string(TendonKindName(r.Natega)) + ")",
-                                       r.Natega == 3 ? "natega_profilirana" : "natega_uze_zica");
+        undefined.key = r.Natega == 3 ? "natega_profilirana" : "natega_uze_zica";
+        undefined.subject = Input::TendonDiameter;
+        undefined.tendon = r.Natega;
+        return undefined;
     }
     if (LargeAggregate(r, p) && !p.v2023.agregatDodatak) {
-        return messages::UndefinedRule(
-            p.naziv, std::string("najveće zrno agregata iznad "_w) + Millimetres(p.agregatGranica),
-            "agregat_dodatak");
+        undefined.key = "agregat_dodatak";
+        undefined.subject = Input::Aggregate;
+        undefined.limit = p.agregatGranica;
+        return undefined;
     }
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ EditionResult Calculate(const CoverInputs& in, std::int32_t izdanje,
     inputs.parameters = std::move(set);
     GoverningCover cover;
     if (auto failure = CalculateGoverningCover(inputs, cover)) {
-        result.error = std::move(*failure);
+        result.error = FailureText(*failure);
     } else {
         result.cover = std::move(cover);
     }

@@ -5,7 +5,6 @@
 
 #include "calc/exposure_tables.h"
 #include "calc/lengths.h"
-#include "calc/messages.h"
 #include "text/line_list.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -33,21 +32,16 @@ bool HasDurability2023(const std::string& code) {
     return IsExposureClass(code) && !code.starts_with("XF");
 }
 
-// The message for a list without any of the fifteen classes.
-std::string NoCoverClassMessage(const std::vector<std::string>& codes) {
+// The failure of a list without any of the fifteen classes.
+Failure NoCoverClass(const std::vector<std::string>& codes) {
     if (codes.empty()) {
-        return std::string(messages::kNoClass);
+        return Failure{.input = Input::Class, .reason = Reason::NoClass};
     }
     // A single XA item keeps the c_min,dur table message, which says what to do with it.
     if (codes.size() == 1 && IsChemicalClass(codes.front())) {
-        return messages::ClassNotInTable(codes.front());
+        return Failure{.input = Input::Class, .reason = Reason::NotInTable, .text = codes.front()};
     }
-    return std::string(messages::kOnlyChemicalOrAbrasion);
-}
-
-std::string UnknownClassMessage(std::string_view item) {
-    return std::string("Nepoznat razred izloženosti „"_w) + std::string(item) +
-           std::string("“. Dopušteni su X0, XC1 do XC4, XD1 do XD3, XS1 do XS3 i XF1 do XF4."_w);
+    return Failure{.input = Input::Class, .reason = Reason::NoCoverClass};
 }
 
 std::string JoinCodes(const std::vector<std::string>& codes) {
@@ -112,7 +106,8 @@ ClassListReading ReadClassList(std::string_view text) {
         const std::string code = text::UpperAscii(item);
         if (!IsExposureClass(code) && !IsChemicalClass(code) && !IsAbrasionClass(code)) {
             reading.codes.clear();
-            reading.error = UnknownClassMessage(item);
+            reading.error =
+                Failure{.input = Input::Class, .reason = Reason::UnknownClass, .text = item};
             return reading;
         }
         if (std::find(reading.codes.begin(), reading.codes.end(), code) == reading.codes.end()) {
@@ -120,7 +115,7 @@ ClassListReading ReadClassList(std::string_view text) {
         }
     }
     if (std::none_of(reading.codes.begin(), reading.codes.end(), IsExposureClass)) {
-        reading.error = NoCoverClassMessage(reading.codes);
+        reading.error = NoCoverClass(reading.codes);
         reading.codes.clear();
     }
     return reading;
@@ -141,7 +136,7 @@ int CylinderStrength(std::string_view strengthClass) {
     return (i > 1 && i < strengthClass.size() && strengthClass[i] == '/') ? value : -1;
 }
 
-std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, GoverningCover& out) {
+std::optional<Failure> CalculateGoverningCover(const CoverInputs& in, GoverningCover& out) {
     // The numbers and the choice itself are checked as for one class, before the list.
     CoverInputs single = in;
     single.classText = "X0";
@@ -189,8 +184,10 @@ std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, Govern
         everyClassReduces && !edition2023 ? HighestStrength(reductionClasses) : std::string();
     inputs.SmanjenjeRazreda = in.strengthReduction && !inputs.RazredCvrstoce.empty();
     if (edition2023 && std::none_of(out.classes.begin(), out.classes.end(), HasDurability2023)) {
-        return messages::NoDurability2023(
-            *std::find_if(out.classes.begin(), out.classes.end(), IsExposureClass));
+        return Failure{
+            .input = Input::Class,
+            .reason = Reason::NoDurability2023,
+            .text = *std::find_if(out.classes.begin(), out.classes.end(), IsExposureClass)};
     }
 
     text::LineList comparison;

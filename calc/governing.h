@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/cover_calculation.h"
+#include "calc/failure.h"
 #include "calc/rezultat.h"
 
 namespace calc {
@@ -38,12 +39,12 @@ bool IsChemicalClass(std::string_view code);
 
 // Reads a class list: every item, upper-cased (a-z only), must be one of kExposureClasses,
 // kChemicalClasses or kAbrasionClasses, and at least one of kExposureClasses. Gives the codes
-// in their order with repeats dropped, or the Croatian message (Windows-1250) about the first
-// bad item, an empty list, or a list of XA/XM items only (a single XA item gets the c_min,dur
-// table message).
+// in their order with repeats dropped, or the failure (input Class) of the first bad item, an
+// empty list, or a list of XA/XM items only (a single XA item fails as outside the c_min,dur
+// table).
 struct ClassListReading {
     std::vector<std::string> codes;
-    std::optional<std::string> error;
+    std::optional<Failure> error;
 };
 ClassListReading ReadClassList(std::string_view text);
 
@@ -65,8 +66,8 @@ struct GoverningCover {
 // listed), with RazredCvrstoce the highest reduction class of the list (empty when any class allows
 // none), MinRazredBetona the highest indicative strength class, Opis every class's description, and
 // a trace that first compares the classes. XA items add their description and strength class;
-// XM items their addition (the largest when several). Gives nullopt on success, else the one
-// Croatian message (Windows-1250); out must then not be read.
-std::optional<std::string> CalculateGoverningCover(const CoverInputs& in, GoverningCover& out);
+// XM items their addition (the largest when several). Gives nullopt on success, else the failure
+// (FailureText words it); out must then not be read.
+std::optional<Failure> CalculateGoverningCover(const CoverInputs& in, GoverningCover& out);
 
 }  // namespace calc

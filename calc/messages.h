@@ -6,7 +6,8 @@
 
 #include "text/literal.h"
 
-// The messages that stop a cover calculation (Windows-1250).
+// The messages that stop a cover calculation (Windows-1250); FailureText (calc/failure.h) words
+// each failure with them.
 namespace calc::messages {
 
 using namespace text::literals;
@@ -37,6 +38,8 @@ inline constexpr std::string_view kDuctAndTendon =
 
 // The three-line message for a class outside the c_min,dur table.
 std::string ClassNotInTable(std::string_view code);
+// A class list item that is no class, quoted as typed.
+std::string UnknownClass(std::string_view item);
 
 // ASCII only: no Windows-1250 conversion (GCC 12 places a converted literal that only an
 // inline variable uses in a section the linker may discard).
@@ -54,8 +57,6 @@ std::string MissingErc(std::string_view code, bool chlorides);
 // (empty when the column allows none).
 std::string ForbiddenErc(std::string_view code, std::string_view erc, bool chlorides,
                          std::int32_t column, std::string_view weakestAllowed);
-// Whether a message is about the member's ERC (BadErc, MissingErc, ForbiddenErc).
-bool IsErcMessage(std::string_view message);
 // A c_min,b rule the set leaves undefined: what it is for and the key to fill. setName is the
 // set's name (UTF-8); what and the message are Windows-1250.
 std::string UndefinedRule(std::string_view setName, std::string_view what, std::string_view key);

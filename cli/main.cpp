@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     }
     calc::GoverningCover cover;
     if (const auto failure = calc::CalculateGoverningCover(inputs, cover)) {
-        std::cerr << cli::CalculationFailureLine(inputs, *failure, o.diameterTyped, o.dcdevTyped)
-                  << "\n";
+        std::cerr << cli::CalculationFailureLine(*failure, o.diameterTyped, o.dcdevTyped) << "\n";
         return 1;
     }
     std::cout << (o.json ? cli::FormatJson(cover) : cli::FormatPlain(cover));

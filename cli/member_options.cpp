@@ -10,8 +10,6 @@
 #include "calc/input_ranges.h"
 #include "calc/messages.h"
 #include "cli/table_options.h"
-#include "project/member.h"
-#include "project/member_inputs.h"
 #include "text/encoding.h"
 #include "text/int_convert.h"
 #include "text/trim.h"
@@ -126,46 +124,41 @@ std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& text
     return {};
 }
 
-const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_view message) {
-    const char* column = project::ColumnOfCalculationMessage(in, message);
-    if (column == nullptr) {
-        return nullptr;
-    }
-    const std::pair<const char*, const char*> options[] = {
-        {project::kColumnSnop, "--bundle"},
-        {project::kColumnAgregat, "--aggregate"},
-        {project::kColumnKabel, "--duct"},
-        {project::kColumnPromjer, "--diameter"},
-        {project::kColumnDcDurGama, "--dcdur-gamma"},
-        {project::kColumnDcDurSt, "--dcdur-st"},
-        {project::kColumnDcDurAdd, "--dcdur-add"},
-        {project::kColumnSpone, "--link"},
-        {project::kColumnErc, "--erc"},
-        {project::kColumnVijek, "--service-life"}};
-    for (const auto& [name, option] : options) {
-        if (std::string_view(name) == column) {
+const char* OptionOfFailure(const calc::Failure& failure) {
+    using calc::Input;
+    const std::pair<Input, const char*> options[] = {{Input::Diameter, "--diameter"},
+                                                     {Input::TendonDiameter, "--diameter"},
+                                                     {Input::DeltaCdev, "--dcdev"},
+                                                     {Input::Erc, "--erc"},
+                                                     {Input::ServiceLife, "--service-life"},
+                                                     {Input::Duct, "--duct"},
+                                                     {Input::Aggregate, "--aggregate"},
+                                                     {Input::Bundle, "--bundle"},
+                                                     {Input::Link, "--link"},
+                                                     {Input::DcDurGamma, "--dcdur-gamma"},
+                                                     {Input::DcDurSt, "--dcdur-st"},
+                                                     {Input::DcDurAdd, "--dcdur-add"}};
+    for (const auto& [input, option] : options) {
+        if (failure.input == input) {
             return option;
         }
     }
     return nullptr;
 }
 
-std::string CalculationFailureLine(const calc::CoverInputs& in, std::string_view message,
-                                   std::string_view diameterTyped, std::string_view dcdevTyped) {
+std::string CalculationFailureLine(const calc::Failure& failure, std::string_view diameterTyped,
+                                   std::string_view dcdevTyped) {
     namespace m = calc::messages;
-    const std::string utf8 = text::Cp1250ToUtf8(message);
-    if (message == m::kBadNumbers) {
-        const bool diameterBad = in.tendon == calc::Tendon::None &&
-                                 !text::ParseInt32(text::TrimControl(in.diameterText));
-        const char* option = diameterBad ? "--diameter" : "--dcdev";
+    const char* option = OptionOfFailure(failure);
+    if (failure.reason == calc::Reason::NotANumber &&
+        failure.input != calc::Input::TendonDiameter) {
+        const bool diameterBad = failure.input == calc::Input::Diameter;
         const std::string_view typed = diameterBad ? diameterTyped : dcdevTyped;
         const std::string_view range = diameterBad ? m::kDiameterRange : m::kDeltaCdevRange;
         return std::string("Opcija ") + option + " traži cijeli broj, a ne \u201E" +
                std::string(typed) + "\u201C. " + text::Cp1250ToUtf8(range);
     }
-    const char* option = message == m::kDiameterRange    ? "--diameter"
-                         : message == m::kDeltaCdevRange ? "--dcdev"
-                                                         : OptionOfCalculationMessage(in, message);
+    const std::string utf8 = text::Cp1250ToUtf8(calc::FailureText(failure));
     return option != nullptr ? std::string("Opcija ") + option + ": " + utf8 : utf8;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/cover_calculation.h"
+#include "calc/failure.h"
 
 namespace CLI {
 class App;
@@ -51,16 +52,15 @@ std::string MemberOptionUsageError(const CLI::App& app, const MemberOptionTexts&
 std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& texts,
                               calc::CoverInputs& in);
 
-// The option a calculation message is about when it concerns one of these inputs (the
-// tendon's diameter is --diameter's), or nullptr.
-const char* OptionOfCalculationMessage(const calc::CoverInputs& in, std::string_view message);
+// The option of the input a calculation failure is about (a tendon's diameter is --diameter's;
+// a duct, tendon and bundle together --duct's), or nullptr for the class and a key of the set.
+const char* OptionOfFailure(const calc::Failure& failure);
 
-// The line (UTF-8) that tells why the calculation of `in` failed with the Windows-1250
-// message: prefixed with the option it is about; a --diameter or --dcdev that is no whole
-// number is named with its value as typed (UTF-8, as the terminal gave it) and the range the
-// option accepts.
-std::string CalculationFailureLine(const calc::CoverInputs& in, std::string_view message,
-                                   std::string_view diameterTyped, std::string_view dcdevTyped);
+// The line (UTF-8) that tells why the calculation failed: prefixed with the option it is about;
+// a --diameter or --dcdev that is no whole number is named with its value as typed (UTF-8, as the
+// terminal gave it) and the range the option accepts.
+std::string CalculationFailureLine(const calc::Failure& failure, std::string_view diameterTyped,
+                                   std::string_view dcdevTyped);
 
 // The help lines of these options (UTF-8).
 std::string MemberHelpText();

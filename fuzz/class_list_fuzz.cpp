@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::GoverningCover cover;
     const auto failure = calc::CalculateGoverningCover(in, cover);
     if (failure) {
-        if (failure->empty()) {
+        if (calc::FailureText(*failure).empty()) {
             std::abort();
         }
         return 0;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         in.parameters = calc::EditionParameters(calc::kEdition2023);
         calc::GoverningCover cover;
         const auto failure = calc::CalculateGoverningCover(in, cover);
-        if ((failure && failure->empty()) || (!failure && cover.record.Cnom < cover.record.Cmin)) {
+        if ((failure && calc::FailureText(*failure).empty()) ||
+            (!failure && cover.record.Cnom < cover.record.Cmin)) {
             std::abort();
         }
     }

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.parameters = std::make_shared<const calc::DesignParameters>(*reading.parameters);
     calc::GoverningCover cover;
     const auto failure = calc::CalculateGoverningCover(in, cover);
-    if (failure && (reading.parameters->izdanje != calc::kEdition2023 || failure->empty())) {
+    if (failure && (reading.parameters->izdanje != calc::kEdition2023 ||
+                    calc::FailureText(*failure).empty())) {
         std::abort();
     }
     calc::ParameterDifferences(*reading.parameters);

@@ -62,7 +62,7 @@ MemberResult CellsCover(const Member& member,
     }
     calc::ClassListReading classes = calc::ReadClassList(member.razredi);
     if (classes.error) {
-        return Failure(kColumnRazredi, *classes.error);
+        return Failure(kColumnRazredi, calc::FailureText(*classes.error));
     }
     // A tendon's diameter may have a decimal: the calculation reads it.
     const bool tendon = !text::TrimControl(member.natega).empty();
@@ -113,8 +113,8 @@ MemberResult CellsCover(const Member& member,
     in.parameters = std::move(parameters);
     calc::GoverningCover cover;
     if (auto failure = calc::CalculateGoverningCover(in, cover)) {
-        const char* column = ColumnOfCalculationMessage(in, *failure);
-        return Failure(column != nullptr ? column : kColumnRazredi, *failure);
+        const char* column = ColumnOfFailure(*failure);
+        return Failure(column != nullptr ? column : kColumnRazredi, calc::FailureText(*failure));
     }
     MemberResult result;
     result.ok = true;

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "calc/governing.h"
-#include "calc/messages.h"
 #include "project/member_columns.h"
 #include "text/encoding.h"
 #include "text/int_convert.h"
@@ -51,30 +49,6 @@ std::optional<calc::Tendon> TendonOf(std::string_view cell) {
     return std::nullopt;
 }
 
-// The Δc_dur column whose value the calculation refuses: the message names all three terms,
-// so each is tried alone (the range stays the calculation's).
-const char* DcDurColumn(const calc::CoverInputs& in) {
-    using Term = std::optional<std::int32_t> calc::CoverInputs::*;
-    const std::pair<Term, const char*> terms[] = {
-        {&calc::CoverInputs::dcDurGamma, kColumnDcDurGama},
-        {&calc::CoverInputs::dcDurSt, kColumnDcDurSt},
-        {&calc::CoverInputs::dcDurAdd, kColumnDcDurAdd}};
-    for (const auto& [term, column] : terms) {
-        calc::CoverInputs alone = in;
-        for (const auto& [other, unused] : terms) {
-            if (other != term) {
-                alone.*other = std::nullopt;
-            }
-        }
-        calc::GoverningCover cover;
-        const auto failure = calc::CalculateGoverningCover(alone, cover);
-        if (failure && *failure == calc::messages::kDcDurRange) {
-            return column;
-        }
-    }
-    return kColumnDcDurGama;
-}
-
 }  // namespace
 
 std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverInputs& in) {
@@ -108,24 +82,17 @@ std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverIn
     return std::nullopt;
 }
 
-const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_view message) {
-    namespace m = calc::messages;
-    if (message == m::kDcDurRange) {
-        return DcDurColumn(in);
-    }
-    if (message == m::kServiceLife) {
-        return kColumnVijek;
-    }
-    if (m::IsErcMessage(message)) {
-        return kColumnErc;
-    }
-    const std::pair<std::string_view, const char*> columns[] = {
-        {m::kBundleRange, kColumnSnop},       {m::kBundleTooLarge, kColumnSnop},
-        {m::kAggregateRange, kColumnAgregat}, {m::kDuctText, kColumnKabel},
-        {m::kDuctAndTendon, kColumnKabel},    {m::kTendonDiameter, kColumnPromjer},
-        {m::kDcDurRange, kColumnDcDurGama},   {m::kLinkRange, kColumnSpone}};
-    for (const auto& [text, column] : columns) {
-        if (message == text) {
+const char* ColumnOfFailure(const calc::Failure& failure) {
+    using calc::Input;
+    const std::pair<Input, const char*> columns[] = {
+        {Input::Diameter, kColumnPromjer},     {Input::TendonDiameter, kColumnPromjer},
+        {Input::DeltaCdev, kColumnOdstupanje}, {Input::Erc, kColumnErc},
+        {Input::ServiceLife, kColumnVijek},    {Input::Duct, kColumnKabel},
+        {Input::Aggregate, kColumnAgregat},    {Input::Bundle, kColumnSnop},
+        {Input::Link, kColumnSpone},           {Input::DcDurGamma, kColumnDcDurGama},
+        {Input::DcDurSt, kColumnDcDurSt},      {Input::DcDurAdd, kColumnDcDurAdd}};
+    for (const auto& [input, column] : columns) {
+        if (failure.input == input) {
             return column;
         }
     }

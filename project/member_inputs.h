@@ -2,13 +2,14 @@
 
 // The optional member-table cells of the rest of clause 4.4.1 (bundles, ducts, tendons,
 // aggregate, the Δc_dur terms, links) read into the calculation's inputs, and which column a
-// calculation message is about.
+// calculation failure is about.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/cover_calculation.h"
+#include "calc/failure.h"
 #include "project/member.h"
 
 namespace project {
@@ -28,10 +29,10 @@ struct CellFailure {
 // calculation's to check. Gives the first cell that is not of its form, or nullopt.
 std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverInputs& in);
 
-// The column a message of the calculation of `in` is about when it concerns one of the
-// optional columns (a bundle, the aggregate, a duct, a tendon, a Δc_dur term, a link; the
-// tendon's diameter is promjer); nullptr for every other message.
-const char* ColumnOfCalculationMessage(const calc::CoverInputs& in, std::string_view message);
+// The column (a kColumn name) of the input a calculation failure is about: promjer (a tendon's
+// diameter too), odstupanje, erc, vijek, kabel (also a duct, tendon and bundle together), agregat,
+// snop, spone and the Δc_dur columns; nullptr for the class list and a key of the parameter set.
+const char* ColumnOfFailure(const calc::Failure& failure);
 
 // A cell's text trimmed of blanks and control bytes, between Croatian quotation marks („…“),
 // as the messages about cells quote it (Windows-1250).

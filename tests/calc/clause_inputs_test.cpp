@@ -174,7 +174,8 @@ TEST(ClauseInputs, Refusals) {
     };
     for (const RefusalCase& c : cases) {
         TRezultatProracuna r;
-        EXPECT_EQ(calc::CalculateCover(c.in, r), std::string(c.message)) << c.name;
+        EXPECT_EQ(calc::FailureText(calc::CalculateCover(c.in, r)), std::string(c.message))
+            << c.name;
     }
 }
 

@@ -179,7 +179,7 @@ TEST(CalculateCover, FailuresStopWithOneMessageInTheRightOrder) {
         TRezultatProracuna r;
         r.Promjer = r.DeltaCdev = r.CminDurOsnovni = r.Cnom = -7;
         r.Razred = r.Postupak = "earlier";
-        const auto message = calc::CalculateCover(c.in, r);
+        const auto message = calc::FailureText(calc::CalculateCover(c.in, r));
         ASSERT_TRUE(message.has_value()) << c.name;
         EXPECT_EQ(*message, c.message) << c.name;
         EXPECT_EQ(r.Promjer != -7, c.promjerWritten) << c.name;
@@ -195,7 +195,7 @@ TEST(CalculateCover, ClassOutsideTheTableGivesTheThreeLineMessage) {
     TRezultatProracuna r;
     r.CminDurOsnovni = 99;
     r.Opis = "earlier";
-    const auto message = calc::CalculateCover(Inputs(" xa1", "16", "10"), r);
+    const auto message = calc::FailureText(calc::CalculateCover(Inputs(" xa1", "16", "10"), r));
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(*message,
               "Za razred XA1 EN 1992-1-1 (tablica 4.4N) ne daje c_min,dur.\r\n"
@@ -205,7 +205,7 @@ TEST(CalculateCover, ClassOutsideTheTableGivesTheThreeLineMessage) {
     EXPECT_EQ(r.CminDurOsnovni, 0);
     EXPECT_EQ(r.Opis, "earlier");
 
-    const auto empty = calc::CalculateCover(Inputs("-", "16", "10"), r);
+    const auto empty = calc::FailureText(calc::CalculateCover(Inputs("-", "16", "10"), r));
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(empty->rfind("Za razred  EN 1992-1-1", 0), 0u) << *empty;
 }

@@ -105,7 +105,8 @@ TEST(Edition2023, EveryCellOfTables63And64) {
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.code + " " + c.erc + " " + std::to_string(c.life));
         TRezultatProracuna r;
-        const auto failure = calc::CalculateCover(Inputs2023(c.code, c.erc, c.life), r);
+        const auto failure =
+            calc::FailureText(calc::CalculateCover(Inputs2023(c.code, c.erc, c.life), r));
         if (!c.cminDur) {
             ASSERT_TRUE(failure.has_value());
             EXPECT_NE(failure->find("ne smije se primijeniti"), std::string::npos) << *failure;
@@ -262,7 +263,7 @@ TEST(Edition2023, RefusalsNameWhatIsMissing) {
         calc::CoverInputs in = Inputs2023("XC3", "XRC 3");
         c.set(in);
         calc::GoverningCover cover;
-        const auto failure = calc::CalculateGoverningCover(in, cover);
+        const auto failure = calc::FailureText(calc::CalculateGoverningCover(in, cover));
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(*failure, text::Utf8ToCp1250(c.message));
     }

@@ -205,7 +205,7 @@ TEST(GoverningRule, Failures) {
         in.classText = c.list;
         in.diameterText = c.diameter;
         calc::GoverningCover g;
-        EXPECT_EQ(calc::CalculateGoverningCover(in, g), c.message) << c.list;
+        EXPECT_EQ(calc::FailureText(calc::CalculateGoverningCover(in, g)), c.message) << c.list;
     }
 }
 

@@ -41,6 +41,20 @@ TEST(EditionOptions, ValueErrorsAndContradictionsNameTheOption) {
          1,
          "Opcija --erc: Za razred XD1 po EN 1992-1-1:2023 nedostaje razred otpornosti na "
          "izloženost XRDS"},
+        {{"--edition", "2023", "--class", "XD3", "--erc", "XRDS 6"},
+         1,
+         "Opcija --erc: Razred otpornosti XRDS 6 ne smije se primijeniti za XD3 (tablica 6.4, "
+         "stupac 50 godina: „–“); najslabiji dopušteni razred je XRDS 5.\n"},
+        // A rule the set leaves open and a class of no cover of its own name no option.
+        {{"--edition", "2023", "--class", "XC1", "--erc", "XRC 1", "--duct", "60"},
+         1,
+         "Skup parametara „EN 1992-1-1:2023 preporučene vrijednosti“ ne daje c_min,b za zaštitnu "
+         "cijev natege (čl. 6.5.2.3): zadajte vrijednost ključa „kabel_granica“ u datoteci skupa "
+         "parametara.\n"},
+        {{"--edition", "2023", "--class", "XF2"},
+         1,
+         "U izdanju EN 1992-1-1:2023 razred XF2 nema vlastiti c_min,dur (djeluje na sastav "
+         "betona): zadajte ga uz pripadni XC, XD ili XS razred.\n"},
         {{"--edition", "2023", "--parameters", "x.json"},
          2,
          "Opcije --edition i --parameters ne zadaju se zajedno.\n"},

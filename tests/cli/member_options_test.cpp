@@ -57,6 +57,8 @@ TEST(MemberOptions, ValueErrorsAndContradictionsNameTheOption) {
          1,
          "Opcija --diameter: Promjer natege mora biti između 3 i 50 mm"},
         {{"--dcdur-gamma", "5", "--dcdur-st", "60"}, 1, "Opcija --dcdur-st: Dodaci Delta c_dur"},
+        {{"--dcdur-gamma", "51"}, 1, "Opcija --dcdur-gamma: Dodaci Delta c_dur"},
+        {{"--dcdur-add", "-1", "--dcdur-st", "51"}, 1, "Opcija --dcdur-st: Dodaci Delta c_dur"},
         {{"--dcdur-add", "1,5"}, 1, "Opcija --dcdur-add traži cijeli broj, a ne „1,5“.\n"},
         {{"--link", "30"}, 1, "Opcija --link: Promjer spona mora biti između 6 i 20 mm.\n"},
         {{"--class", "XA1 XM2"}, 1, "Popis razreda mora sadržavati barem jedan razred"},

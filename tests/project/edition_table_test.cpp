@@ -80,6 +80,40 @@ TEST(EditionTable, MembersUnder2023NameTheColumnThatRefusesThem) {
     EXPECT_EQ(r.record.Cnom, 40);  // Table 6.3, XC3, XRC 3, 100 years: 30 mm
 }
 
+// A "–" cell is the erc cell's fault, with the whole message; a class without a cover of its own
+// and a rule the set leaves open stay on the class list.
+TEST(EditionTable, A2023RefusalOfTheClassOrTheSetStaysOnTheClassColumn) {
+    const auto set = calc::EditionParameters(calc::kEdition2023);
+    struct Case {
+        const char* razredi;
+        const char* erc;
+        const char* kabel;
+        const char* column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"XD3", "XRDS 6", "", project::kColumnErc,
+         "Razred otpornosti XRDS 6 ne smije se primijeniti za XD3 (tablica 6.4, stupac 50 godina: "
+         "„–“); najslabiji dopušteni razred je XRDS 5."},
+        {"XF1", "", "", project::kColumnRazredi,
+         "U izdanju EN 1992-1-1:2023 razred XF1 nema vlastiti c_min,dur (djeluje na sastav "
+         "betona): zadajte ga uz pripadni XC, XD ili XS razred."},
+        {"XC1", "XRC 1", "60", project::kColumnRazredi,
+         "Skup parametara „EN 1992-1-1:2023 preporučene vrijednosti“ ne daje c_min,b za zaštitnu "
+         "cijev natege (čl. 6.5.2.3): zadajte vrijednost ključa „kabel_granica“ u datoteci skupa "
+         "parametara."},
+    };
+    for (const auto& c : cases) {
+        project::Member m{"Zid", c.razredi, "16", "", "", "", "", ""};
+        m.erc = c.erc;
+        m.kabel = c.kabel;
+        const auto r = project::CalculateMember(m, set);
+        EXPECT_FALSE(r.ok) << c.razredi;
+        EXPECT_EQ(r.column, c.column) << r.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
 std::vector<project::MemberResult> Compared(const project::Project& p) {
     std::vector<project::MemberResult> results;
     for (const auto& m : p.members) {

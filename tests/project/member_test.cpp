@@ -221,6 +221,11 @@ TEST(CalculateMember, BadOptionalCellNamesItsColumn) {
         {ZidWith([](auto& m) { m.dcDurSt = "60"; }), "dc_dur_st", std::string(msg::kDcDurRange)},
         {ZidWith([](auto& m) { m.dcDurGama = "5", m.dcDurAdd = "3", m.dcDurSt = "51"; }),
          "dc_dur_st", std::string(msg::kDcDurRange)},
+        {ZidWith([](auto& m) { m.dcDurGama = "51"; }), "dc_dur_gama",
+         std::string(msg::kDcDurRange)},
+        // Two terms out of range: the first in the table's order is named.
+        {ZidWith([](auto& m) { m.dcDurAdd = "-1", m.dcDurSt = "51"; }), "dc_dur_st",
+         std::string(msg::kDcDurRange)},
         {ZidWith([](auto& m) { m.spone = "30"; }), "spone", std::string(msg::kLinkRange)},
         {ZidWith([](auto& m) { m.razredi = "XA1, XM1"; }), "razredi",
          std::string(msg::kOnlyChemicalOrAbrasion)},

@@ -30,7 +30,8 @@ TEST(PlatformEncoding, CharacterOutsideTheCodePageFailsTheNumberInsteadOfVanishi
     calc::CoverInputs in;
     in.diameterText = platform::FromQString(QString::fromUtf8("16Δ"));
     TRezultatProracuna r;
-    EXPECT_EQ(calc::CalculateCover(in, r), std::string(calc::messages::kBadNumbers));
+    EXPECT_EQ(calc::FailureText(calc::CalculateCover(in, r)),
+              std::string(calc::messages::kBadNumbers));
 }
 
 TEST(PlatformEncoding, UnassignedBytesShowAsReplacementCharacter) {

@@ -327,7 +327,7 @@ bool TForm1::Calculate(TRezultatProracuna& R) {
     // One class gives exactly the single-class record; several give the governing one.
     calc::GoverningCover cover;
     if (const auto failure = calc::CalculateGoverningCover(in, cover)) {
-        ui::ShowPlainMessage(this, ui::Hr(*failure));
+        ui::ShowPlainMessage(this, ui::Hr(calc::FailureText(*failure)));
         return false;
     }
     R = std::move(cover.record);
