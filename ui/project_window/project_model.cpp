@@ -13,6 +13,7 @@
 #include "project/column_titles.h"
 #include "project/edition_compare.h"
 #include "project/flag_cell.h"
+#include "project/member_columns.h"
 #include "project/results_table.h"
 #include "project/row_numbers.h"
 #include "project/table_io.h"
@@ -27,69 +28,67 @@ namespace {
 
 using namespace text::literals;
 
-constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
-    project::kColumnOznaka,     project::kColumnRazredi,  project::kColumnPromjer,
-    project::kColumnOdstupanje, project::kColumnVijek100, project::kColumnSmanjenje,
-    project::kColumnPrednapeto, project::kColumnTemelj,   project::kColumnPloca,
-    project::kColumnKontrola,   project::kColumnNeravno,  project::kColumnSnop,
-    project::kColumnAgregat,    project::kColumnKabel,    project::kColumnNatega,
-    project::kColumnDcDurGama,  project::kColumnDcDurSt,  project::kColumnDcDurAdd,
-    project::kColumnSpone,      project::kColumnErc,      project::kColumnVijek};
+using project::kMemberColumns;
 
-// Each input column's cell of a member, in the same order.
-using project::Member;
-constexpr std::array<std::string Member::*, ProjectModel::kInputColumns> kCells = {
-    &Member::oznaka,   &Member::razredi,   &Member::promjer,    &Member::odstupanje,
-    &Member::vijek100, &Member::smanjenje, &Member::prednapeto, &Member::temelj,
-    &Member::ploca,    &Member::kontrola,  &Member::neravno,    &Member::snop,
-    &Member::agregat,  &Member::kabel,     &Member::natega,     &Member::dcDurGama,
-    &Member::dcDurSt,  &Member::dcDurAdd,  &Member::spone,      &Member::erc,
-    &Member::vijek};
-
-static_assert(project::kInputColumnTitles.size() == ProjectModel::kInputColumns &&
+// The input columns are the member table's columns (project/member_columns.h) in its order; the
+// enumerators that code names stand where the list has them.
+static_assert(kMemberColumns.size() == ProjectModel::kInputColumns &&
               project::kResultColumnTitles.size() ==
                   ProjectModel::kColumnCount - ProjectModel::kInputColumns &&
               project::kComparisonColumnTitles.size() ==
                   ProjectModel::kComparisonEnd - ProjectModel::Cnom2004);
+static_assert(project::MemberColumnIndex(project::kColumnOznaka) == ProjectModel::Oznaka &&
+              project::MemberColumnIndex(project::kColumnRazredi) == ProjectModel::Razredi &&
+              project::MemberColumnIndex(project::kColumnPromjer) == ProjectModel::Promjer &&
+              project::MemberColumnIndex(project::kColumnOdstupanje) == ProjectModel::Odstupanje &&
+              project::MemberColumnIndex(project::kColumnVijek100) == ProjectModel::Vijek100 &&
+              project::MemberColumnIndex(project::kColumnSmanjenje) == ProjectModel::Smanjenje &&
+              project::MemberColumnIndex(project::kColumnPrednapeto) == ProjectModel::Prednapeto &&
+              project::MemberColumnIndex(project::kColumnTemelj) == ProjectModel::Temelj &&
+              project::MemberColumnIndex(project::kColumnPloca) == ProjectModel::Ploca &&
+              project::MemberColumnIndex(project::kColumnKontrola) == ProjectModel::Kontrola &&
+              project::MemberColumnIndex(project::kColumnNeravno) == ProjectModel::Neravno &&
+              project::MemberColumnIndex(project::kColumnSnop) == ProjectModel::Snop &&
+              project::MemberColumnIndex(project::kColumnAgregat) == ProjectModel::Agregat &&
+              project::MemberColumnIndex(project::kColumnKabel) == ProjectModel::Kabel &&
+              project::MemberColumnIndex(project::kColumnNatega) == ProjectModel::Natega &&
+              project::MemberColumnIndex(project::kColumnDcDurGama) == ProjectModel::DcDurGama &&
+              project::MemberColumnIndex(project::kColumnDcDurSt) == ProjectModel::DcDurSt &&
+              project::MemberColumnIndex(project::kColumnDcDurAdd) == ProjectModel::DcDurAdd &&
+              project::MemberColumnIndex(project::kColumnSpone) == ProjectModel::Spone &&
+              project::MemberColumnIndex(project::kColumnErc) == ProjectModel::Erc &&
+              project::MemberColumnIndex(project::kColumnVijek) == ProjectModel::Vijek);
+
+const project::MemberColumn& InputColumn(int column) {
+    return kMemberColumns[static_cast<std::size_t>(column)];
+}
 
 // The headers shown above the columns: the titles the table reader knows too.
 const char* Header(int column) {
     return column < ProjectModel::kInputColumns
-               ? project::kInputColumnTitles[static_cast<std::size_t>(column)]
+               ? InputColumn(column).title
                : project::kResultColumnTitles[static_cast<std::size_t>(
                      column - ProjectModel::kInputColumns)];
 }
 
-// What the columns explain when pointed at, in column order. Screen texts only (the Greek delta
-// is no Windows-1250 character), so kept as UTF-8.
-const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
-    "Oznaka elementa (npr. „Temeljna ploča“)",
-    "Jedan ili više razreda izloženosti, npr. „XC4, XF1“ (upisati ili odabrati s popisa)",
-    "Promjer šipke armature u milimetrima",
-    "Dopušteno odstupanje Δc,dev u milimetrima (prazno = 10)",
-    "Projektirani uporabni vijek 100 godina (umjesto 50)",
-    "Razred čvrstoće betona dopušta smanjenje za jedan razred konstrukcije (-5 mm)",
-    "Prednapeti element",
-    "Prazno, „podloga“ (beton na podložnom betonu) ili „tlo“ (izravno na tlo)",
-    "Geometrija ploče (položaj armature ne ovisi o izvođenju): razred konstrukcije manji za 1",
-    "Posebna kontrola kvalitete proizvodnje betona: razred konstrukcije manji za 1",
-    "Neravna površina (npr. izloženi agregat): c_min veći za dodatak skupa parametara",
-    "Broj šipki u snopu, 2 do 4 (prazno = pojedinačne šipke)",
-    "Nazivna najveća veličina zrna agregata u milimetrima (prazno = nije zadana)",
-    "Cijev kabela naknadno prednapetog elementa: promjer, npr. „60“, ili stranice, npr. „60x40“",
-    "Natega prethodno prednapetog elementa: uže, žica ili profilirana žica",
-    "Dodatni sigurnosni sloj Δc_dur,γ u milimetrima (prazno = vrijednost skupa parametara)",
-    "Smanjenje za nehrđajući čelik Δc_dur,st u milimetrima (prazno = vrijednost skupa parametara)",
-    "Smanjenje za dodatnu zaštitu Δc_dur,add u milimetrima (prazno = vrijednost skupa parametara)",
-    "Promjer spona u milimetrima: daje i nazivni zaštitni sloj do spona",
-    "Mjerodavni (najnepovoljniji) razred izloženosti",
-    "Razred konstrukcije (S1 … S6) s kojim je očitan c_min,dur (tablica 4.3N)",
-    "Minimalni zaštitni sloj s obzirom na uvjete okoliša",
-    "Minimalni zaštitni sloj s obzirom na prionjivost",
-    "Minimalni zaštitni sloj",
-    "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
-    "Nazivni zaštitni sloj do spona (vrijednost za nacrt)",
-    "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
+// What the result columns explain when pointed at, in column order (an input column's is in
+// its MemberColumn). Screen texts only (the Greek delta is no Windows-1250 character), so kept
+// as UTF-8.
+const std::array<const char*, ProjectModel::kColumnCount - ProjectModel::kInputColumns>
+    kResultTips = {"Mjerodavni (najnepovoljniji) razred izloženosti",
+                   "Razred konstrukcije (S1 … S6) s kojim je očitan c_min,dur (tablica 4.3N)",
+                   "Minimalni zaštitni sloj s obzirom na uvjete okoliša",
+                   "Minimalni zaštitni sloj s obzirom na prionjivost",
+                   "Minimalni zaštitni sloj",
+                   "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
+                   "Nazivni zaštitni sloj do spona (vrijednost za nacrt)",
+                   "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
+
+const char* HeaderTip(int column) {
+    return column < ProjectModel::kInputColumns
+               ? InputColumn(column).tip
+               : kResultTips[static_cast<std::size_t>(column - ProjectModel::kInputColumns)];
+}
 
 // The comparison columns' explanations, in column order (Cnom2004 … VeciSloj2023).
 const std::array<const char*, project::kComparisonColumnTitles.size()> kComparisonTips = {
@@ -102,13 +101,17 @@ const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
 
 bool IsFlagColumn(int column) {
-    return column < ProjectModel::kInputColumns &&
-           project::IsFlagColumn(kColumnNames[static_cast<std::size_t>(column)]);
+    return column < ProjectModel::kInputColumns && project::IsFlag(InputColumn(column));
 }
 
+// Words are read from the left; numbers, yes/no and codes stand centred.
 bool IsTextColumn(int column) {
-    return column == ProjectModel::Oznaka || column == ProjectModel::Razredi ||
-           column == ProjectModel::Temelj || column == ProjectModel::Natega;
+    if (column >= ProjectModel::kInputColumns) {
+        return false;
+    }
+    const project::CellKind kind = InputColumn(column).kind;
+    return kind == project::CellKind::Name || kind == project::CellKind::ClassList ||
+           kind == project::CellKind::Word;
 }
 
 // A flag cell whose text is one of the usual forms shows only its check box; anything else
@@ -205,29 +208,25 @@ QString ProjectModel::ErrorText(int row) const {
 }
 
 int ProjectModel::ColumnOfName(std::string_view name) {
-    const std::string key = text::LowerAscii(name);
-    for (int c = 0; c < kInputColumns; ++c) {
-        if (key == kColumnNames[static_cast<std::size_t>(c)]) {
-            return c;
-        }
-    }
-    return -1;
+    const std::size_t c = project::MemberColumnIndex(text::LowerAscii(name));
+    return c < kMemberColumns.size() ? static_cast<int>(c) : -1;
 }
 
 const char* ProjectModel::ColumnName(int column) {
-    return kColumnNames[static_cast<std::size_t>(column)];
+    return InputColumn(column).key;
 }
 
 const std::string& ProjectModel::Cell(const project::Member& member, int column) {
-    return member.*kCells[static_cast<std::size_t>(column)];
+    return project::CellOf(member, InputColumn(column));
 }
 
 std::string& ProjectModel::Cell(project::Member& member, int column) {
-    return member.*kCells[static_cast<std::size_t>(column)];
+    return project::CellOf(member, InputColumn(column));
 }
 
 bool ProjectModel::IsOptionalColumn(int column) {
-    return column >= Ploca && column < kInputColumns;
+    return column >= 0 && column < kInputColumns &&
+           InputColumn(column).presence == project::Presence::Optional;
 }
 
 bool ProjectModel::IsColumnInUse(int column) const {
@@ -471,12 +470,11 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
     if (section < 0 || section >= kColumnCount) {
         return {};
     }
-    const auto at = static_cast<std::size_t>(section);
     if (role == Qt::DisplayRole) {
         return QString::fromUtf8(Header(section));
     }
     if (role == Qt::ToolTipRole) {
-        return QString::fromUtf8(kHeaderTips[at]);
+        return QString::fromUtf8(HeaderTip(section));
     }
     return {};
 }

@@ -18,6 +18,7 @@
 
 #include "project/document.h"
 #include "project/member.h"
+#include "project/member_columns.h"
 #include "ui/project_window/project_edits.h"
 
 class QUndoStack;
@@ -28,6 +29,8 @@ class ProjectModel : public QAbstractTableModel, public ProjectEdits {
     Q_OBJECT
 
 public:
+    // The input columns are the member table's columns (project::kMemberColumns) in its order;
+    // those that code names have an enumerator, checked against the list at compile time.
     enum Column : int {
         Oznaka,
         Razredi,
@@ -52,7 +55,7 @@ public:
         // EN 1992-1-1:2023: exposure resistance classes, design service life (years).
         Erc,
         Vijek,
-        kInputColumns,  // the columns above are the member's cells, in the CSV table's order
+        kInputColumns = static_cast<int>(project::kMemberColumns.size()),
         Mjerodavni = kInputColumns,
         RazredKonstrukcije,
         CminDur,
