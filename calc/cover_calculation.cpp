@@ -8,6 +8,7 @@
 
 #include "calc/exposure_tables.h"
 #include "calc/failure.h"
+#include "calc/input_ranges.h"
 #include "calc/lengths.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
@@ -44,7 +45,7 @@ bool ParseDuct(std::string_view t, std::int32_t& a, std::int32_t& b) {
             return std::nullopt;
         }
         const auto v = text::ParseInt32(s);
-        return v && *v >= 10 && *v <= 500 ? v : std::nullopt;
+        return v && ranges::kDuctSide.Holds(*v) ? v : std::nullopt;
     };
     const auto first = side(text::TrimControl(t.substr(0, mark)));
     const auto second = mark == std::string_view::npos
@@ -62,13 +63,14 @@ Failure Refused(Input input, Reason reason, std::int32_t low = 0, std::int32_t h
     return Failure{.input = input, .reason = reason, .low = low, .high = high};
 }
 
-// The failure of a value of `input` outside [low, high]; nothing for a value within or none.
+// The failure of a value of `input` outside its range (input_ranges.h); nothing for a value
+// within or none.
 std::optional<Failure> OutOfRange(const std::optional<std::int32_t>& v, Input input,
-                                  std::int32_t low, std::int32_t high) {
-    if (!v || (*v >= low && *v <= high)) {
+                                  InputRange range) {
+    if (!v || range.Holds(*v)) {
         return std::nullopt;
     }
-    return Refused(input, Reason::OutOfRange, low, high);
+    return Refused(input, Reason::OutOfRange, range.low, range.high);
 }
 
 // Reads the diameter: whole millimetres for bars, one decimal for a tendon.
@@ -86,8 +88,9 @@ std::optional<Failure> ReadDiameter(const CoverInputs& in, TRezultatProracuna& r
     if (!tenths) {
         return Refused(Input::TendonDiameter, Reason::NotANumber);
     }
-    if (*tenths < 30 || *tenths > 500) {
-        return Refused(Input::TendonDiameter, Reason::OutOfRange, 3, 50);
+    constexpr InputRange kTendon = ranges::kTendonDiameter;
+    if (!InputRange{kTendon.low * 10, kTendon.high * 10}.Holds(*tenths)) {
+        return Refused(Input::TendonDiameter, Reason::OutOfRange, kTendon.low, kTendon.high);
     }
     r.PromjerNatege = *tenths;
     r.Natega = static_cast<std::int32_t>(in.tendon);
@@ -102,17 +105,18 @@ std::optional<Failure> ReadFurtherInputs(const CoverInputs& in, const DesignPara
     if ((duct && in.tendon != Tendon::None) || (in.bundle && (duct || in.tendon != Tendon::None))) {
         return Refused(Input::Duct, Reason::Conflicting);
     }
-    if (auto failure = OutOfRange(in.bundle, Input::Bundle, 2, 4)) {
+    if (auto failure = OutOfRange(in.bundle, Input::Bundle, ranges::kBundle)) {
         return failure;
     }
     if (in.bundle && BundleDiameter(r.Promjer, *in.bundle) > 55) {
         return Refused(Input::Bundle, Reason::TooLarge, 0, 55);
     }
-    if (auto failure = OutOfRange(in.aggregate, Input::Aggregate, 4, 125)) {
+    if (auto failure = OutOfRange(in.aggregate, Input::Aggregate, ranges::kAggregate)) {
         return failure;
     }
     if (duct && !ParseDuct(text::TrimControl(in.ductText), r.KabelA, r.KabelB)) {
-        Failure failure = Refused(Input::Duct, Reason::BadForm, 10, 500);
+        Failure failure =
+            Refused(Input::Duct, Reason::BadForm, ranges::kDuctSide.low, ranges::kDuctSide.high);
         failure.text = text::TrimControl(in.ductText);
         return failure;
     }
@@ -120,11 +124,11 @@ std::optional<Failure> ReadFurtherInputs(const CoverInputs& in, const DesignPara
     for (const auto& [term, input] : {std::pair{&in.dcDurGamma, Input::DcDurGamma},
                                       {&in.dcDurSt, Input::DcDurSt},
                                       {&in.dcDurAdd, Input::DcDurAdd}}) {
-        if (auto failure = OutOfRange(*term, input, 0, 50)) {
+        if (auto failure = OutOfRange(*term, input, ranges::kDcDur)) {
             return failure;
         }
     }
-    if (auto failure = OutOfRange(in.link, Input::Link, 6, 20)) {
+    if (auto failure = OutOfRange(in.link, Input::Link, ranges::kLink)) {
         return failure;
     }
     r.Ploca = in.slab;
@@ -154,11 +158,11 @@ std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna&
     }
     r.DeltaCdev = *deltaCdev;
     if (in.tendon == Tendon::None) {
-        if (auto failure = OutOfRange(r.Promjer, Input::Diameter, 6, 50)) {
+        if (auto failure = OutOfRange(r.Promjer, Input::Diameter, ranges::kBarDiameter)) {
             return failure;
         }
     }
-    if (auto failure = OutOfRange(r.DeltaCdev, Input::DeltaCdev, 0, 20)) {
+    if (auto failure = OutOfRange(r.DeltaCdev, Input::DeltaCdev, ranges::kDeltaCdev)) {
         return failure;
     }
     if (!in.classChosen) {
@@ -174,9 +178,9 @@ std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna&
     if (auto failure = ReadFurtherInputs(in, p, r)) {
         return failure;
     }
-    if (in.serviceLife && *in.serviceLife != 30 && *in.serviceLife != 50 &&
-        *in.serviceLife != 100) {
-        return Refused(Input::ServiceLife, Reason::OutOfRange, 30, 100);
+    if (in.serviceLife && !IsServiceLife(*in.serviceLife)) {
+        return Refused(Input::ServiceLife, Reason::OutOfRange, ranges::kServiceLives.front(),
+                       ranges::kServiceLives.back());
     }
     r.Parametri = in.parameters && *in.parameters != BuiltInParameters() ? in.parameters : nullptr;
     r.Opis = GetExposureDescription(r.Razred);

@@ -6,12 +6,31 @@
 
 #include "calc/cover_calculation.h"
 #include "calc/failure.h"
+#include "calc/input_ranges.h"
 #include "calc/lengths.h"
 #include "calc/messages.h"
 #include "text/encoding.h"
 #include "text/literal.h"
 
 namespace calc {
+
+// The messages refusing a value quote the bounds of its range.
+static_assert(NamesRange(messages::kDiameterRange, ranges::kBarDiameter));
+static_assert(NamesRange(messages::kTendonDiameter, ranges::kTendonDiameter));
+static_assert(NamesRange(messages::kDeltaCdevRange, ranges::kDeltaCdev));
+static_assert(NamesRange(messages::kBundleRange, ranges::kBundle));
+static_assert(NamesRange(messages::kAggregateRange, ranges::kAggregate));
+static_assert(NamesRange(messages::kDuctText, ranges::kDuctSide));
+static_assert(NamesRange(messages::kDcDurRange, ranges::kDcDur));
+static_assert(NamesRange(messages::kLinkRange, ranges::kLink));
+static_assert([] {
+    for (const std::int32_t years : ranges::kServiceLives) {
+        if (!NamesRange(messages::kServiceLife, {years, years})) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 namespace messages {
 

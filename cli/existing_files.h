@@ -1,7 +1,9 @@
 #pragma once
 
-// The one rule for every file the command line writes: a file already standing under its
+// The one rule for every named file the command line writes: a file already standing under its
 // name is replaced only with --overwrite; otherwise the run stops before anything is written.
+// Member reports (--reports) follow the project's naming policy instead: they take free names
+// (project::PlanMemberReportNames).
 
 #include <filesystem>
 #include <optional>
@@ -11,7 +13,7 @@
 namespace cli {
 
 // A file a run is about to write and the option that names it ("--summary", "--report",
-// "--results", "--reports", "--out", "--table-out", "--ifc-out").
+// "--results", "--out", "--table-out", "--ifc-out").
 struct PlannedFile {
     std::filesystem::path file;
     const char* option = "";

@@ -10,10 +10,10 @@
 #include "cli/member_options.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "cli/parameter_set.h"
 #include "cli/table_run.h"
 #include "office/word_server.h"
 #include "platform/version.h"
+#include "project/parameter_set.h"
 #include "text/encoding.h"
 
 int main(int argc, char** argv) {
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!o.table.tableFile.empty()) {
         return cli::RunTable(o);
     }
-    cli::ParameterSetLoad parameters = cli::LoadParameterSet(o.parameterFile);
+    project::ParameterSetLoad parameters = project::LoadParameterSet(o.parameterFile);
     if (o.edition) {
         parameters.set = calc::EditionParameters(*o.edition);
     }
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         std::cerr << "Parametri: " << parameters.set->naziv
                   << " (opcija --edition)\n";
     } else if (parameters.set) {
-        std::cerr << cli::ParameterSetLine(*parameters.set, o.parameterFile, "opcija --parameters");
+        std::cerr << project::ParameterSetLine(*parameters.set, o.parameterFile,
+                                               "opcija --parameters");
     }
     if (parameters.set) {
         inputs.parameters = parameters.set;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "calc/input_ranges.h"
 #include "calc/messages.h"
 #include "cli/table_options.h"
 #include "text/encoding.h"
@@ -173,11 +174,19 @@ std::string MemberHelpText() {
            "  --tendon VRSTA    natega prethodnog prednapinjanja: strand (uže), wire (žica)\n"
            "                    ili indented (profilirana žica); promjer iz --diameter,\n"
            "                    smije imati jednu decimalu (15,7)\n"
-           "  --dcdur-gamma MM  dodatak za sigurnost Delta c_dur,gama (0 do 50)\n"
-           "  --dcdur-st MM     smanjenje za nehrđajući čelik Delta c_dur,st (0 do 50)\n"
-           "  --dcdur-add MM    smanjenje za dodatnu zaštitu Delta c_dur,add (0 do 50)\n"
+           "  --dcdur-gamma MM  dodatak za sigurnost Delta c_dur,gama (" +
+           calc::RangeWords(calc::ranges::kDcDur) +
+           ")\n"
+           "  --dcdur-st MM     smanjenje za nehrđajući čelik Delta c_dur,st (" +
+           calc::RangeWords(calc::ranges::kDcDur) +
+           ")\n"
+           "  --dcdur-add MM    smanjenje za dodatnu zaštitu Delta c_dur,add (" +
+           calc::RangeWords(calc::ranges::kDcDur) +
+           ")\n"
            "  --uneven          neravna površina (npr. vidljivi agregat): c_min + 5 mm\n"
-           "  --link MM         promjer spona (6 do 20): ispisuje se i c_nom do spona,\n"
+           "  --link MM         promjer spona (" +
+           calc::RangeWords(calc::ranges::kLink) +
+           "): ispisuje se i c_nom do spona,\n"
            "                    vrijednost za nacrt\n"
            "  Razredi XA1 do XA3 i XM1 do XM3 mogu se dodati u --class (npr. \"XC4, XM2\").\n"
            "  --duct, --tendon i --bundle međusobno se isključuju.\n"

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "calc/input_ranges.h"
 #include "cli/edition_options.h"
 #include "cli/member_options.h"
 #include "text/encoding.h"
@@ -89,8 +90,12 @@ std::string HelpText() {
            "Opcije:\n"
            "  --class TEKST     razred izloženosti, npr. XC3, ili popis razreda, npr.\n"
            "                    \"XC4, XF1\" ili XC2+XD3 (zadano: XC3)\n"
-           "  --diameter TEKST  promjer armature u mm, cijeli broj od 6 do 50 (zadano: 16)\n"
-           "  --dcdev TEKST     dopušteno odstupanje Δc,dev u mm, cijeli broj od 0 do 20\n"
+           "  --diameter TEKST  promjer armature u mm, cijeli broj od " +
+           calc::RangeWords(calc::ranges::kBarDiameter) +
+           " (zadano: 16)\n"
+           "  --dcdev TEKST     dopušteno odstupanje Δc,dev u mm, cijeli broj od " +
+           calc::RangeWords(calc::ranges::kDeltaCdev) +
+           "\n"
            "                    (zadano: 10)\n"
            "  --life100         projektirani uporabni vijek 100 godina (umjesto 50)\n"
            "  --reduction       smanjenje za jedan razred konstrukcije zbog razreda čvrstoće\n"

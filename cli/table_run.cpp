@@ -1,22 +1,16 @@
 #include "cli/table_run.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 
 #include "calc/edition_compare.h"
-#include "calc/governing.h"
 #include "cli/documents.h"
 #include "cli/existing_files.h"
 #include "cli/ifc_run.h"
-#include "cli/parameter_set.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
 #include "conversion/export_names.h"
@@ -24,14 +18,14 @@
 #include "office/warm_office.h"
 #include "platform/desktop.h"
 #include "project/cell_notes.h"
+#include "project/document.h"
 #include "project/edition_compare.h"
 #include "project/member.h"
 #include "project/member_calculator.h"
+#include "project/parameter_set.h"
 #include "project/report_names.h"
 #include "project/results_table.h"
-#include "project/summary_report.h"
 #include "project/table_io.h"
-#include "report/calculation_report.h"
 #include "text/encoding.h"
 #include "text/trim.h"
 
@@ -40,13 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Report writers at most: enough to overlap the waits for the disk.
-constexpr std::size_t kWriterThreads = 8;
 using text::Cp1250ToUtf8;
-
-calc::GoverningCover CoverOf(const project::MemberResult& r) {
-    return {r.classes, r.governing, r.record};
-}
 
 // "; EN 1992-1-1:2004: 45 mm, EN 1992-1-1:2023: 50 mm (+5 mm)" after a member compared under
 // both editions (an edition that refused it named so); empty otherwise.
@@ -115,20 +103,17 @@ std::string JsonLine(int row, const project::Member& m, const project::MemberRes
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// A member's result with its trace, calculated again: the results a run keeps have none
-// (project::ForgetTrace).
-using TracedResult = std::function<project::MemberResult(std::size_t member)>;
-
-// The stdout summary: one line per member, or a JSON array with one record per line (each
-// member's trace through traced).
-void PrintSummary(const Options& o, const project::TableRows& table,
-                  const std::vector<project::MemberResult>& results, const TracedResult& traced) {
+// The stdout summary: one line per member, or a JSON array with one record per line.
+// A record's trace is calculated again for it: the document keeps its results without them.
+void PrintSummary(const Options& o, const project::Document& document) {
     std::string out;
-    const auto& members = table.project.members;
+    const auto& members = document.Project().members;
+    const auto& results = document.Results();
     if (o.json) {
         out += "[";
         for (std::size_t i = 0; i < members.size(); ++i) {
-            out += (i == 0 ? "\n" : ",\n") + JsonLine(table.rows[i], members[i], traced(i));
+            out += (i == 0 ? "\n" : ",\n") +
+                   JsonLine(document.Rows()[i], members[i], document.TracedResult(i));
         }
         out += "\n]\n";
     } else {
@@ -143,37 +128,38 @@ bool IsWordFormat(const fs::path& file) {
     return conversion::PlanExport(file, 1).format != conversion::ReportFormat::Rtf;
 }
 
-// Writes one document through writeRtf (conversion::WriteDocument); a failed conversion keeps the
-// RTF, named on stderr. Throws text::FileError when a file cannot be written.
-// With a clockLabel, the seconds of the conversion are shown on a terminal while it runs.
-conversion::WordExportResult WriteDocument(const fs::path& name,
-                                           const std::function<void(const fs::path&)>& writeRtf,
-                                           ProgressBar& progress,
-                                           const std::string& clockLabel = {}) {
-    std::optional<StepClock> clock;
-    const auto converting = [&] {
-        if (!clockLabel.empty()) {
-            progress.Interrupt();
-            clock.emplace(clockLabel);
-        }
-    };
-    const conversion::WordExportResult done =
-        conversion::WriteDocument(conversion::PlanExport(name, 1), writeRtf, converting);
-    clock.reset();
-    if (!done.converted) {
-        progress.Interrupt();
-        std::cerr << Cp1250ToUtf8(conversion::FallbackReasonLine(done)) << " "
-                  << Cp1250ToUtf8(conversion::kSavedAsRtfLine) << " " << done.file.string() << "\n";
-    }
-    return done;
-}
-
 // What the clock of the summary's conversion says: "Zbirni izvještaj: pretvaranje u PDF
 // (LibreOffice Writer)".
 std::string SummaryClockLabel(const fs::path& summary) {
     const std::string type = text::UpperAscii(
         conversion::PlanExport(summary, 1).reportFile.extension().string().substr(1));
     return "Zbirni izvještaj: pretvaranje u " + type + " (LibreOffice Writer)";
+}
+
+// A document kept as RTF after a failed conversion, named on stderr.
+void TellKeptAsRtf(const conversion::WordExportResult& done, ProgressBar& progress) {
+    progress.Interrupt();
+    std::cerr << Cp1250ToUtf8(conversion::FallbackReasonLine(done)) << " "
+              << Cp1250ToUtf8(conversion::kSavedAsRtfLine) << " " << done.file.string() << "\n";
+}
+
+// Writes the summary through the document; the seconds of its conversion are shown on a
+// terminal while it runs, and a failed conversion keeps the RTF, named on stderr. Throws
+// text::FileError when it cannot be written.
+conversion::WordExportResult WriteSummary(const project::Document& document, const fs::path& name,
+                                          const std::string& date, ProgressBar& progress) {
+    std::optional<StepClock> clock;
+    const auto converting = [&] {
+        progress.Interrupt();
+        clock.emplace(SummaryClockLabel(name));
+    };
+    const conversion::WordExportResult done =
+        document.WriteSummary(conversion::PlanExport(name, 1), date, converting);
+    clock.reset();
+    if (!done.converted) {
+        TellKeptAsRtf(done, progress);
+    }
+    return done;
 }
 
 // The full path of every file written, one a line after the members' lines, as a
@@ -201,84 +187,8 @@ std::vector<PlannedFile> PlannedTableFiles(const TableOptions& t) {
     return files;
 }
 
-// Makes the member reports' folder and names the reports; gives the message that stops the run
-// before anything is written (status 1 for a folder that cannot be made, kFileStandsStatus for
-// a report already there without --overwrite).
-std::optional<std::pair<std::string, int>> PlanReports(const Options& o,
-                                                       const std::vector<std::string>& oznake,
-                                                       std::vector<fs::path>& names) {
-    const TableOptions& t = o.table;
-    if (auto refused = project::MakeReportFolder(t.reportsFolder)) {
-        return std::pair{*refused, 1};
-    }
-    names = project::MemberReportNames(oznake, t.reportsFolder, "." + t.format);
-    std::vector<PlannedFile> files;
-    for (const auto& name : names) {
-        files.push_back({name, "--reports"});
-    }
-    if (auto stands = RefuseExistingFiles(files, o.overwrite)) {
-        return std::pair{*stands, kFileStandsStatus};
-    }
-    return std::nullopt;
-}
-
-// Writes the RTF member reports on several threads: each file is flushed to disk before it
-// takes its name, and those waits overlap. Failures are told on stderr in member order. Gives
-// false when any report could not be written; the reports written are added to written.
-bool WriteRtfReportsInParallel(const std::vector<std::size_t>& members, const TracedResult& traced,
-                               const std::vector<report::MemberHeading>& headings,
-                               const std::vector<fs::path>& names, const std::string& date,
-                               ProgressBar& progress, std::vector<fs::path>& written) {
-    const std::size_t count = std::min(members.size(), names.size());
-    std::vector<std::string> errors(count);
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            try {
-                report::WriteCalculationReport(CoverOf(traced(members[i])), date, headings[i],
-                                               names[i]);
-            } catch (const std::exception& e) {
-                errors[i] = e.what();
-            }
-            ++done;
-        }
-    };
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kWriterThreads);
-    std::vector<std::thread> workers;
-    for (std::size_t k = 0; k + 1 < std::min(threads, count); ++k) {
-        workers.emplace_back(work);
-    }
-    std::thread last(work);
-    for (std::size_t shown = 0; shown < count;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        for (const std::size_t now = done; shown < now; ++shown) {
-            progress.Step();
-        }
-    }
-    last.join();
-    for (auto& w : workers) {
-        w.join();
-    }
-    bool ok = true;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (errors[i].empty()) {
-            written.push_back(names[i]);
-        } else {
-            progress.Interrupt();
-            std::cerr << errors[i] << "\n";
-            ok = false;
-        }
-    }
-    return ok;
-}
-
 // A summary written with members that failed says so on stderr, counting them.
-void WarnSummaryWithFailures(const std::vector<project::MemberResult>& results,
-                             ProgressBar& progress) {
-    const auto failed = std::count_if(results.begin(), results.end(),
-                                      [](const project::MemberResult& r) { return !r.ok; });
+void WarnSummaryWithFailures(std::size_t failed, ProgressBar& progress) {
     if (failed > 0) {
         progress.Interrupt();
         std::cerr << "Upozorenje: zbirni izvještaj zapisan je s elementima koji nisu izračunati "
@@ -289,41 +199,123 @@ void WarnSummaryWithFailures(const std::vector<project::MemberResult>& results,
 
 // One line on stderr, once for the run, naming the rows whose cells the calculation reads
 // hold letters Windows-1250 lacks (its record sees "?" there; the table keeps them).
-void TellLettersTheCalculationLacks(const project::TableRows& table) {
+void TellLettersTheCalculationLacks(const project::Project& project,
+                                    const std::vector<int>& sheetRows) {
     std::vector<int> rows;
-    for (const std::size_t i : project::MembersWithLettersTheCalculationLacks(table.project)) {
-        rows.push_back(table.rows[i]);
+    for (const std::size_t i : project::MembersWithLettersTheCalculationLacks(project)) {
+        rows.push_back(sheetRows[i]);
     }
     if (!rows.empty()) {
         std::cerr << project::LettersTheCalculationLacksNote(rows) << "\n";
     }
 }
 
-// The heading of each calculated member's report: its name, the project and the author.
-std::vector<report::MemberHeading> Headings(const project::Project& p,
-                                            const std::vector<project::MemberResult>& results) {
-    std::vector<report::MemberHeading> headings;
-    for (std::size_t i = 0; i < p.members.size(); ++i) {
-        if (results[i].ok) {
-            headings.push_back(project::MemberReportHeading(p, i));
-        }
-    }
-    return headings;
-}
-
 // Writes the results table (workbook or CSV); a failure is told on stderr and sets status.
-void WriteResults(const project::Project& project,
-                  const std::vector<project::MemberResult>& results,
-                  const calc::DesignParameters* parameters, const fs::path& file,
-                  ProgressBar& progress, std::vector<fs::path>& written, int& status) {
+void WriteResults(const project::Document& document, const fs::path& file, ProgressBar& progress,
+                  std::vector<fs::path>& written, int& status) {
     try {
-        project::WriteResultsTable(project, results, file, parameters);
+        document.WriteResults(file);
         written.push_back(file);
     } catch (const std::exception& e) {
         progress.Interrupt();
         std::cerr << e.what() << "\n";
         status = 1;
     }
+}
+
+// Reads the table into document and chooses its set, telling on stderr which set the run uses
+// and the columns it does not; gives the exit status that ends the run here (an unusable table
+// or set, or the set printed), else nothing.
+std::optional<int> OpenDocument(const Options& o, project::Document& document) {
+    const TableOptions& t = o.table;
+    try {
+        document.Read(t.tableFile);
+    } catch (const project::TableError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    if (t.project) {
+        document.SetProjectName(*t.project);
+    }
+    if (t.author) {
+        document.SetAuthor(*t.author);
+    }
+    const project::SetChoice set = document.ChooseSet(o.parameterFile, t.tableFile);
+    if (!set.error.empty()) {
+        std::cerr << set.error << "\n";
+        return 1;
+    }
+    if (o.printParameters) {
+        std::cout << calc::PrintParameters(calc::ParametersOf(document.Set()));
+        return 0;
+    }
+    std::cerr << set.notes;
+    if (const std::string unused = project::UnusedColumnsNote(document.Project());
+        !unused.empty()) {
+        std::cerr << unused << "\n";
+    }
+    return std::nullopt;
+}
+
+// Makes the member reports' folder and names the reports by the document's one policy (a name
+// already on disk is never taken unless --overwrite); gives the message that stops the run
+// before anything is written when the folder cannot be made.
+std::optional<std::string> NameReports(const Options& o, const project::Document& document,
+                                       std::vector<fs::path>& names) {
+    const TableOptions& t = o.table;
+    if (auto refused = project::MakeReportFolder(t.reportsFolder)) {
+        return refused;
+    }
+    names = document.NameMemberReports(t.reportsFolder, "." + t.format, o.overwrite);
+    return std::nullopt;
+}
+
+// Each member that could not be calculated, on stderr with its row and column; gives 1 when
+// there is one, else 0.
+int TellFailedMembers(const project::Document& document) {
+    const auto& members = document.Project().members;
+    const auto& results = document.Results();
+    int status = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!results[i].ok) {
+            std::cerr << "Redak " << document.Rows()[i] << " (" << members[i].oznaka << "), stupac "
+                      << results[i].column << ": " << results[i].message << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+// Writes the member reports through the document (RTF ones on several threads); each failure
+// is told on stderr in member order and sets status, a report kept as RTF sets keptAsRtf.
+void WriteReports(const project::Document& document, const std::vector<fs::path>& names,
+                  bool overwrite, const std::string& date, ProgressBar& progress,
+                  std::vector<fs::path>& written, int& status, bool& keptAsRtf) {
+    project::ReportWriting how;
+    how.date = date;
+    how.parallel = true;
+    how.replace = overwrite;
+    how.step = [&](std::size_t, std::size_t) {
+        progress.Step();
+        return true;
+    };
+    how.written = [&](std::size_t, const project::WrittenReport& report) {
+        if (!report.error.empty()) {
+            progress.Interrupt();
+            std::cerr << report.error << "\n";
+            status = 1;
+            return;
+        }
+        if (!report.converted) {
+            conversion::WordExportResult done;
+            done.file = report.file;
+            done.officeMissing = report.officeMissing;
+            TellKeptAsRtf(done, progress);
+            keptAsRtf = true;
+        }
+        written.push_back(report.file);
+    };
+    document.WriteMemberReports(names, how);
 }
 
 // Whether the run may go through the table member by member, keeping none: it prints the
@@ -343,7 +335,7 @@ int RunTableStreamed(const Options& o) {
     std::optional<int> stop;  // the status of a run stopped before its first member
     int status = 0;
     project::Project head;
-    TableParameterSet parameters;
+    project::TableParameterSet parameters;
     std::optional<project::MemberCalculator> calculator;
     std::optional<project::ResultsTableWriter> results;
     std::string resultsError;
@@ -358,7 +350,7 @@ int RunTableStreamed(const Options& o) {
         if (t.author) {
             p.autor = *t.author;
         }
-        parameters = LoadTableParameterSet(o.parameterFile, p, t.tableFile);
+        parameters = project::LoadTableParameterSet(o.parameterFile, p, t.tableFile);
         if (!parameters.load.error.empty()) {
             std::cerr << parameters.load.error << "\n";
             stop = 1;
@@ -443,48 +435,11 @@ int RunTable(const Options& o) {
         return RunTableStreamed(o);
     }
     const TableOptions& t = o.table;
-    project::TableRows table;
-    try {
-        table = project::ReadTableRows(t.tableFile);
-    } catch (const project::TableError& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
+    project::Document document;
+    if (const auto stop = OpenDocument(o, document)) {
+        return *stop;
     }
-    if (t.project) {
-        table.project.projekt = *t.project;
-    }
-    if (t.author) {
-        table.project.autor = *t.author;
-    }
-    const TableParameterSet parameters =
-        LoadTableParameterSet(o.parameterFile, table.project, t.tableFile);
-    if (!parameters.load.error.empty()) {
-        std::cerr << parameters.load.error << "\n";
-        return 1;
-    }
-    if (o.printParameters) {
-        std::cout << calc::PrintParameters(calc::ParametersOf(parameters.load.set));
-        return 0;
-    }
-    std::cerr << parameters.notes;
-    if (const std::string unused = project::UnusedColumnsNote(table.project); !unused.empty()) {
-        std::cerr << unused << "\n";
-    }
-    const auto& members = table.project.members;
-    std::vector<project::MemberResult> results;
-    results.reserve(members.size());
-    std::vector<std::string> calculatedNames;
-    const TracedResult traced = [&](std::size_t i) {
-        return o.compare ? project::CompareMember(members[i], parameters.load.set)
-                         : project::CalculateMember(members[i], parameters.load.set);
-    };
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        results.push_back(traced(i));
-        project::ForgetTrace(results.back());
-        if (results.back().ok) {
-            calculatedNames.push_back(members[i].oznaka);
-        }
-    }
+    document.Calculate(o.compare);
     if (const auto stands = RefuseExistingFiles(PlannedTableFiles(t), o.overwrite)) {
         std::cerr << *stands << "\n";
         return kFileStandsStatus;
@@ -496,23 +451,17 @@ int RunTable(const Options& o) {
     }
     std::vector<fs::path> reportNames;
     if (!t.reportsFolder.empty()) {
-        if (const auto stop = PlanReports(o, calculatedNames, reportNames)) {
-            std::cerr << stop->first << "\n";
-            return stop->second;
+        if (const auto stop = NameReports(o, document, reportNames)) {
+            std::cerr << *stop << "\n";
+            return 1;
         }
     }
 
-    PrintSummary(o, table, results, traced);
-    int status = 0;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (!results[i].ok) {
-            std::cerr << "Redak " << table.rows[i] << " (" << members[i].oznaka << "), stupac "
-                      << results[i].column << ": " << results[i].message << "\n";
-            status = 1;
-        }
-    }
-
-    TellLettersTheCalculationLacks(table);
+    const project::Project& project = document.Project();
+    const std::vector<project::MemberResult>& results = document.Results();
+    PrintSummary(o, document);
+    int status = TellFailedMembers(document);
+    TellLettersTheCalculationLacks(project, document.Rows());
 
     const bool summary = !t.summaryFile.empty();
     const bool warmOffice =
@@ -524,58 +473,27 @@ int RunTable(const Options& o) {
     ProgressBar progress("Dokumenti", reportNames.size() + (summary ? 1 : 0));
     std::vector<fs::path> written;
     bool keptAsRtf = false;
-    const auto write = [&](const fs::path& name,
-                           const std::function<void(const fs::path&)>& writeRtf,
-                           const std::string& clockLabel = {}) {
+    if (summary) {
         try {
             const conversion::WordExportResult done =
-                WriteDocument(name, writeRtf, progress, clockLabel);
+                WriteSummary(document, t.summaryFile, date, progress);
             written.push_back(done.file);
-            keptAsRtf = keptAsRtf || !done.converted;
+            keptAsRtf = !done.converted;
         } catch (const std::exception& e) {
             progress.Interrupt();
             std::cerr << e.what() << "\n";
             status = 1;
         }
         progress.Step();
-    };
-    if (summary) {
-        write(
-            t.summaryFile,
-            [&](const fs::path& file) {
-                project::WriteSummaryReport(table.project, results, date, file,
-                                            parameters.load.set.get());
-            },
-            SummaryClockLabel(t.summaryFile));
-        WarnSummaryWithFailures(results, progress);
+        WarnSummaryWithFailures(document.FailedCount(), progress);
     }
     if (!t.resultsFile.empty()) {
-        WriteResults(table.project, results, parameters.load.set.get(), t.resultsFile, progress,
-                     written, status);
+        WriteResults(document, t.resultsFile, progress, written, status);
     }
-    if (ifcExport && !WriteIfcExport(*ifcExport, table.project, table.rows, results, written)) {
+    if (ifcExport && !WriteIfcExport(*ifcExport, project, document.Rows(), results, written)) {
         status = 1;
     }
-    std::vector<std::size_t> calculated;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].ok) {
-            calculated.push_back(i);
-        }
-    }
-    const std::vector<report::MemberHeading> headings = Headings(table.project, results);
-    if (t.format == "rtf") {
-        if (!WriteRtfReportsInParallel(calculated, traced, headings, reportNames, date, progress,
-                                       written)) {
-            status = 1;
-        }
-    } else {
-        for (std::size_t i = 0; i < reportNames.size(); ++i) {
-            write(reportNames[i], [&](const fs::path& file) {
-                report::WriteCalculationReport(CoverOf(traced(calculated[i])), date, headings[i],
-                                               file);
-            });
-        }
-    }
+    WriteReports(document, reportNames, o.overwrite, date, progress, written, status, keptAsRtf);
     if (warmOffice) {
         // No Qt application object ends the office's thread here: it must end before the
         // program's statics do.

@@ -9,22 +9,19 @@
 
 #include "project/result_fields.h"
 
+#include "project/member_columns.h"
+
 namespace project {
 
 // The titles of the input columns, in the order of the member table's column names
-// (oznaka … spone).
-inline constexpr std::array<const char*, 21> kInputColumnTitles = {
-    "Oznaka",         "Razredi izloženosti",
-    "Promjer (mm)",   "Δc,dev (mm)",
-    "Vijek 100 g.",   "Smanjenje",
-    "Prednapeto",     "Temelj",
-    "Ploča",          "Kontrola",
-    "Neravno",        "Snop",
-    "Agregat (mm)",   "Kabel (mm)",
-    "Natega",         "Δc,dur,γ (mm)",
-    "Δc,dur,st (mm)", "Δc,dur,add (mm)",
-    "Spone φ (mm)",   "ERC",
-    "Vijek (god.)"};
+// (kMemberColumns' titles).
+inline constexpr std::array<const char*, kMemberColumns.size()> kInputColumnTitles = [] {
+    std::array<const char*, kMemberColumns.size()> titles{};
+    for (std::size_t c = 0; c < titles.size(); ++c) {
+        titles[c] = kMemberColumns[c].title;
+    }
+    return titles;
+}();
 
 // The titles of the result columns the window works out (never read back as inputs), from the
 // list of result fields.

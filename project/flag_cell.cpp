@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "project/member.h"
+#include "project/member_columns.h"
 #include "text/trim.h"
 
 namespace project {
@@ -21,13 +21,8 @@ std::optional<bool> ReadFlagCell(std::string_view cell) {
 }
 
 bool IsFlagColumn(std::string_view column) {
-    for (const char* flag : {kColumnVijek100, kColumnSmanjenje, kColumnPrednapeto, kColumnPloca,
-                             kColumnKontrola, kColumnNeravno}) {
-        if (column == flag) {
-            return true;
-        }
-    }
-    return false;
+    const MemberColumn* found = FindMemberColumn(column);
+    return found != nullptr && IsFlag(*found);
 }
 
 }  // namespace project

@@ -1,7 +1,7 @@
 #pragma once
 
-// The yes/no cells of the member table (vijek_100, smanjenje, prednapeto, ploca, kontrola,
-// neravno).
+// The yes/no cells of the member table (the columns of kind CellKind::Flag in
+// project/member_columns.h: vijek_100, smanjenje, prednapeto, ploca, kontrola, neravno).
 
 #include <optional>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "calc/governing.h"
 #include "calc/messages.h"
 #include "project/flag_cell.h"
+#include "project/member_columns.h"
 #include "project/member_inputs.h"
 #include "project/table_io.h"
 #include "text/encoding.h"
@@ -26,16 +27,16 @@ MemberResult Failure(const char* column, std::string message) {
     return result;
 }
 
-// A whole number of millimetres within [low, high]; the failure message, or nullopt.
-std::optional<std::string> ReadMillimetres(std::string_view cell, const char* what, int low,
-                                           int high, std::string_view rangeMessage,
-                                           std::int32_t& value) {
+// A whole number of millimetres within the column's range; the failure message, or nullopt.
+std::optional<std::string> ReadMillimetres(std::string_view cell, const char* column,
+                                           std::string_view rangeMessage, std::int32_t& value) {
+    const MemberColumn& c = *FindMemberColumn(column);
     const auto parsed = text::ParseInt32(text::TrimControl(cell));
     if (!parsed) {
-        return std::string(what) + std::string(" nije cijeli broj milimetara: "_w) +
+        return text::Utf8ToCp1250(c.what) + std::string(" nije cijeli broj milimetara: "_w) +
                QuotedCell(cell) + ".";
     }
-    if (*parsed < low || *parsed > high) {
+    if (!c.range->Holds(*parsed)) {
         return std::string(rangeMessage);
     }
     value = *parsed;
@@ -46,13 +47,8 @@ std::optional<std::string> ReadMillimetres(std::string_view cell, const char* wh
 // and messages (a letter the code page lacks becomes "?").
 Member InCp1250(const Member& m) {
     Member cells = m;
-    for (std::string* cell :
-         {&cells.oznaka, &cells.razredi, &cells.promjer, &cells.odstupanje, &cells.vijek100,
-          &cells.smanjenje, &cells.prednapeto, &cells.temelj, &cells.ploca, &cells.kontrola,
-          &cells.neravno, &cells.snop, &cells.agregat, &cells.kabel, &cells.natega,
-          &cells.dcDurGama, &cells.dcDurSt, &cells.dcDurAdd, &cells.spone, &cells.erc,
-          &cells.vijek}) {
-        *cell = text::Utf8ToCp1250(*cell);
+    for (const MemberColumn& column : kMemberColumns) {
+        CellOf(cells, column) = text::Utf8ToCp1250(CellOf(cells, column));
     }
     return cells;
 }
@@ -71,8 +67,8 @@ MemberResult CellsCover(const Member& member,
     // A tendon's diameter may have a decimal: the calculation reads it.
     const bool tendon = !text::TrimControl(member.natega).empty();
     std::int32_t diameter = 0;
-    if (auto m = ReadMillimetres(member.promjer, "Promjer armature", 6, 50,
-                                 calc::messages::kDiameterRange, diameter);
+    if (auto m = ReadMillimetres(member.promjer, kColumnPromjer, calc::messages::kDiameterRange,
+                                 diameter);
         m && !tendon) {
         return Failure(kColumnPromjer, *m);
     }
@@ -80,28 +76,26 @@ MemberResult CellsCover(const Member& member,
                                           ? std::to_string(calc::ParametersOf(parameters).dcDev)
                                           : member.odstupanje;
     std::int32_t deviation = 0;
-    if (auto m = ReadMillimetres(deviationCell, "Odstupanje Delta c,dev", 0, 20,
-                                 calc::messages::kDeltaCdevRange, deviation)) {
+    if (auto m = ReadMillimetres(deviationCell, kColumnOdstupanje, calc::messages::kDeltaCdevRange,
+                                 deviation)) {
         return Failure(kColumnOdstupanje, *m);
     }
     calc::CoverInputs in;
     in.diameterText = tendon ? member.promjer : std::to_string(diameter);
     in.deltaCdevText = std::to_string(deviation);
     in.classText = member.razredi;
-    const std::pair<const char*, const std::string*> flagCells[] = {
-        {kColumnVijek100, &member.vijek100},     {kColumnSmanjenje, &member.smanjenje},
-        {kColumnPrednapeto, &member.prednapeto}, {kColumnPloca, &member.ploca},
-        {kColumnKontrola, &member.kontrola},     {kColumnNeravno, &member.neravno}};
-    bool* const flags[] = {&in.life100, &in.strengthReduction, &in.prestressed,
-                           &in.slab,    &in.qualityControl,    &in.unevenSurface};
-    for (std::size_t i = 0; i < std::size(flags); ++i) {
-        const auto flag = ReadFlagCell(*flagCells[i].second);
-        if (!flag) {
-            return Failure(flagCells[i].first,
-                           std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne "_w) +
-                               QuotedCell(*flagCells[i].second) + ".");
+    for (const MemberColumn& column : kMemberColumns) {
+        if (!IsFlag(column)) {
+            continue;
         }
-        *flags[i] = *flag;
+        const std::string& cell = CellOf(member, column);
+        const auto flag = ReadFlagCell(cell);
+        if (!flag) {
+            return Failure(column.key,
+                           std::string("Upišite da ili ne (ili 1/0, x/prazno), a ne "_w) +
+                               QuotedCell(cell) + ".");
+        }
+        in.*column.flag = *flag;
     }
     const std::string foundation = text::LowerAscii(text::TrimControl(member.temelj));
     if (foundation == "podloga") {
@@ -154,12 +148,9 @@ MemberResult CalculateMember(const Member& member,
 
 bool HasLettersTheCalculationLacks(const Member& m) {
     // The name goes into no record: only the cells the calculation reads count.
-    const std::string* read[] = {
-        &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje, &m.prednapeto,
-        &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,      &m.agregat,
-        &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,  &m.spone};
-    return std::any_of(std::begin(read), std::end(read),
-                       [](const std::string* cell) { return text::HasLettersCp1250Lacks(*cell); });
+    return std::any_of(kMemberColumns.begin(), kMemberColumns.end(), [&m](const MemberColumn& c) {
+        return c.kind != CellKind::Name && text::HasLettersCp1250Lacks(CellOf(m, c));
+    });
 }
 
 std::vector<std::size_t> MembersWithLettersTheCalculationLacks(const Project& project) {

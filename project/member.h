@@ -18,8 +18,10 @@
 
 namespace project {
 
-// The columns of a member table, in their written order. The names are the header texts of a
-// CSV or JSON table (ASCII; a header is also recognised with diacritics and in any case).
+// The header names of the member table's columns, in their written order, for code that names a
+// column: the header texts of a CSV or JSON table (ASCII; a header is also recognised with
+// diacritics and in any case). Each column's title, kind, range and cell are listed once, in
+// project/member_columns.h (kMemberColumns).
 inline constexpr const char* kColumnOznaka = "oznaka";          // member name
 inline constexpr const char* kColumnRazredi = "razredi";        // exposure classes, e.g. "XC4, XF1"
 inline constexpr const char* kColumnPromjer = "promjer";        // bar diameter, mm

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 #include <utility>
 
+#include "project/member_columns.h"
+#include "text/encoding.h"
 #include "text/int_convert.h"
 #include "text/literal.h"
 #include "text/trim.h"
@@ -51,17 +52,13 @@ std::optional<calc::Tendon> TendonOf(std::string_view cell) {
 }  // namespace
 
 std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverInputs& in) {
-    const std::tuple<const std::string*, const char*, std::string_view,
-                     std::optional<std::int32_t>*>
-        numbers[] = {{&member.snop, kColumnSnop, "Broj šipki u snopu"_w, &in.bundle},
-                     {&member.agregat, kColumnAgregat, "Najveće zrno agregata"_w, &in.aggregate},
-                     {&member.dcDurGama, kColumnDcDurGama, "Delta c_dur,gama", &in.dcDurGamma},
-                     {&member.dcDurSt, kColumnDcDurSt, "Delta c_dur,st", &in.dcDurSt},
-                     {&member.dcDurAdd, kColumnDcDurAdd, "Delta c_dur,add", &in.dcDurAdd},
-                     {&member.spone, kColumnSpone, "Promjer spona", &in.link},
-                     {&member.vijek, kColumnVijek, "Uporabni vijek", &in.serviceLife}};
-    for (const auto& [cell, column, what, value] : numbers) {
-        if (auto failure = ReadWholeNumber(*cell, column, what, *value)) {
+    // The columns read as whole numbers into an optional input, in the table's order.
+    for (const MemberColumn& column : kMemberColumns) {
+        if (column.number == nullptr) {
+            continue;
+        }
+        if (auto failure = ReadWholeNumber(CellOf(member, column), column.key,
+                                           text::Utf8ToCp1250(column.what), in.*column.number)) {
             return failure;
         }
     }

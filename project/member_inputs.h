@@ -21,7 +21,8 @@ struct CellFailure {
     std::string message;
 };
 
-// Reads snop, agregat, dc_dur_gama, dc_dur_st, dc_dur_add, spone and vijek (whole numbers; a
+// Reads the whole-number columns (those with MemberColumn::number: snop, agregat, dc_dur_gama,
+// dc_dur_st, dc_dur_add, spone and vijek; a
 // vijek other than 100 beside a vijek_100 of "da" is refused), erc (passed on trimmed), kabel
 // (passed on as typed) and natega (uže, žica or profilirana, any case, with or without
 // diacritics) into `in`; an empty cell leaves its input unused. The ranges are the

@@ -6,6 +6,7 @@
 
 #include "text/encoding.h"
 #include "text/file_error.h"
+#include "text/free_file.h"
 #include "text/trim.h"
 
 namespace project {
@@ -75,6 +76,50 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
         names.push_back(folder / (name + std::string(extension)));
     }
     return names;
+}
+
+std::vector<std::filesystem::path> PlanMemberReportNames(const std::vector<std::string>& oznake,
+                                                         const std::filesystem::path& folder,
+                                                         std::string_view extension, bool replace) {
+    if (replace) {
+        return MemberReportNames(oznake, folder, extension);
+    }
+    std::unordered_set<std::string> used;  // lower-cased names given so far
+    std::vector<std::filesystem::path> names;
+    names.reserve(oznake.size());
+    for (const auto& oznaka : oznake) {
+        const std::filesystem::path stem = folder / MemberFileStem(oznaka);
+        for (int n = 1;; ++n) {
+            std::filesystem::path name = text::SeriesName(stem, extension, n);
+            std::error_code ec;
+            if (used.insert(text::LowerAscii(name.filename().string())).second &&
+                std::filesystem::symlink_status(name, ec).type() ==
+                    std::filesystem::file_type::not_found) {
+                names.push_back(std::move(name));
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+std::filesystem::path ClaimReportName(const std::filesystem::path& planned) {
+    if (text::CreateNewFile(planned)) {
+        return planned;
+    }
+    std::filesystem::path stem = planned;
+    stem.replace_extension();
+    return text::CreateFreeFile(stem, planned.extension().string());
+}
+
+void RemoveUnusedClaims(const std::vector<std::filesystem::path>& names) {
+    for (const auto& name : names) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(name, ec)) &&
+            std::filesystem::file_size(name, ec) == 0 && !ec) {
+            std::filesystem::remove(name, ec);
+        }
+    }
 }
 
 std::optional<std::string> MakeReportFolder(const std::filesystem::path& folder) {

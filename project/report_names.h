@@ -23,6 +23,29 @@ std::vector<std::filesystem::path> MemberReportNames(const std::vector<std::stri
                                                      const std::filesystem::path& folder,
                                                      std::string_view extension);
 
+// The one naming policy of member reports, in the command line and the project window alike:
+// one name per member, in order, in folder. With replace false (the default of both), a name
+// under which something already stands on disk (a file, a folder, a link, also a dangling one)
+// is never used: the member takes the next free name of its series, " (2)", " (3)", …, skipping
+// the names given to members before it (compared without regard to ASCII case). Each name is
+// then claimed only as its report is written (ClaimReportName), so a file that appears during
+// a run is never replaced either. With replace true (the command line's --overwrite) the names
+// are MemberReportNames' and files standing there are replaced. Looks at the disk only.
+std::vector<std::filesystem::path> PlanMemberReportNames(const std::vector<std::string>& oznake,
+                                                         const std::filesystem::path& folder,
+                                                         std::string_view extension,
+                                                         bool replace = false);
+
+// Claims a planned name by creating an empty file under it exclusively, and gives it; when
+// something stands there meanwhile, the first free name of its own series ("Zid (2) (2).rtf")
+// is claimed instead. The writer replaces the empty file whole; a claim left unused must be
+// removed (RemoveUnusedClaims). Throws text::FileError when the folder takes no new file.
+std::filesystem::path ClaimReportName(const std::filesystem::path& planned);
+
+// Removes the empty files that ClaimReportName created for names left unused (a report that
+// failed, or one kept as RTF beside its name); a file with content is never removed.
+void RemoveUnusedClaims(const std::vector<std::filesystem::path>& names);
+
 // Makes the folder of member reports with its parents, as both the command line and the project
 // window do before writing them. Nothing when it is a folder now; else the Croatian message
 // (UTF-8) naming the folder, and the system's reason when it could not be made.

@@ -9,6 +9,7 @@
 #include "project/column_titles.h"
 #include "project/csv.h"
 #include "project/flag_cell.h"
+#include "project/member_columns.h"
 #include "project/workbook_reader.h"
 #include "text/encoding.h"
 #include "text/file_error.h"
@@ -18,16 +19,22 @@
 namespace project {
 namespace {
 
-constexpr std::array<const char*, 21> kColumns = {
-    kColumnOznaka,    kColumnRazredi,    kColumnPromjer,  kColumnOdstupanje, kColumnVijek100,
-    kColumnSmanjenje, kColumnPrednapeto, kColumnTemelj,   kColumnPloca,      kColumnKontrola,
-    kColumnNeravno,   kColumnSnop,       kColumnAgregat,  kColumnKabel,      kColumnNatega,
-    kColumnDcDurGama, kColumnDcDurSt,    kColumnDcDurAdd, kColumnSpone,      kColumnErc,
-    kColumnVijek};
-constexpr std::size_t kRequiredColumns = 3;  // oznaka, razredi, promjer
-// The first eight are always written; the optional ones after them only when a member uses them,
-// so that a table without them is written back exactly as before.
-constexpr std::size_t kAlwaysWrittenColumns = 8;
+constexpr std::size_t kColumnCount = kMemberColumns.size();
+
+// The header name of column c (kMemberColumns).
+const char* Key(std::size_t c) {
+    return kMemberColumns[c].key;
+}
+
+// The optional columns are written only when a member uses them, so that a table without them
+// is written back exactly as before.
+bool IsOptional(std::size_t c) {
+    return kMemberColumns[c].presence == Presence::Optional;
+}
+
+bool IsRequired(std::size_t c) {
+    return kMemberColumns[c].presence == Presence::Required;
+}
 
 constexpr const char* kProjectKey = "projekt";
 constexpr const char* kAuthorKey = "autor";
@@ -35,17 +42,11 @@ constexpr const char* kParametersKey = "parametri";
 constexpr const char* kEditionKey = "izdanje";
 
 std::string* Cell(Member& m, std::size_t column) {
-    std::string* const cells[] = {
-        &m.oznaka,     &m.razredi, &m.promjer, &m.odstupanje, &m.vijek100, &m.smanjenje,
-        &m.prednapeto, &m.temelj,  &m.ploca,   &m.kontrola,   &m.neravno,  &m.snop,
-        &m.agregat,    &m.kabel,   &m.natega,  &m.dcDurGama,  &m.dcDurSt,  &m.dcDurAdd,
-        &m.spone,      &m.erc,     &m.vijek};
-    static_assert(std::size(cells) == kColumns.size());
-    return cells[column];
+    return &CellOf(m, kMemberColumns[column]);
 }
 
 const std::string& Cell(const Member& m, std::size_t column) {
-    return *Cell(const_cast<Member&>(m), column);
+    return CellOf(m, kMemberColumns[column]);
 }
 
 // A header name (Windows-1250) reduced for comparison: ASCII lower case, Croatian letters
@@ -93,19 +94,17 @@ std::string HeaderKey(std::string_view utf8) {
 // window is read without them.
 constexpr int kResultColumn = -2;
 
-// Header keys a spreadsheet may leave of the window's "Δc,dev (mm)" when it drops the delta.
-constexpr const char* kDeviationKeys[] = {"c,dev(mm)", "odstupanje(mm)"};
-
-// The header key of each column name, then of each of the window's titles (column_titles.h), and
-// the column it names, kResultColumn for a result column; the first match wins.
+// The header key of each column name, then of each of the window's titles, and the column it
+// names, kResultColumn for a result column (column_titles.h), then the further spellings of a
+// column; the first match wins.
 const std::vector<std::pair<std::string, int>>& HeaderKeys() {
     static const std::vector<std::pair<std::string, int>> keys = [] {
         std::vector<std::pair<std::string, int>> k;
-        for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            k.emplace_back(HeaderKey(kColumns[i]), static_cast<int>(i));
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            k.emplace_back(HeaderKey(Key(i)), static_cast<int>(i));
         }
-        for (std::size_t i = 0; i < kInputColumnTitles.size(); ++i) {
-            k.emplace_back(HeaderKey(kInputColumnTitles[i]), static_cast<int>(i));
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            k.emplace_back(HeaderKey(kMemberColumns[i].title), static_cast<int>(i));
         }
         for (const char* title : kResultColumnTitles) {
             k.emplace_back(HeaderKey(title), kResultColumn);
@@ -120,10 +119,12 @@ const std::vector<std::pair<std::string, int>>& HeaderKeys() {
         for (const char* title : kFormerResultColumnTitles) {
             k.emplace_back(HeaderKey(title), kResultColumn);
         }
-        for (const char* key : kDeviationKeys) {
-            k.emplace_back(key, static_cast<int>(
-                                    std::find(kColumns.begin(), kColumns.end(), kColumnOdstupanje) -
-                                    kColumns.begin()));
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            for (const char* spelling : kMemberColumns[i].spellings) {
+                if (spelling != nullptr) {
+                    k.emplace_back(HeaderKey(spelling), static_cast<int>(i));
+                }
+            }
         }
         return k;
     }();
@@ -173,7 +174,7 @@ const char* MisspeltColumn(std::string_view name) {
     const std::string key = HeaderKey(name);
     for (const auto& [known, column] : HeaderKeys()) {
         if (column >= 0 && EditDistance(key, known) <= kMisspeltLetters) {
-            return kColumns[static_cast<std::size_t>(column)];
+            return Key(static_cast<std::size_t>(column));
         }
     }
     return nullptr;
@@ -185,8 +186,8 @@ const char* MisspeltColumn(std::string_view name) {
 
 std::string KnownColumns() {
     std::string list;
-    for (const char* c : kColumns) {
-        list += (list.empty() ? "" : ", ") + std::string(c);
+    for (const MemberColumn& c : kMemberColumns) {
+        list += (list.empty() ? "" : ", ") + std::string(c.key);
     }
     return list;
 }
@@ -197,8 +198,7 @@ void RefuseMisspelt(std::string_view name, const std::vector<std::string>& heade
     const char* meant = MisspeltColumn(name);
     if (meant == nullptr || std::any_of(header.begin(), header.end(), [&](const std::string& h) {
             const int column = ColumnOf(h);
-            return column >= 0 &&
-                   std::string_view(kColumns[static_cast<std::size_t>(column)]) == meant;
+            return column >= 0 && std::string_view(Key(static_cast<std::size_t>(column))) == meant;
         })) {
         return;
     }
@@ -206,21 +206,36 @@ void RefuseMisspelt(std::string_view name, const std::vector<std::string>& heade
          meant + "“? Poznati stupci: " + KnownColumns() + ".");
 }
 
-void RequireColumns(const std::array<bool, kColumns.size()>& present) {
-    for (std::size_t i = 0; i < kRequiredColumns; ++i) {
-        if (!present[i]) {
-            Fail(std::string("U tablici nedostaje stupac „") + kColumns[i] +
-                 "“ (obavezni su oznaka, razredi i promjer).");
+// The required columns named as a sentence does: "oznaka, razredi i promjer".
+std::string RequiredColumns() {
+    std::vector<const char*> names;
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        if (IsRequired(c)) {
+            names.push_back(Key(c));
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == names.size() ? " i " : ", ") + std::string(names[i]);
+    }
+    return list;
+}
+
+void RequireColumns(const std::array<bool, kColumnCount>& present) {
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        if (IsRequired(i) && !present[i]) {
+            Fail(std::string("U tablici nedostaje stupac „") + Key(i) + "“ (obavezni su " +
+                 RequiredColumns() + ").");
         }
     }
 }
 
 // The optional columns marked present, by name, in their written order.
-std::vector<std::string> OptionalColumns(const std::array<bool, kColumns.size()>& present) {
+std::vector<std::string> OptionalColumns(const std::array<bool, kColumnCount>& present) {
     std::vector<std::string> names;
-    for (std::size_t c = kAlwaysWrittenColumns; c < kColumns.size(); ++c) {
-        if (present[c]) {
-            names.emplace_back(kColumns[c]);
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        if (IsOptional(c) && present[c]) {
+            names.emplace_back(Key(c));
         }
     }
     return names;
@@ -286,14 +301,19 @@ int KnownCells(const std::vector<std::string>& record) {
 // Whether a record's cells name every required column: the header among rows above it that a
 // spreadsheet's user adds (a title, "Datum;17.12.2026").
 bool HasRequiredColumns(const std::vector<std::string>& record) {
-    std::array<bool, kRequiredColumns> found{};
+    std::array<bool, kColumnCount> found{};
     for (const auto& cell : record) {
         const int column = ColumnOf(cell);
-        if (column >= 0 && static_cast<std::size_t>(column) < kRequiredColumns) {
+        if (column >= 0) {
             found[static_cast<std::size_t>(column)] = true;
         }
     }
-    return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        if (IsRequired(c) && !found[c]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Index of the header record: the first record naming every required column. Without one, the
@@ -392,7 +412,7 @@ Project ParseHead(const CsvRecords& records, std::size_t h, TextEncoding encodin
             project.leadingRows.push_back(records[i]);
         }
     }
-    std::array<bool, kColumns.size()> present{};
+    std::array<bool, kColumnCount> present{};
     // A first row naming no known column at all is no header with columns of its own.
     const bool anyKnown = KnownCells(records[h]) > 0;
     for (const auto& name : records[h]) {
@@ -416,7 +436,7 @@ Project ParseHead(const CsvRecords& records, std::size_t h, TextEncoding encodin
             continue;
         }
         if (present[static_cast<std::size_t>(column)]) {
-            Fail(std::string("Stupac „") + kColumns[static_cast<std::size_t>(column)] +
+            Fail(std::string("Stupac „") + Key(static_cast<std::size_t>(column)) +
                  "“ u zaglavlju tablice se ponavlja.");
         }
         present[static_cast<std::size_t>(column)] = true;
@@ -607,7 +627,7 @@ TableRows ParseJson(std::string_view bytes) {
     if (!members->is_array()) {
         Fail("JSON tablica mora biti popis elemenata (niz objekata).");
     }
-    std::array<bool, kColumns.size()> present{};
+    std::array<bool, kColumnCount> present{};
     int position = 0;
     for (const auto& item : *members) {
         ++position;
@@ -641,7 +661,7 @@ TableRows ParseJson(std::string_view bytes) {
             }
             const auto k = static_cast<std::size_t>(column);
             present[k] = true;
-            *Cell(m, k) = MemberJsonCell(value, kColumns[k], position, m.notes);
+            *Cell(m, k) = MemberJsonCell(value, Key(k), position, m.notes);
         }
         table.project.members.push_back(std::move(m));
         table.rows.push_back(position);
@@ -666,9 +686,8 @@ std::vector<std::size_t> WrittenColumns(const Project& project) {
     const auto& kept = project.keptColumns;
     const auto& members = project.members;
     std::vector<std::size_t> columns;
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        if (c < kAlwaysWrittenColumns ||
-            std::find(kept.begin(), kept.end(), kColumns[c]) != kept.end() ||
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        if (!IsOptional(c) || std::find(kept.begin(), kept.end(), Key(c)) != kept.end() ||
             std::any_of(members.begin(), members.end(),
                         [c](const Member& m) { return !Cell(m, c).empty(); })) {
             columns.push_back(c);
@@ -747,12 +766,8 @@ Project ReadTable(const std::filesystem::path& file) {
 }
 
 const std::string* CellByName(const Member& member, std::string_view column) {
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        if (column == kColumns[c]) {
-            return &Cell(member, c);
-        }
-    }
-    return nullptr;
+    const MemberColumn* found = FindMemberColumn(column);
+    return found != nullptr ? &CellOf(member, *found) : nullptr;
 }
 
 int SpreadsheetRow(const Project& project, std::size_t member) {
@@ -810,7 +825,7 @@ std::string CsvText(const Project& project, bool decimalComma) {
     const std::vector<std::size_t> columns = WrittenColumns(project);
     std::vector<std::string_view> header;
     for (const std::size_t c : columns) {
-        header.push_back(kColumns[c]);
+        header.push_back(Key(c));
     }
     header.insert(header.end(), project.extraColumns.begin(), project.extraColumns.end());
     addRow(header);
@@ -852,19 +867,14 @@ std::filesystem::path ParametersFile(const Project& project,
 }
 
 std::string_view ColumnTitle(std::string_view column) {
-    static_assert(kInputColumnTitles.size() == kColumns.size());
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        if (column == kColumns[c]) {
-            return kInputColumnTitles[c];
-        }
-    }
-    return column;
+    const MemberColumn* found = FindMemberColumn(column);
+    return found != nullptr ? std::string_view(found->title) : column;
 }
 
 std::vector<std::string_view> ColumnNames(const Project& project) {
     std::vector<std::string_view> names;
     for (const std::size_t c : WrittenColumns(project)) {
-        names.push_back(kColumns[c]);
+        names.push_back(Key(c));
     }
     return names;
 }

@@ -4,9 +4,11 @@
 // without a byte-order mark, recognised from the bytes) and JSON (an array of objects, or an
 // object with "projekt", "autor", "parametri" and "elementi"), and the first sheet of a
 // spreadsheet workbook (.xlsx, .ods: recognised by the file's name or by the zip archive its
-// bytes begin with) under the same header and row rules as the CSV. Columns are found by header
-// name in any order; every column but "oznaka", "razredi" and "promjer" may be left out. The
-// project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) are read as their columns,
+// bytes begin with) under the same header and row rules as the CSV. The columns are those of
+// kMemberColumns (member_columns.h), found by header name in any order; every column but the
+// required ones ("oznaka", "razredi" and "promjer") may be left out. The
+// project window's column titles ("Promjer (mm)", "Vijek 100 g.", …) and a column's further
+// spellings are read as their columns,
 // its result columns ("c_nom (mm)", …) are passed over, as are the results table's own result
 // columns and its "skup parametara" row above the header; other rows above the header (a title,
 // a date) are kept. Cells come back as UTF-8 whatever the
@@ -82,8 +84,8 @@ int SpreadsheetRow(const Project& project, std::size_t member);
 // lacks is written as UTF-8 with the byte-order mark: EncodeCsv), CR LF, a decimal number of the
 // table's own columns with a decimal comma ("15.7" as "15,7": csv::DecimalComma; the columns
 // the program does not use as they were read), a header row of the
-// kColumn names, fields quoted where needed. The eight columns from oznaka to temelj are always
-// written; an optional column (ploca ... vijek) when the table was read with it
+// kColumn names, fields quoted where needed. The required and always-present columns (oznaka to
+// temelj) are always written; an optional column (ploca ... vijek) when the table was read with it
 // (Project::keptColumns, even with every cell empty) or some member's cell in it is not empty. The
 // project name, author, parameter file and edition, when not empty, ride on rows that ParseTable
 // gives back into Project::projekt/autor/parametri/izdanje: before the header, "projekt;<name>",

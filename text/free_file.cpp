@@ -48,17 +48,24 @@ std::filesystem::path SeriesName(const std::filesystem::path& stem, std::string_
     return name;
 }
 
+bool CreateNewFile(const std::filesystem::path& name) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EEXIST) {
+        throw FileError(Op::Write, name, errno);
+    }
+    return false;
+}
+
 std::filesystem::path CreateFreeFile(const std::filesystem::path& stem,
                                      std::string_view extension) {
     for (int n = 1; n <= kMostNames; ++n) {
         const auto name = SeriesName(stem, extension, n);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
+        if (CreateNewFile(name)) {
             return name;
-        }
-        if (errno != EEXIST) {
-            throw FileError(Op::Write, name, errno);
         }
     }
     throw FileError(Op::Write, SeriesName(stem, extension, 1), EEXIST);

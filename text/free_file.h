@@ -13,6 +13,11 @@ namespace text {
 std::filesystem::path SeriesName(const std::filesystem::path& stem, std::string_view extension,
                                  int n);
 
+// Creates an empty file under name when nothing stands there (a dangling symbolic link counts
+// as something): true when made, false when the name is taken. Creation is exclusive. Throws
+// FileError (Write, naming name) when the folder does not take a new file.
+bool CreateNewFile(const std::filesystem::path& name);
+
 // Creates an empty file under the first name of the series under which nothing stands (a
 // dangling symbolic link counts as something) and gives that name. Creation is exclusive, so
 // a file that appears meanwhile is never opened. Throws FileError (Write, naming the name

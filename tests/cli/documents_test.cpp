@@ -168,9 +168,10 @@ TEST_F(CliDocumentsTest, WriteErrorsExitWithTheirTextAndKeepTheEarlierFile) {
     EXPECT_FALSE(fs::exists(dir_ / "o.rtf"));
 }
 
-// Every file the command line writes follows one rule: a file standing under its name is
+// Every named file the command line writes follows one rule: a file standing under its name is
 // replaced only with --overwrite; without it the run stops with status 2 before anything is
-// written (stdout and every other file included), naming the file and its option.
+// written (stdout and every other file included), naming the file and its option. (Member
+// reports take free names instead: table_test.cpp.)
 TEST_F(CliDocumentsTest, EveryFileOptionReplacesAFileOnlyWithOverwrite) {
     const fs::path table = VS_SOURCE_DIR "/resources/primjer-zgrada.csv";
     const fs::path templ = VS_SOURCE_DIR "/resources/t1.rtf";
@@ -191,10 +192,6 @@ TEST_F(CliDocumentsTest, EveryFileOptionReplacesAFileOnlyWithOverwrite) {
          "stoji.csv",
          "--results",
          "\xEF\xBB\xBFprojekt;"},
-        {{"--table", table.string(), "--reports", "izv", "--summary", "novi.rtf"},
-         "izv/TP-1 Temeljna ploča.rtf",
-         "--reports",
-         "{\\rtf1"},
     };
     for (const auto& c : cases) {
         test_support::TempFolder folder("vs-cli-stoji");

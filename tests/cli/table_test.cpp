@@ -143,7 +143,9 @@ TEST_F(TableRunTest, DuplicateNamesGetNumberedReports) {
     EXPECT_THAT(Bytes(dir_ / "izv" / "Zid (2).rtf"), HasSubstr("XC4, XF1\\cell\\row"));
 }
 
-TEST_F(TableRunTest, ExistingReportsStopTheRunUnlessOverwrite) {
+// A report already in the folder is never replaced without --overwrite: the member's report
+// takes the next free name of its series; with --overwrite it takes the plain name.
+TEST_F(TableRunTest, ExistingReportsAreNumberedPastUnlessOverwrite) {
     const auto table = Write("t.csv", "oznaka;razredi;promjer\r\nZid;XC2;16\r\nStup;XC1;20\r\n");
     fs::create_directories(dir_ / "izv");
     Write("izv/Stup.rtf", "staro");
@@ -151,18 +153,18 @@ TEST_F(TableRunTest, ExistingReportsStopTheRunUnlessOverwrite) {
                                            "--summary", (dir_ / "zbirni.rtf").string(),
                                            "--reports", (dir_ / "izv").string()};
     auto run = RunProgram(kCli, args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.err, HasSubstr("Izvještaj već postoji: " + (dir_ / "izv/Stup.rtf").string()));
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv"));  // no summary either
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr((dir_ / "izv/Stup (2).rtf").string() + "\n"));
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup (2).rtf", "Stup.rtf", "Zid.rtf"));
     EXPECT_EQ(Bytes(dir_ / "izv/Stup.rtf"), "staro");
+    EXPECT_EQ(Bytes(dir_ / "izv/Stup (2).rtf").substr(0, 6), "{\\rtf1");
 
     auto withOverwrite = args;
     withOverwrite.push_back("--overwrite");
     run = RunProgram(kCli, withOverwrite);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Bytes(dir_ / "izv/Stup.rtf").substr(0, 6), "{\\rtf1");
-    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup.rtf", "Zid.rtf"));
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup (2).rtf", "Stup.rtf", "Zid.rtf"));
 }
 
 TEST_F(TableRunTest, UnusableTableStopsBeforeAnythingIsWritten) {
@@ -322,19 +324,18 @@ TEST(TableOptions, FormatWithSummaryButNoReportsIsRefused) {
     EXPECT_EQ(run.out, "");
 }
 
-// A dangling link where a report would go: the report would be written through it.
-TEST_F(TableRunTest, BrokenLinkNamedLikeAReportStopsTheRun) {
+// A dangling link where a report would go is passed over as any name on disk: nothing is
+// written through it.
+TEST_F(TableRunTest, BrokenLinkNamedLikeAReportIsPassedOver) {
     const auto table = Write("t.csv", "oznaka;razredi;promjer\r\nZid;XC2;16\r\nStup;XC1;20\r\n");
     fs::create_directories(dir_ / "izv");
     fs::create_symlink(dir_ / "drugdje.rtf", dir_ / "izv" / "Stup.rtf");
     const auto run =
         RunProgram(kCli, {"--table", table.string(), "--summary", (dir_ / "zbirni.rtf").string(),
                           "--reports", (dir_ / "izv").string()});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.err, HasSubstr("Izvještaj već postoji: " + (dir_ / "izv/Stup.rtf").string()));
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv"));
-    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup.rtf"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(Files(dir_), ElementsAre("izv", "t.csv", "zbirni.rtf"));
+    EXPECT_THAT(Files(dir_ / "izv"), ElementsAre("Stup (2).rtf", "Stup.rtf", "Zid.rtf"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "izv" / "Stup.rtf"));
 }
 

@@ -85,3 +85,51 @@ TEST(MakeReportFolder, MakesTheFolderOrNamesWhatStandsInItsWay) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FileNames(const std::vector<fs::path>& names) {
+    std::vector<std::string> files;
+    for (const auto& name : names) {
+        files.push_back(name.filename().string());
+    }
+    return files;
+}
+
+// A name standing on disk (a file, a dangling link) is never taken: the member takes the next
+// free name of its series, skipping names given before it in any case; nothing is written by
+// the plan. A name claimed as its report is written is made exclusively: one that appeared
+// meanwhile is passed over for its own series. The claims left empty go again; --overwrite
+// gives the plain names.
+TEST(PlanMemberReportNames, NeverTakesANameOnDisk) {
+    const test_support::TempFolder root("vs-claim-names");
+    test_support::WriteBytes(root / "Zid.rtf", "staro");
+    fs::create_symlink(root / "drugdje.rtf", root / "Stup.rtf");
+    const std::vector<std::string> oznake = {"Zid", "zid", "Stup", "Greda"};
+
+    const auto planned = project::PlanMemberReportNames(oznake, root.Path(), ".rtf");
+    EXPECT_EQ(FileNames(planned), (std::vector<std::string>{"Zid (2).rtf", "zid (3).rtf",
+                                                            "Stup (2).rtf", "Greda.rtf"}));
+    EXPECT_FALSE(fs::exists(planned[0]));
+
+    test_support::WriteBytes(planned[3], "upravo");  // appears after the plan
+    const fs::path claimed = project::ClaimReportName(planned[3]);
+    EXPECT_EQ(claimed, root / "Greda (2).rtf");
+    EXPECT_EQ(fs::file_size(claimed), 0u);
+    EXPECT_EQ(project::ClaimReportName(planned[0]), planned[0]);
+    EXPECT_EQ(test_support::Bytes(planned[3]), "upravo");
+    EXPECT_EQ(test_support::Bytes(root / "Zid.rtf"), "staro");
+    EXPECT_TRUE(fs::is_symlink(root / "Stup.rtf"));
+
+    project::RemoveUnusedClaims({claimed, planned[3], root / "Zid.rtf"});
+    EXPECT_FALSE(fs::exists(claimed));
+    EXPECT_EQ(test_support::Bytes(planned[3]), "upravo");
+    EXPECT_EQ(test_support::Bytes(root / "Zid.rtf"), "staro");
+
+    EXPECT_EQ(project::PlanMemberReportNames(oznake, root.Path(), ".rtf", true),
+              project::MemberReportNames(oznake, root.Path(), ".rtf"));
+}
+
+}  // namespace

@@ -75,6 +75,15 @@ TEST(TableText, Windows1250TableWithALetterItLacksIsWrittenAsUtf8) {
               "(tablica ih zadržava).");
 }
 
+// Every cell the calculation reads counts, the 2023 columns too; the name alone does not.
+TEST(TableText, LettersTheCalculationLacksAreFoundInEveryColumnItReads) {
+    project::Project p;
+    p.members = {Row("Stup Ø40", "XC1", "12"), Row("Zid", "XC1", "12"), Row("Greda", "XC1", "12")};
+    p.members[1].erc = "XRC Ø";
+    p.members[2].vijek = "5Ø";
+    EXPECT_EQ(project::MembersWithLettersTheCalculationLacks(p), (std::vector<std::size_t>{1, 2}));
+}
+
 TEST(TableText, Windows1250AndPlainAsciiStayWindows1250) {
     const std::string cp1250("oznaka;razredi;promjer\r\nPloča;XC1;12\r\n"_w);
     EXPECT_EQ(project::ParseTable(cp1250, false).encoding, project::TextEncoding::Cp1250);

@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "calc/input_ranges.h"
 #include "calc/parameters.h"
 #include "fake_desktop.h"
 #include "message_recorder.h"
@@ -517,6 +519,42 @@ TEST(FurtherDialogTest, FitsALaptopScreen) {
     const QSize size = dialog.sizeHint();
     EXPECT_LE(size.width() + 10, 1366);
     EXPECT_LE(size.height() + 40, 768);
+}
+
+}  // namespace
+
+namespace {
+
+// Each spin box spans its input's accepted range with one value below it for "not used", and
+// a new dialog starts there: nothing set.
+TEST(FurtherDialog, SpinBoxesSpanTheAcceptedRangesAndStartUnused) {
+    TFurtherDialog dialog;
+    Ui::TFurtherDialog& d = dialog.Controls();
+    const std::tuple<QSpinBox*, calc::InputRange, const char*> boxes[] = {
+        {d.SpAgregat, calc::ranges::kAggregate, "–"},
+        {d.SpDcDurGama, calc::ranges::kDcDur, "iz skupa parametara"},
+        {d.SpDcDurSt, calc::ranges::kDcDur, "iz skupa parametara"},
+        {d.SpDcDurAdd, calc::ranges::kDcDur, "iz skupa parametara"},
+        {d.SpSpona, calc::ranges::kLink, "bez spona"}};
+    for (const auto& [box, range, unused] : boxes) {
+        EXPECT_EQ(box->minimum(), range.low - 1) << box->objectName().toStdString();
+        EXPECT_EQ(box->maximum(), range.high) << box->objectName().toStdString();
+        EXPECT_EQ(box->text(), U(unused)) << box->objectName().toStdString();
+    }
+    const mainwin::FurtherConditions read = dialog.Read();
+    EXPECT_FALSE(read.agregat || read.dcDurGama || read.dcDurSt || read.dcDurAdd || read.spona);
+    // The lists of the bundle and the service life give back what they show.
+    for (const auto& [snop, vijek, snopShown, vijekShown] :
+         {std::tuple{2, 30, "2 šipke", "30 godina"}, std::tuple{4, 100, "4 šipke", "100 godina"}}) {
+        mainwin::FurtherConditions f;
+        f.snop = snop;
+        f.vijek = vijek;
+        dialog.Load(f);
+        EXPECT_EQ(d.CbSnop->currentText(), U(snopShown));
+        EXPECT_EQ(d.CbVijek->currentText(), U(vijekShown));
+        EXPECT_EQ(dialog.Read().snop, snop);
+        EXPECT_EQ(dialog.Read().vijek, vijek);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "calc/parameters.h"
 #include "platform/encoding.h"
+#include "project/member_columns.h"
 #include "ui/project_window/column_chooser.h"
 #include "ui/project_window/project_commands.h"
 #include "ui/project_window/project_delegates.h"
@@ -275,6 +276,65 @@ TEST_F(ProjectColumnsTest, ParameterSetChangeCalculatesEveryMemberInOneStep) {
     EXPECT_EQ(Text(0, ProjectModel::Cnom), "35");
     undo.undo();
     EXPECT_EQ(Text(0, ProjectModel::Cnom), "40");
+}
+
+}  // namespace
+
+namespace {
+
+// The table's headers, their explanations, the check boxes and the editors come from the list
+// of member columns; the lists offered are pinned here as the user sees them.
+TEST_F(ProjectColumnsTest, HeadersAndEditorsFollowTheListOfColumns) {
+    model.SetProject({{}, {}, {Base()}});
+    QTableView view;
+    view.setModel(&model);
+    ui::InstallProjectDelegates(view);
+    for (int c = 0; c < ProjectModel::kInputColumns; ++c) {
+        const project::MemberColumn& column = project::kMemberColumns[static_cast<std::size_t>(c)];
+        EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString().toStdString(), column.title);
+        EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
+                  column.tip);
+        EXPECT_EQ(ProjectModel::ColumnName(c), std::string_view(column.key));
+        EXPECT_EQ(ProjectModel::ColumnOfName(column.key), c);
+        EXPECT_EQ(ProjectModel::IsOptionalColumn(c), column.presence == project::Presence::Optional)
+            << c;
+        EXPECT_EQ(model.flags(model.index(0, c)).testFlag(Qt::ItemIsUserCheckable),
+                  column.kind == project::CellKind::Flag)
+            << c;
+    }
+    // The result columns explain themselves, each its own value.
+    const std::pair<int, const char*> results[] = {
+        {ProjectModel::Mjerodavni, "Mjerodavni (najnepovoljniji)"},
+        {ProjectModel::CminDur, "s obzirom na uvjete okoliša"},
+        {ProjectModel::Cnom, "c_nom = c_min + Δc,dev"},
+        {ProjectModel::MinRazredBetona, "Minimalni razred čvrstoće betona"}};
+    for (const auto& [column, tip] : results) {
+        const QString shown = model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(tip))) << shown.toStdString();
+    }
+    // Picked from a list: the words, the bundle's range, the service lives.
+    const std::pair<int, QStringList> lists[] = {
+        {ProjectModel::Temelj, {"", "podloga", "tlo"}},
+        {ProjectModel::Natega, {"", "uže", "žica", "profilirana"}},
+        {ProjectModel::Snop, {"", "2", "3", "4"}},
+        {ProjectModel::Vijek, {"", "30", "50", "100"}}};
+    for (const auto& [column, choices] : lists) {
+        std::unique_ptr<QWidget> editor(
+            view.itemDelegateForColumn(column)->createEditor(&view, {}, model.index(0, column)));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(box, nullptr) << column;
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i) {
+            shown.push_back(box->itemText(i));
+        }
+        EXPECT_EQ(shown, choices) << column;
+    }
+    // The eight columns of every table but the classes keep the view's own editor, as do the
+    // ERC text and the check boxes.
+    for (const int c : {ProjectModel::Oznaka, ProjectModel::Promjer, ProjectModel::Odstupanje,
+                        ProjectModel::Vijek100, ProjectModel::Erc, ProjectModel::Ploca}) {
+        EXPECT_EQ(view.itemDelegateForColumn(c), nullptr) << c;
+    }
 }
 
 }  // namespace

@@ -123,7 +123,10 @@ TEST(ProjectComparison, ProjectReplacedWhileOnIsComparedAtOnce) {
     EXPECT_EQ(Text(model, 0, ProjectModel::Cnom2023), QStringLiteral("50"));
     // Results worked out elsewhere without the comparison get it.
     project::Project p = project::ParseTable(kTable, false);
-    auto results = ProjectModel::CalculateMembers(p, nullptr);
+    std::vector<project::MemberResult> results;
+    for (const project::Member& member : p.members) {
+        results.push_back(project::CalculateMember(member));
+    }
     model.SetProject(std::move(p), nullptr, std::move(results));
     EXPECT_EQ(Text(model, 1, ProjectModel::Cnom2023), QStringLiteral("30"));
 }

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <utility>
 
 #include "calc/governing.h"
+#include "calc/input_ranges.h"
 #include "calc/parameters.h"
 #include "platform/encoding.h"
 #include "ui/shared/hr_text.h"
@@ -69,6 +71,18 @@ void ShowNumber(QSpinBox* box, const std::optional<std::int32_t>& value) {
 TFurtherDialog::TFurtherDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFurtherDialog>()) {
     ui_->setupUi(this);
+    // Each spin box spans its input's accepted range, with one value below it for "not used"
+    // (its special value text), where it starts.
+    const std::pair<QSpinBox*, calc::InputRange> ranges[] = {
+        {ui_->SpAgregat, calc::ranges::kAggregate},
+        {ui_->SpDcDurGama, calc::ranges::kDcDur},
+        {ui_->SpDcDurSt, calc::ranges::kDcDur},
+        {ui_->SpDcDurAdd, calc::ranges::kDcDur},
+        {ui_->SpSpona, calc::ranges::kLink}};
+    for (const auto& [box, range] : ranges) {
+        box->setRange(range.low - 1, range.high);
+        box->setValue(box->minimum());
+    }
     ui_->Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("U redu"));
     ui_->Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Odustani"));
     connect(ui_->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -105,7 +119,7 @@ void TFurtherDialog::Load(const FurtherConditions& f) {
     ui_->ChkPloca->setChecked(f.ploca);
     ui_->ChkKontrola->setChecked(f.kontrola);
     ui_->ChkNeravna->setChecked(f.neravnaPovrsina);
-    ui_->CbSnop->setCurrentIndex(f.snop ? *f.snop - 1 : 0);
+    ui_->CbSnop->setCurrentIndex(f.snop ? *f.snop - calc::ranges::kBundle.low + 1 : 0);
     ShowNumber(ui_->SpAgregat, f.agregat);
     ui_->EdKabel->setText(ui::Hr(f.kabel));
     ui_->CbNatega->setCurrentIndex(static_cast<int>(f.natega));
@@ -129,9 +143,9 @@ FurtherConditions TFurtherDialog::Read() const {
     f.ploca = ui_->ChkPloca->isChecked();
     f.kontrola = ui_->ChkKontrola->isChecked();
     f.neravnaPovrsina = ui_->ChkNeravna->isChecked();
-    // The list holds "–", then 2, 3 and 4 bars.
+    // The list holds "–", then the bundle's range: 2, 3 and 4 bars.
     if (ui_->CbSnop->currentIndex() > 0) {
-        f.snop = ui_->CbSnop->currentIndex() + 1;
+        f.snop = calc::ranges::kBundle.low + ui_->CbSnop->currentIndex() - 1;
     }
     f.agregat = NumberOf(ui_->SpAgregat);
     f.kabel = platform::FromQString(ui_->EdKabel->text().trimmed());
@@ -142,10 +156,9 @@ FurtherConditions TFurtherDialog::Read() const {
     f.dcDurAdd = NumberOf(ui_->SpDcDurAdd);
     f.spona = NumberOf(ui_->SpSpona);
     f.erc = platform::FromQString(ui_->EdErc->text().trimmed());
-    // The list holds "–", then "30 godina", "50 godina" and "100 godina".
-    const std::int32_t lives[] = {0, 30, 50, 100};
+    // The list holds "–", then the service lives: "30 godina", "50 godina" and "100 godina".
     if (const int i = ui_->CbVijek->currentIndex(); i > 0) {
-        f.vijek = lives[i];
+        f.vijek = calc::ranges::kServiceLives[static_cast<std::size_t>(i - 1)];
     }
     f.poboljsanaIzvedba = ui_->ChkPoboljsana->isChecked();
     f.posebneMjere = ui_->ChkPosebneMjere->isChecked();

@@ -14,7 +14,7 @@ using namespace text::literals;
 
 }  // namespace
 
-SetCellCommand::SetCellCommand(ProjectModel& model, int row, int column, std::string before,
+SetCellCommand::SetCellCommand(ProjectEdits& model, int row, int column, std::string before,
                                std::string after)
     : model_(model),
       row_(row),
@@ -32,7 +32,7 @@ void SetCellCommand::undo() {
     model_.WriteCell(row_, column_, before_);
 }
 
-InsertMembersCommand::InsertMembersCommand(ProjectModel& model, int row,
+InsertMembersCommand::InsertMembersCommand(ProjectEdits& model, int row,
                                            std::vector<project::Member> members,
                                            const QString& text)
     : model_(model), row_(row), members_(std::move(members)) {
@@ -47,7 +47,7 @@ void InsertMembersCommand::undo() {
     model_.RemoveMembers(row_, static_cast<int>(members_.size()));
 }
 
-RemoveMembersCommand::RemoveMembersCommand(ProjectModel& model, std::vector<int> rows)
+RemoveMembersCommand::RemoveMembersCommand(ProjectEdits& model, std::vector<int> rows)
     : model_(model), rows_(std::move(rows)) {
     std::sort(rows_.begin(), rows_.end());
     rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
@@ -97,7 +97,7 @@ void RemoveMembersCommand::undo() {
     }
 }
 
-MoveMembersCommand::MoveMembersCommand(ProjectModel& model, int first, int count, int delta)
+MoveMembersCommand::MoveMembersCommand(ProjectEdits& model, int first, int count, int delta)
     : model_(model), first_(first), count_(count), delta_(delta) {
     setText(Hr("premještanje elemenata"_w));
 }
@@ -110,10 +110,10 @@ void MoveMembersCommand::undo() {
     model_.MoveMembers(first_ + delta_, count_, -delta_);
 }
 
-SetFieldCommand::SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
+SetFieldCommand::SetFieldCommand(ProjectEdits& model, ProjectField field, std::string before,
                                  std::string after)
     : model_(model), field_(field), before_(std::move(before)), after_(std::move(after)) {
-    setText(field == ProjectModel::Field::Projekt ? Hr("naziv projekta"_w) : Hr("autor"_w));
+    setText(field == ProjectField::Projekt ? Hr("naziv projekta"_w) : Hr("autor"_w));
 }
 
 void SetFieldCommand::redo() {
@@ -125,7 +125,7 @@ void SetFieldCommand::undo() {
 }
 
 int SetFieldCommand::id() const {
-    return field_ == ProjectModel::Field::Projekt ? 1 : 2;
+    return field_ == ProjectField::Projekt ? 1 : 2;
 }
 
 bool SetFieldCommand::mergeWith(const QUndoCommand* other) {
@@ -133,13 +133,13 @@ bool SetFieldCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-SetParametersCommand::SetParametersCommand(ProjectModel& model, std::string name,
+SetParametersCommand::SetParametersCommand(ProjectEdits& model, std::string name,
                                            std::shared_ptr<const calc::DesignParameters> set,
                                            std::string izdanje)
     : model_(model),
-      beforeName_(model.Project().parametri),
-      beforeSet_(model.Parameters()),
-      beforeEdition_(model.Project().izdanje),
+      beforeName_(model.Document().Project().parametri),
+      beforeSet_(model.Document().Set()),
+      beforeEdition_(model.Document().Project().izdanje),
       afterName_(std::move(name)),
       afterSet_(std::move(set)),
       afterEdition_(std::move(izdanje)) {

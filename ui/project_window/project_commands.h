@@ -1,8 +1,10 @@
 #pragma once
 
 // The project window's edits as undo commands: each command is one step on the QUndoStack,
-// and its redo and undo go through the model's direct edits, so that the results follow.
+// and its redo and undo go through the direct edits of ProjectEdits (the table model's narrow
+// face), so that the results follow.
 
+#include <QString>
 #include <QUndoCommand>
 
 #include <memory>
@@ -10,19 +12,19 @@
 #include <vector>
 
 #include "project/member.h"
-#include "ui/project_window/project_model.h"
+#include "ui/project_window/project_edits.h"
 
 namespace ui {
 
 // One cell's text changed (UTF-8).
 class SetCellCommand : public QUndoCommand {
 public:
-    SetCellCommand(ProjectModel& model, int row, int column, std::string before, std::string after);
+    SetCellCommand(ProjectEdits& model, int row, int column, std::string before, std::string after);
     void redo() override;
     void undo() override;
 
 private:
-    ProjectModel& model_;
+    ProjectEdits& model_;
     int row_;
     int column_;
     std::string before_;
@@ -32,13 +34,13 @@ private:
 // Members inserted at row (a new member, a duplicate, rows pasted).
 class InsertMembersCommand : public QUndoCommand {
 public:
-    InsertMembersCommand(ProjectModel& model, int row, std::vector<project::Member> members,
+    InsertMembersCommand(ProjectEdits& model, int row, std::vector<project::Member> members,
                          const QString& text);
     void redo() override;
     void undo() override;
 
 private:
-    ProjectModel& model_;
+    ProjectEdits& model_;
     int row_;
     std::vector<project::Member> members_;
 };
@@ -46,12 +48,12 @@ private:
 // Rows removed; rows may be given in any order and need not be adjacent.
 class RemoveMembersCommand : public QUndoCommand {
 public:
-    RemoveMembersCommand(ProjectModel& model, std::vector<int> rows);
+    RemoveMembersCommand(ProjectEdits& model, std::vector<int> rows);
     void redo() override;
     void undo() override;
 
 private:
-    ProjectModel& model_;
+    ProjectEdits& model_;
     std::vector<int> rows_;  // ascending, without repeats
     std::vector<project::Member> removed_;
     std::vector<int> sheetRows_;  // the removed members' spreadsheet rows, given back on undo
@@ -60,12 +62,12 @@ private:
 // A block of adjacent rows moved up (delta < 0) or down by delta rows.
 class MoveMembersCommand : public QUndoCommand {
 public:
-    MoveMembersCommand(ProjectModel& model, int first, int count, int delta);
+    MoveMembersCommand(ProjectEdits& model, int first, int count, int delta);
     void redo() override;
     void undo() override;
 
 private:
-    ProjectModel& model_;
+    ProjectEdits& model_;
     int first_;
     int count_;
     int delta_;
@@ -74,16 +76,15 @@ private:
 // The project's name or author changed. Typing into the same field merges into one step.
 class SetFieldCommand : public QUndoCommand {
 public:
-    SetFieldCommand(ProjectModel& model, ProjectModel::Field field, std::string before,
-                    std::string after);
+    SetFieldCommand(ProjectEdits& model, ProjectField field, std::string before, std::string after);
     void redo() override;
     void undo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    ProjectModel& model_;
-    ProjectModel::Field field_;
+    ProjectEdits& model_;
+    ProjectField field_;
     std::string before_;
     std::string after_;
 };
@@ -93,14 +94,14 @@ private:
 class SetParametersCommand : public QUndoCommand {
 public:
     // izdanje: the table's izdanje row after the change ("2004", "2023" or empty).
-    SetParametersCommand(ProjectModel& model, std::string name,
+    SetParametersCommand(ProjectEdits& model, std::string name,
                          std::shared_ptr<const calc::DesignParameters> set,
                          std::string izdanje = {});
     void redo() override;
     void undo() override;
 
 private:
-    ProjectModel& model_;
+    ProjectEdits& model_;
     std::string beforeName_;
     std::shared_ptr<const calc::DesignParameters> beforeSet_;
     std::string beforeEdition_;

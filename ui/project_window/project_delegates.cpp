@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "calc/governing.h"
+#include "calc/input_ranges.h"
+#include "project/member_columns.h"
 #include "ui/project_window/project_model.h"
 
 namespace ui {
@@ -114,31 +116,66 @@ QWidget* MillimetreDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
+QStringList ColumnChoices(const project::MemberColumn& column) {
+    QStringList choices{QString()};
+    switch (column.kind) {
+        case project::CellKind::Word:
+            for (const char* word : column.words) {
+                if (word != nullptr) {
+                    choices.push_back(QString::fromUtf8(word));
+                }
+            }
+            break;
+        case project::CellKind::Count:
+            for (std::int32_t n = column.range->low; n <= column.range->high; ++n) {
+                choices.push_back(QString::number(n));
+            }
+            break;
+        case project::CellKind::Years:
+            for (const std::int32_t years : calc::ranges::kServiceLives) {
+                choices.push_back(QString::number(years));
+            }
+            break;
+        default:
+            break;
+    }
+    return choices;
+}
+
 QStringList TendonChoices() {
-    return {QString(), QString::fromUtf8("uže"), QString::fromUtf8("žica"),
-            QStringLiteral("profilirana")};
+    return ColumnChoices(project::kMemberColumns[ProjectModel::Natega]);
 }
 
 void InstallProjectDelegates(QAbstractItemView& view) {
-    view.setItemDelegateForColumn(ProjectModel::Razredi, new ClassesDelegate(&view));
-    view.setItemDelegateForColumn(
-        ProjectModel::Temelj,
-        new ChoiceDelegate({QString(), QStringLiteral("podloga"), QStringLiteral("tlo")}, &view));
-    view.setItemDelegateForColumn(ProjectModel::Natega, new ChoiceDelegate(TendonChoices(), &view));
-    view.setItemDelegateForColumn(
-        ProjectModel::Snop,
-        new ChoiceDelegate(
-            {QString(), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, &view));
-    for (const int column : {ProjectModel::Agregat, ProjectModel::DcDurGama, ProjectModel::DcDurSt,
-                             ProjectModel::DcDurAdd, ProjectModel::Spone}) {
-        view.setItemDelegateForColumn(column, new MillimetreDelegate(false, &view));
+    for (std::size_t c = 0; c < project::kMemberColumns.size(); ++c) {
+        const project::MemberColumn& column = project::kMemberColumns[c];
+        QStyledItemDelegate* delegate = nullptr;
+        switch (column.kind) {
+            case project::CellKind::ClassList:
+                delegate = new ClassesDelegate(&view);
+                break;
+            case project::CellKind::Word:
+            case project::CellKind::Count:
+            case project::CellKind::Years:
+                delegate = new ChoiceDelegate(ColumnChoices(column), &view);
+                break;
+            case project::CellKind::Duct:
+                delegate = new MillimetreDelegate(true, &view);
+                break;
+            case project::CellKind::Millimetres:
+                // The eight columns of every table keep the plain line editor.
+                if (column.presence == project::Presence::Optional) {
+                    delegate = new MillimetreDelegate(false, &view);
+                }
+                break;
+            default:
+                break;  // the member's name, the ERC text: the plain line editor; flags: check
+                        // boxes
+        }
+        if (delegate != nullptr) {
+            view.setItemDelegateForColumn(static_cast<int>(c), delegate);
+        }
     }
-    view.setItemDelegateForColumn(ProjectModel::Kabel, new MillimetreDelegate(true, &view));
-    // The design service life of EN 1992-1-1:2023, years.
-    view.setItemDelegateForColumn(
-        ProjectModel::Vijek,
-        new ChoiceDelegate(
-            {QString(), QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("100")}, &view));
 }
 
 }  // namespace ui

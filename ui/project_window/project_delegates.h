@@ -10,6 +10,10 @@
 
 class QAbstractItemView;
 
+namespace project {
+struct MemberColumn;
+}
+
 namespace ui {
 
 // The fifteen exposure class codes in the order of the main window's list.
@@ -61,10 +65,17 @@ private:
     bool duct_;
 };
 
+// The choices of a column picked from a list (CellKind Word, Count or Years): an empty cell,
+// then its words, the whole numbers of its range or the service lives; only the empty cell for
+// any other column.
+QStringList ColumnChoices(const project::MemberColumn& column);
+
 // The tendon choices of the natega column: an empty cell, "uže", "žica", "profilirana".
 QStringList TendonChoices();
 
-// Sets the editor of every column of a project table view that has one of its own.
+// Sets the editor of every column of a project table view that has one of its own, chosen by
+// the kind of the column's cells (project/member_columns.h): the classes editor, a list of
+// choices, the millimetre editor of an optional column or of the duct.
 void InstallProjectDelegates(QAbstractItemView& view);
 
 // Adds code to a class list text: "" + "XF1" gives "XF1", "XC4" + "XF1" gives "XC4, XF1";

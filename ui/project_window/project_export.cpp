@@ -1,5 +1,5 @@
 // The project window's results export: the member table with its result columns as an .xlsx
-// workbook or as CSV, through the results writer of the project library.
+// workbook or as CSV, written by the project document.
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "platform/file_names.h"
-#include "project/results_table.h"
 #include "text/literal.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
@@ -56,8 +55,7 @@ void ProjectWindow::ExportResults() {
         return;
     }
     try {
-        project::WriteResultsTable(model_->Project(), model_->Results(), path,
-                                   model_->Parameters().get());
+        model_->Document().WriteResults(path);
     } catch (const std::exception& e) {
         ShowErrorMessage(this, QString::fromUtf8(e.what()));
         return;

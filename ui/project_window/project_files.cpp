@@ -17,6 +17,7 @@
 
 #include "platform/encoding.h"
 #include "platform/file_names.h"
+#include "project/document.h"
 #include "project/table_io.h"
 #include "project/table_workbook.h"
 #include "project/workbook_reader.h"
@@ -110,44 +111,37 @@ void ProjectWindow::OpenProject() {
 bool ProjectWindow::LoadFile(const QString& file) {
     // A large table takes seconds to read and calculate: off the window's thread, with its
     // progress; "Odustani" leaves the project in hand as it was.
-    project::Project project;
-    std::vector<int> rows;
-    std::vector<project::MemberResult> results;
+    project::Document document;
     std::optional<std::string> refused;
-    NamedParameters named;
+    project::SetChoice set;
     const bool compare = model_->IsComparing();
     const bool whole =
         RunInBackground(this, Hr("Otvaranje tablice…"_w), [&](TaskProgress& progress) {
             try {
-                project::TableRows read = project::ReadTableRows(platform::ToPath(file));
-                project = std::move(read.project);
-                rows = std::move(read.rows);
+                document.Read(platform::ToPath(file));
             } catch (const project::TableError& e) {
                 refused = e.what();
                 return;
             }
-            named = ReadNamedParameters(project, file);
-            progress.total = static_cast<int>(project.members.size());
-            results = ProjectModel::CalculateMembers(
-                project, named.parameters,
-                [&progress](int done) {
-                    progress.done = done;
-                    return !progress.cancelled;
-                },
-                compare);
+            // The set the table's parametri and izdanje rows name.
+            set = document.ChooseSet({}, platform::ToPath(QFileInfo(file).absoluteFilePath()));
+            progress.total = static_cast<int>(document.Project().members.size());
+            document.Calculate(compare, [&progress](std::size_t done, std::size_t) {
+                progress.done = static_cast<int>(done);
+                return !progress.cancelled;
+            });
         });
     if (refused) {
         ShowPlainMessage(this, QString::fromUtf8(refused->c_str()));
         return false;
     }
-    if (!whole || results.size() != project.members.size()) {
+    if (!whole || document.Results().size() != document.Project().members.size()) {
         return false;
     }
-    if (named.error) {
-        TellUnreadableParameters(*named.error);
+    if (!set.error.empty()) {
+        TellUnreadableParameters(set.error);
     }
-    model_->SetProject(std::move(project), std::move(named.parameters), std::move(results),
-                       std::move(rows));
+    model_->SetDocument(std::move(document));
     undo_->clear();
     file_ = QFileInfo(file).absoluteFilePath();
     foreignWorkbook_ = IsWorkbookFile(file_) ? file_ : QString();

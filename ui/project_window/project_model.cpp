@@ -13,7 +13,7 @@
 #include "project/column_titles.h"
 #include "project/edition_compare.h"
 #include "project/flag_cell.h"
-#include "project/member_calculator.h"
+#include "project/member_columns.h"
 #include "project/results_table.h"
 #include "project/row_numbers.h"
 #include "project/table_io.h"
@@ -28,69 +28,67 @@ namespace {
 
 using namespace text::literals;
 
-constexpr std::array<const char*, ProjectModel::kInputColumns> kColumnNames = {
-    project::kColumnOznaka,     project::kColumnRazredi,  project::kColumnPromjer,
-    project::kColumnOdstupanje, project::kColumnVijek100, project::kColumnSmanjenje,
-    project::kColumnPrednapeto, project::kColumnTemelj,   project::kColumnPloca,
-    project::kColumnKontrola,   project::kColumnNeravno,  project::kColumnSnop,
-    project::kColumnAgregat,    project::kColumnKabel,    project::kColumnNatega,
-    project::kColumnDcDurGama,  project::kColumnDcDurSt,  project::kColumnDcDurAdd,
-    project::kColumnSpone,      project::kColumnErc,      project::kColumnVijek};
+using project::kMemberColumns;
 
-// Each input column's cell of a member, in the same order.
-using project::Member;
-constexpr std::array<std::string Member::*, ProjectModel::kInputColumns> kCells = {
-    &Member::oznaka,   &Member::razredi,   &Member::promjer,    &Member::odstupanje,
-    &Member::vijek100, &Member::smanjenje, &Member::prednapeto, &Member::temelj,
-    &Member::ploca,    &Member::kontrola,  &Member::neravno,    &Member::snop,
-    &Member::agregat,  &Member::kabel,     &Member::natega,     &Member::dcDurGama,
-    &Member::dcDurSt,  &Member::dcDurAdd,  &Member::spone,      &Member::erc,
-    &Member::vijek};
-
-static_assert(project::kInputColumnTitles.size() == ProjectModel::kInputColumns &&
+// The input columns are the member table's columns (project/member_columns.h) in its order; the
+// enumerators that code names stand where the list has them.
+static_assert(kMemberColumns.size() == ProjectModel::kInputColumns &&
               project::kResultColumnTitles.size() ==
                   ProjectModel::kColumnCount - ProjectModel::kInputColumns &&
               project::kComparisonColumnTitles.size() ==
                   ProjectModel::kComparisonEnd - ProjectModel::Cnom2004);
+static_assert(project::MemberColumnIndex(project::kColumnOznaka) == ProjectModel::Oznaka &&
+              project::MemberColumnIndex(project::kColumnRazredi) == ProjectModel::Razredi &&
+              project::MemberColumnIndex(project::kColumnPromjer) == ProjectModel::Promjer &&
+              project::MemberColumnIndex(project::kColumnOdstupanje) == ProjectModel::Odstupanje &&
+              project::MemberColumnIndex(project::kColumnVijek100) == ProjectModel::Vijek100 &&
+              project::MemberColumnIndex(project::kColumnSmanjenje) == ProjectModel::Smanjenje &&
+              project::MemberColumnIndex(project::kColumnPrednapeto) == ProjectModel::Prednapeto &&
+              project::MemberColumnIndex(project::kColumnTemelj) == ProjectModel::Temelj &&
+              project::MemberColumnIndex(project::kColumnPloca) == ProjectModel::Ploca &&
+              project::MemberColumnIndex(project::kColumnKontrola) == ProjectModel::Kontrola &&
+              project::MemberColumnIndex(project::kColumnNeravno) == ProjectModel::Neravno &&
+              project::MemberColumnIndex(project::kColumnSnop) == ProjectModel::Snop &&
+              project::MemberColumnIndex(project::kColumnAgregat) == ProjectModel::Agregat &&
+              project::MemberColumnIndex(project::kColumnKabel) == ProjectModel::Kabel &&
+              project::MemberColumnIndex(project::kColumnNatega) == ProjectModel::Natega &&
+              project::MemberColumnIndex(project::kColumnDcDurGama) == ProjectModel::DcDurGama &&
+              project::MemberColumnIndex(project::kColumnDcDurSt) == ProjectModel::DcDurSt &&
+              project::MemberColumnIndex(project::kColumnDcDurAdd) == ProjectModel::DcDurAdd &&
+              project::MemberColumnIndex(project::kColumnSpone) == ProjectModel::Spone &&
+              project::MemberColumnIndex(project::kColumnErc) == ProjectModel::Erc &&
+              project::MemberColumnIndex(project::kColumnVijek) == ProjectModel::Vijek);
+
+const project::MemberColumn& InputColumn(int column) {
+    return kMemberColumns[static_cast<std::size_t>(column)];
+}
 
 // The headers shown above the columns: the titles the table reader knows too.
 const char* Header(int column) {
     return column < ProjectModel::kInputColumns
-               ? project::kInputColumnTitles[static_cast<std::size_t>(column)]
+               ? InputColumn(column).title
                : project::kResultColumnTitles[static_cast<std::size_t>(
                      column - ProjectModel::kInputColumns)];
 }
 
-// What the columns explain when pointed at, in column order. Screen texts only (the Greek delta
-// is no Windows-1250 character), so kept as UTF-8.
-const std::array<const char*, ProjectModel::kColumnCount> kHeaderTips = {
-    "Oznaka elementa (npr. „Temeljna ploča“)",
-    "Jedan ili više razreda izloženosti, npr. „XC4, XF1“ (upisati ili odabrati s popisa)",
-    "Promjer šipke armature u milimetrima",
-    "Dopušteno odstupanje Δc,dev u milimetrima (prazno = 10)",
-    "Projektirani uporabni vijek 100 godina (umjesto 50)",
-    "Razred čvrstoće betona dopušta smanjenje za jedan razred konstrukcije (-5 mm)",
-    "Prednapeti element",
-    "Prazno, „podloga“ (beton na podložnom betonu) ili „tlo“ (izravno na tlo)",
-    "Geometrija ploče (položaj armature ne ovisi o izvođenju): razred konstrukcije manji za 1",
-    "Posebna kontrola kvalitete proizvodnje betona: razred konstrukcije manji za 1",
-    "Neravna površina (npr. izloženi agregat): c_min veći za dodatak skupa parametara",
-    "Broj šipki u snopu, 2 do 4 (prazno = pojedinačne šipke)",
-    "Nazivna najveća veličina zrna agregata u milimetrima (prazno = nije zadana)",
-    "Cijev kabela naknadno prednapetog elementa: promjer, npr. „60“, ili stranice, npr. „60x40“",
-    "Natega prethodno prednapetog elementa: uže, žica ili profilirana žica",
-    "Dodatni sigurnosni sloj Δc_dur,γ u milimetrima (prazno = vrijednost skupa parametara)",
-    "Smanjenje za nehrđajući čelik Δc_dur,st u milimetrima (prazno = vrijednost skupa parametara)",
-    "Smanjenje za dodatnu zaštitu Δc_dur,add u milimetrima (prazno = vrijednost skupa parametara)",
-    "Promjer spona u milimetrima: daje i nazivni zaštitni sloj do spona",
-    "Mjerodavni (najnepovoljniji) razred izloženosti",
-    "Razred konstrukcije (S1 … S6) s kojim je očitan c_min,dur (tablica 4.3N)",
-    "Minimalni zaštitni sloj s obzirom na uvjete okoliša",
-    "Minimalni zaštitni sloj s obzirom na prionjivost",
-    "Minimalni zaštitni sloj",
-    "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
-    "Nazivni zaštitni sloj do spona (vrijednost za nacrt)",
-    "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
+// What the result columns explain when pointed at, in column order (an input column's is in
+// its MemberColumn). Screen texts only (the Greek delta is no Windows-1250 character), so kept
+// as UTF-8.
+const std::array<const char*, ProjectModel::kColumnCount - ProjectModel::kInputColumns>
+    kResultTips = {"Mjerodavni (najnepovoljniji) razred izloženosti",
+                   "Razred konstrukcije (S1 … S6) s kojim je očitan c_min,dur (tablica 4.3N)",
+                   "Minimalni zaštitni sloj s obzirom na uvjete okoliša",
+                   "Minimalni zaštitni sloj s obzirom na prionjivost",
+                   "Minimalni zaštitni sloj",
+                   "Nazivni zaštitni sloj c_nom = c_min + Δc,dev",
+                   "Nazivni zaštitni sloj do spona (vrijednost za nacrt)",
+                   "Minimalni razred čvrstoće betona na koji se oslanja zaštitni sloj"};
+
+const char* HeaderTip(int column) {
+    return column < ProjectModel::kInputColumns
+               ? InputColumn(column).tip
+               : kResultTips[static_cast<std::size_t>(column - ProjectModel::kInputColumns)];
+}
 
 // The comparison columns' explanations, in column order (Cnom2004 … VeciSloj2023).
 const std::array<const char*, project::kComparisonColumnTitles.size()> kComparisonTips = {
@@ -103,13 +101,17 @@ const QColor kErrorBackground(255, 205, 205);
 const QColor kResultBackground(244, 244, 236);
 
 bool IsFlagColumn(int column) {
-    return column < ProjectModel::kInputColumns &&
-           project::IsFlagColumn(kColumnNames[static_cast<std::size_t>(column)]);
+    return column < ProjectModel::kInputColumns && project::IsFlag(InputColumn(column));
 }
 
+// Words are read from the left; numbers, yes/no and codes stand centred.
 bool IsTextColumn(int column) {
-    return column == ProjectModel::Oznaka || column == ProjectModel::Razredi ||
-           column == ProjectModel::Temelj || column == ProjectModel::Natega;
+    if (column >= ProjectModel::kInputColumns) {
+        return false;
+    }
+    const project::CellKind kind = InputColumn(column).kind;
+    return kind == project::CellKind::Name || kind == project::CellKind::ClassList ||
+           kind == project::CellKind::Word;
 }
 
 // A flag cell whose text is one of the usual forms shows only its check box; anything else
@@ -118,72 +120,30 @@ bool IsPlainFlagText(std::string_view text) {
     return project::ReadFlagCell(text).has_value();
 }
 
-// One member's result with its trace; compare: under both editions as well.
-project::MemberResult TracedCalculation(
-    const project::Member& member, const std::shared_ptr<const calc::DesignParameters>& parameters,
-    bool compare) {
-    return compare ? project::CompareMember(member, parameters)
-                   : project::CalculateMember(member, parameters);
-}
-
-// The same as the model keeps it: without its trace (project::ForgetTrace).
-project::MemberResult Calculate(const project::Member& member,
-                                const std::shared_ptr<const calc::DesignParameters>& parameters,
-                                bool compare) {
-    project::MemberResult result = TracedCalculation(member, parameters, compare);
-    project::ForgetTrace(result);
-    return result;
-}
-
 }  // namespace
 
 ProjectModel::ProjectModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters) {
-    std::vector<project::MemberResult> results =
-        CalculateMembers(project, parameters, {}, comparing_);
-    SetProject(std::move(project), std::move(parameters), std::move(results));
-}
-
-std::vector<project::MemberResult> ProjectModel::CalculateMembers(
-    const project::Project& project,
-    const std::shared_ptr<const calc::DesignParameters>& parameters,
-    const std::function<bool(int done)>& step, bool compare) {
-    std::vector<project::MemberResult> results;
-    results.reserve(project.members.size());
-    project::MemberCalculator calculator(parameters);
-    for (const project::Member& member : project.members) {
-        if (compare) {
-            results.push_back(Calculate(member, parameters, compare));
-        } else {
-            results.push_back(calculator.Calculate(member));
-            project::ForgetTrace(results.back());
-        }
-        if (step && !step(static_cast<int>(results.size()))) {
-            break;
-        }
-    }
-    return results;
+    SetProject(std::move(project), std::move(parameters), {});
 }
 
 void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters,
                               std::vector<project::MemberResult> results, std::vector<int> rows) {
+    project::Document document;
+    document.SetComparing(comparing_);
+    document.Adopt({std::move(project), std::move(rows)}, std::move(parameters),
+                   std::move(results));
+    SetDocument(std::move(document));
+}
+
+void ProjectModel::SetDocument(project::Document document) {
     beginResetModel();
-    project_ = std::move(project);
-    parameters_ = std::move(parameters);
-    results_ = std::move(results);
-    if (comparing_) {
-        // Results calculated without the comparison get it here.
-        for (std::size_t i = 0; i < results_.size() && i < project_.members.size(); ++i) {
-            if (!results_[i].izdanja) {
-                results_[i] = project::CompareMember(project_.members[i], parameters_);
-            }
-        }
-    }
-    rows_ =
-        rows.size() == project_.members.size() ? std::move(rows) : project::WrittenRows(project_);
+    document_ = std::move(document);
+    // Results calculated without the comparison get it here.
+    document_.SetComparing(comparing_);
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
@@ -198,10 +158,7 @@ int ProjectModel::ErrorCount() const {
 void ProjectModel::WriteParameters(std::string name,
                                    std::shared_ptr<const calc::DesignParameters> set,
                                    std::string izdanje) {
-    project_.parametri = std::move(name);
-    project_.izdanje = std::move(izdanje);
-    parameters_ = std::move(set);
-    results_ = CalculateMembers(project_, parameters_, {}, comparing_);
+    document_.SetParameters(std::move(name), std::move(set), std::move(izdanje));
     if (!project_.members.empty()) {
         // Any cell may change its error mark, so the whole table is told.
         emit dataChanged(index(0, 0), index(rowCount() - 1, ExtraStart() - 1));
@@ -210,7 +167,7 @@ void ProjectModel::WriteParameters(std::string name,
 }
 
 void ProjectModel::NumberRowsAsWritten() {
-    rows_ = project::WrittenRows(project_);
+    document_.NumberRowsAsWritten();
     if (!rows_.empty()) {
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     }
@@ -221,25 +178,25 @@ void ProjectModel::SetComparison(bool on) {
         return;
     }
     if (on) {
-        std::vector<project::MemberResult> compared =
-            CalculateMembers(project_, parameters_, {}, true);
         beginInsertColumns({}, Cnom2004, kComparisonEnd - 1);
         comparing_ = true;
-        results_ = std::move(compared);
+        document_.SetComparing(true);
         endInsertColumns();
     } else {
         beginRemoveColumns({}, Cnom2004, kComparisonEnd - 1);
         comparing_ = false;
         // The results table and the summary then no longer carry the comparison.
-        for (project::MemberResult& result : results_) {
-            result.izdanja.reset();
-        }
+        document_.SetComparing(false);
         endRemoveColumns();
     }
 }
 
 const project::MemberResult& ProjectModel::Result(int row) const {
     return results_[static_cast<std::size_t>(row)];
+}
+
+project::MemberResult ProjectModel::TracedResult(int row) const {
+    return document_.TracedResult(static_cast<std::size_t>(row));
 }
 
 QString ProjectModel::ErrorText(int row) const {
@@ -255,29 +212,25 @@ QString ProjectModel::ErrorText(int row) const {
 }
 
 int ProjectModel::ColumnOfName(std::string_view name) {
-    const std::string key = text::LowerAscii(name);
-    for (int c = 0; c < kInputColumns; ++c) {
-        if (key == kColumnNames[static_cast<std::size_t>(c)]) {
-            return c;
-        }
-    }
-    return -1;
+    const std::size_t c = project::MemberColumnIndex(text::LowerAscii(name));
+    return c < kMemberColumns.size() ? static_cast<int>(c) : -1;
 }
 
 const char* ProjectModel::ColumnName(int column) {
-    return kColumnNames[static_cast<std::size_t>(column)];
+    return InputColumn(column).key;
 }
 
 const std::string& ProjectModel::Cell(const project::Member& member, int column) {
-    return member.*kCells[static_cast<std::size_t>(column)];
+    return project::CellOf(member, InputColumn(column));
 }
 
 std::string& ProjectModel::Cell(project::Member& member, int column) {
-    return member.*kCells[static_cast<std::size_t>(column)];
+    return project::CellOf(member, InputColumn(column));
 }
 
 bool ProjectModel::IsOptionalColumn(int column) {
-    return column >= Ploca && column < kInputColumns;
+    return column >= 0 && column < kInputColumns &&
+           InputColumn(column).presence == project::Presence::Optional;
 }
 
 bool ProjectModel::IsColumnInUse(int column) const {
@@ -299,19 +252,10 @@ bool ProjectModel::IsTickedText(std::string_view text) {
     return project::ReadFlagCell(text).value_or(false);
 }
 
-void ProjectModel::Recalculate(int row) {
-    results_[static_cast<std::size_t>(row)] =
-        Calculate(project_.members[static_cast<std::size_t>(row)], parameters_, comparing_);
-}
-
-project::MemberResult ProjectModel::TracedResult(int row) const {
-    return TracedCalculation(project_.members[static_cast<std::size_t>(row)], parameters_,
-                             comparing_);
-}
-
 void ProjectModel::WriteCell(int row, int column, std::string text) {
-    Cell(project_.members[static_cast<std::size_t>(row)], column) = std::move(text);
-    Recalculate(row);
+    document_.ChangeMember(static_cast<std::size_t>(row), [&](project::Member& member) {
+        Cell(member, column) = std::move(text);
+    });
     // The whole row: the result columns and an error mark may move with any cell.
     emit dataChanged(index(row, 0), index(row, ExtraStart() - 1));
 }
@@ -321,22 +265,9 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
     if (members.empty()) {
         return;
     }
-    const auto at = static_cast<std::ptrdiff_t>(row);
     beginInsertRows({}, row, row + static_cast<int>(members.size()) - 1);
-    std::vector<project::MemberResult> results;
-    results.reserve(members.size());
-    for (const project::Member& member : members) {
-        results.push_back(Calculate(member, parameters_, comparing_));
-    }
-    project_.members.insert(project_.members.begin() + at, std::make_move_iterator(members.begin()),
-                            std::make_move_iterator(members.end()));
-    results_.insert(results_.begin() + at, std::make_move_iterator(results.begin()),
-                    std::make_move_iterator(results.end()));
-    if (sheetRows.size() == members.size()) {
-        project::RestoreRows(rows_, static_cast<std::size_t>(row), sheetRows);
-    } else {
-        project::InsertRows(rows_, static_cast<std::size_t>(row), members.size(), project_);
-    }
+    document_.InsertMembers(static_cast<std::size_t>(row), std::move(members),
+                            std::move(sheetRows));
     endInsertRows();
     // The members below moved down a row in the spreadsheet too.
     emit headerDataChanged(Qt::Vertical, row, rowCount() - 1);
@@ -344,19 +275,9 @@ void ProjectModel::InsertMembers(int row, std::vector<project::Member> members,
 
 std::vector<project::Member> ProjectModel::RemoveMembers(int row, int count,
                                                          std::vector<int>* removedRows) {
-    const auto first = project_.members.begin() + static_cast<std::ptrdiff_t>(row);
-    const auto last = first + static_cast<std::ptrdiff_t>(count);
     beginRemoveRows({}, row, row + count - 1);
-    std::vector<project::Member> removed(std::make_move_iterator(first),
-                                         std::make_move_iterator(last));
-    project_.members.erase(first, last);
-    const auto results = results_.begin() + static_cast<std::ptrdiff_t>(row);
-    results_.erase(results, results + static_cast<std::ptrdiff_t>(count));
-    if (removedRows != nullptr) {
-        const auto sheet = rows_.begin() + static_cast<std::ptrdiff_t>(row);
-        removedRows->assign(sheet, sheet + static_cast<std::ptrdiff_t>(count));
-    }
-    project::RemoveRows(rows_, static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+    std::vector<project::Member> removed = document_.RemoveMembers(
+        static_cast<std::size_t>(row), static_cast<std::size_t>(count), removedRows);
     endRemoveRows();
     if (row < rowCount()) {
         emit headerDataChanged(Qt::Vertical, row, rowCount() - 1);
@@ -371,22 +292,16 @@ void ProjectModel::MoveMembers(int first, int count, int delta) {
     // Qt names the row before which the block lands, counted before the move.
     const int destination = delta > 0 ? first + count + delta : first + delta;
     beginMoveRows({}, first, first + count - 1, {}, destination);
-    const auto rotate = [&](auto& v) {
-        const auto begin = v.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto end = begin + static_cast<std::ptrdiff_t>(count);
-        if (delta > 0) {
-            std::rotate(begin, end, end + static_cast<std::ptrdiff_t>(delta));
-        } else {
-            std::rotate(begin + static_cast<std::ptrdiff_t>(delta), begin, end);
-        }
-    };
-    rotate(project_.members);
-    rotate(results_);
+    document_.MoveMembers(static_cast<std::size_t>(first), static_cast<std::size_t>(count), delta);
     endMoveRows();
 }
 
 void ProjectModel::WriteField(Field field, std::string text) {
-    (field == Field::Projekt ? project_.projekt : project_.autor) = std::move(text);
+    if (field == Field::Projekt) {
+        document_.SetProjectName(std::move(text));
+    } else {
+        document_.SetAuthor(std::move(text));
+    }
     emit FieldChanged(field);
 }
 
@@ -559,12 +474,11 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
     if (section < 0 || section >= kColumnCount) {
         return {};
     }
-    const auto at = static_cast<std::size_t>(section);
     if (role == Qt::DisplayRole) {
         return QString::fromUtf8(Header(section));
     }
     if (role == Qt::ToolTipRole) {
-        return QString::fromUtf8(kHeaderTips[at]);
+        return QString::fromUtf8(HeaderTip(section));
     }
     return {};
 }

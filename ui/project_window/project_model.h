@@ -16,16 +16,21 @@
 #include <string>
 #include <vector>
 
+#include "project/document.h"
 #include "project/member.h"
+#include "project/member_columns.h"
+#include "ui/project_window/project_edits.h"
 
 class QUndoStack;
 
 namespace ui {
 
-class ProjectModel : public QAbstractTableModel {
+class ProjectModel : public QAbstractTableModel, public ProjectEdits {
     Q_OBJECT
 
 public:
+    // The input columns are the member table's columns (project::kMemberColumns) in its order;
+    // those that code names have an enumerator, checked against the list at compile time.
     enum Column : int {
         Oznaka,
         Razredi,
@@ -50,7 +55,7 @@ public:
         // EN 1992-1-1:2023: exposure resistance classes, design service life (years).
         Erc,
         Vijek,
-        kInputColumns,  // the columns above are the member's cells, in the CSV table's order
+        kInputColumns = static_cast<int>(project::kMemberColumns.size()),
         Mjerodavni = kInputColumns,
         RazredKonstrukcije,
         CminDur,
@@ -71,7 +76,7 @@ public:
     };
 
     // The project's name and author, kept with the file.
-    enum class Field { Projekt, Autor };
+    using Field = ProjectField;
 
     explicit ProjectModel(QObject* parent = nullptr);
 
@@ -85,20 +90,17 @@ public:
     // project's parametri text names.
     void SetProject(project::Project project,
                     std::shared_ptr<const calc::DesignParameters> parameters = nullptr);
-    // The same with the results already calculated by CalculateMembers (one per member) and
-    // the members' spreadsheet rows in their file (TableRows::rows; empty or of another size:
-    // the rows of the table as FormatCsv writes it).
+    // The same with the results already calculated (one per member; else every member is
+    // calculated) and the members' spreadsheet rows in their file (TableRows::rows; empty or of
+    // another size: the rows of the table as FormatCsv writes it).
     void SetProject(project::Project project,
                     std::shared_ptr<const calc::DesignParameters> parameters,
                     std::vector<project::MemberResult> results, std::vector<int> rows = {});
-    // Every member's result, in order, with the set `parameters` (null: the built-in set), as
-    // SetProject calculates them (any thread). step, when given, is called with the count done
-    // after each member; false from it stops the work, and the results then stop short.
-    // compare: each member under both editions as well (project::CompareMember).
-    static std::vector<project::MemberResult> CalculateMembers(
-        const project::Project& project,
-        const std::shared_ptr<const calc::DesignParameters>& parameters,
-        const std::function<bool(int done)>& step = {}, bool compare = false);
+    // Replaces the whole project by a document read and calculated (LoadFile's), its set and
+    // results taken as they are.
+    void SetDocument(project::Document document);
+    // The project document the table shows: what the window writes its documents from.
+    const project::Document& Document() const override { return document_; }
     const project::Project& Project() const { return project_; }
     // The design parameter set the members are calculated with (null: the built-in set).
     const std::shared_ptr<const calc::DesignParameters>& Parameters() const { return parameters_; }
@@ -106,10 +108,10 @@ public:
     // project's parametri text becomes name, its izdanje row izdanje ("2004", "2023" or empty),
     // and every member is calculated again at once.
     void WriteParameters(std::string name, std::shared_ptr<const calc::DesignParameters> set,
-                         std::string izdanje = {});
+                         std::string izdanje = {}) override;
     // Changes the parametri text only, the set in force staying (a relative name re-expressed
     // for another folder).
-    void RenameParameters(std::string name) { project_.parametri = std::move(name); }
+    void RenameParameters(std::string name) { document_.RenameParameters(std::move(name)); }
 
     // The comparison of the editions: on, every member is calculated under both editions of
     // EN 1992-1-1 (its results carry izdanja, which the results table and the summary show)
@@ -163,18 +165,18 @@ public:
 
     // Direct edits without undo; the undo commands call these. Rows are 0-based and in range;
     // every changed member is calculated again at once. text is UTF-8, as typed.
-    void WriteCell(int row, int column, std::string text);
+    void WriteCell(int row, int column, std::string text) override;
     // Inserted members are numbered as a spreadsheet numbers inserted rows; sheetRows, when it
     // holds one row per member, gives them back the rows they had (an undone removal).
     void InsertMembers(int row, std::vector<project::Member> members,
-                       std::vector<int> sheetRows = {});
+                       std::vector<int> sheetRows = {}) override;
     // The removed members, with their spreadsheet rows in removedRows when given.
     std::vector<project::Member> RemoveMembers(int row, int count,
-                                               std::vector<int>* removedRows = nullptr);
+                                               std::vector<int>* removedRows = nullptr) override;
     // Moves count rows starting at first by delta rows (the block stays inside the table).
-    void MoveMembers(int first, int count, int delta);
+    void MoveMembers(int first, int count, int delta) override;
     // The project's name or author (UTF-8).
-    void WriteField(Field field, std::string text);
+    void WriteField(Field field, std::string text) override;
     const std::string& FieldText(Field field) const;
     QString FieldShown(Field field) const;
 
@@ -195,7 +197,6 @@ signals:
     void ParametersChanged();
 
 private:
-    void Recalculate(int row);
     int ErrorColumn(int row) const;
     QVariant ResultText(int row, int column) const;
     // A cell of the project's extra column `extra` (from 0), read-only.
@@ -206,10 +207,13 @@ private:
     // project's extra columns start there.
     int ExtraStart() const { return comparing_ ? kComparisonEnd : kColumnCount; }
 
-    project::Project project_;
-    std::shared_ptr<const calc::DesignParameters> parameters_;
-    std::vector<project::MemberResult> results_;
-    std::vector<int> rows_;  // each member's spreadsheet row (SheetRow)
+    // The project the table shows: the model forwards every edit to it and tells the views.
+    project::Document document_;
+    // The document's parts under the names the model reads them by.
+    const project::Project& project_ = document_.Project();
+    const std::shared_ptr<const calc::DesignParameters>& parameters_ = document_.Set();
+    const std::vector<project::MemberResult>& results_ = document_.Results();
+    const std::vector<int>& rows_ = document_.Rows();  // each member's spreadsheet row (SheetRow)
     QUndoStack* undo_ = nullptr;
     bool comparing_ = false;
 };

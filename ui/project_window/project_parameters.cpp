@@ -133,32 +133,10 @@ void ProjectWindow::UseEditionParameters(std::int32_t izdanje) {
     undo_->push(new SetParametersCommand(*model_, {}, calc::EditionParameters(izdanje), row));
 }
 
-// A set the table names but which cannot be used is told; the table then opens with the
-// built-in set and keeps naming the file, so that saving never drops the row unasked.
-ProjectWindow::NamedParameters ProjectWindow::ReadNamedParameters(const project::Project& project,
-                                                                  const QString& tableFile) {
-    const std::filesystem::path named =
-        project::ParametersFile(project, platform::ToPath(QFileInfo(tableFile).absoluteFilePath()));
-    std::shared_ptr<const calc::DesignParameters> chosen;
-    if (!named.empty()) {
-        calc::ParameterReading reading = calc::ReadParameters(named);
-        if (!reading.parameters) {
-            return {nullptr, reading.error};
-        }
-        chosen = std::make_shared<const calc::DesignParameters>(std::move(*reading.parameters));
-    }
-    // The izdanje row: the built-in set of that edition, or the edition the file must have.
-    project::TableSet applied = project::ApplyEditionRow(project, std::move(chosen));
-    if (!applied.error.empty()) {
-        return {nullptr, std::move(applied.error)};
-    }
-    return {std::move(applied.set), std::nullopt};
-}
-
 void ProjectWindow::TellUnreadableParameters(const std::string& error) {
     ShowPlainMessage(this,
                      Hr("Tablica navodi datoteku parametara koja se ne može upotrijebiti:\n"_w) +
-                         Hr(error) +
+                         QString::fromStdString(error) +
                          Hr("\n\nTablica je otvorena s ugrađenim parametrima (EN 1992-1-1 "
                             "preporučene vrijednosti). Redak „parametri“ ostaje u tablici; "
                             "drugi skup odabire se u izborniku Parametri."_w));

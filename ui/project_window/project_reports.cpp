@@ -6,19 +6,18 @@
 #include <QSettings>
 
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 #include "conversion/export_names.h"
 #include "platform/desktop.h"
 #include "platform/encoding.h"
 #include "platform/file_names.h"
-#include "project/cell_notes.h"
+#include "project/document.h"
 #include "project/report_names.h"
-#include "project/summary_report.h"
-#include "report/calculation_report.h"
-#include "text/free_file.h"
 #include "text/literal.h"
 #include "ui/project_window/background_task.h"
 #include "ui/project_window/project_model.h"
@@ -27,6 +26,7 @@
 #include "ui/shared/export_dialogs.h"
 #include "ui/shared/hr_text.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/wait_cursor.h"
 
 namespace ui {
 namespace {
@@ -80,11 +80,9 @@ void ProjectWindow::SummaryReport() {
     const bool opened = RunInBackground(
         this, Hr("Pisanje zbirnog izvještaja…"_w),
         [&](TaskProgress& progress) {
-            done = conversion::WriteDocument(plan, [&](const fs::path& rtf) {
-                project::WriteSummaryReport(model_->Project(), model_->Results(), date, rtf,
-                                            model_->Parameters().get());
-                progress.done = 1;
-            });
+            // The RTF is written when the conversion begins (the second step).
+            done = model_->Document().WriteSummary(plan, date, [&progress] { progress.done = 1; });
+            progress.done = 1;
         },
         SummarySteps(plan));
     if (!done.converted) {
@@ -119,54 +117,46 @@ void ProjectWindow::MemberReports() {
     // The file type's extension, as the save dialog's type would complete a bare name.
     const std::string extension =
         conversion::PlanExport(folder / "x", request->filterIndex).reportFile.extension().string();
-    const int count = model_->rowCount();
+    const project::Document& document = model_->Document();
+    // The one naming policy: a name taken in the folder gets " (2)", " (3)", ….
+    const std::vector<fs::path> names = document.NameMemberReports(folder, extension);
+    const int count = static_cast<int>(names.size());
     QProgressDialog progress(Hr("Pisanje izvještaja elemenata…"_w), Hr("Odustani"_w), 0, count,
                              this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    const std::string date = platform::ShortDateText();
+    progress.setValue(0);
+    project::ReportWriting how;
+    how.date = platform::ShortDateText();
+    std::string error;  // the first report that could not be written stops the run
+    // Only between two members: the file in hand is always finished first.
+    how.step = [&](std::size_t done, std::size_t) {
+        progress.setValue(static_cast<int>(done));
+        return error.empty() && !progress.wasCanceled();
+    };
+    std::optional<WaitCursor> hourglass;
+    how.converting = [&hourglass] { hourglass.emplace(); };
     int written = 0;
-    int failed = 0;
     int fellBack = 0;
     bool officeMissing = false;
-    for (int row = 0; row < count; ++row) {
-        progress.setValue(row);
-        // Only between two members: the file in hand is always finished first.
-        if (progress.wasCanceled()) {
-            break;
+    how.written = [&](std::size_t, const project::WrittenReport& report) {
+        hourglass.reset();
+        if (!report.error.empty()) {
+            error = report.error;
+            return;
         }
-        if (!model_->Result(row).ok) {
-            ++failed;
-            continue;
-        }
-        project::MemberResult result = model_->TracedResult(row);
-        const calc::GoverningCover cover{std::move(result.classes), std::move(result.governing),
-                                         std::move(result.record)};
-        const auto heading = project::MemberReportHeading(model_->Project(), std::size_t(row));
-        // The command line's name rule; a name taken in the folder gets " (2)", " (3)", ….
-        const fs::path claimed = text::CreateFreeFile(
-            folder / project::MemberFileStem(
-                         model_->Project().members[static_cast<std::size_t>(row)].oznaka),
-            extension);
-        std::error_code ec;
-        conversion::WordExportResult done;
-        try {
-            done = ExportDocument(conversion::PlanExport(claimed, request->filterIndex),
-                                  [&](const fs::path& rtf) {
-                                      report::WriteCalculationReport(cover, date, heading, rtf);
-                                  });
-        } catch (...) {
-            fs::remove(claimed, ec);  // the empty file that held the name
-            throw;
-        }
-        if (!done.converted) {
-            fs::remove(claimed, ec);
+        if (!report.converted) {
             ++fellBack;
-            officeMissing = officeMissing || done.officeMissing;
+            officeMissing = officeMissing || report.officeMissing;
         }
         ++written;
+    };
+    const project::MemberReportsRun run = document.WriteMemberReports(names, how);
+    if (!error.empty()) {
+        throw std::runtime_error(error);  // told in the error box, as any failed command
     }
-    const bool cancelled = progress.wasCanceled();
+    const bool cancelled = run.cancelled;
+    const int failed = static_cast<int>(document.FailedCount());
     progress.setValue(count);
     QString message = Hr("Napisano izvještaja: "_w) + QString::number(written) + Hr(" u mapu "_w) +
                       request->folder;

@@ -28,6 +28,7 @@
 
 #include "platform/data_files.h"
 #include "platform/encoding.h"
+#include "project/member_columns.h"
 #include "text/literal.h"
 #include "ui/project_window/about_box.h"
 #include "ui/project_window/column_chooser.h"
@@ -98,10 +99,13 @@ ProjectWindow::ProjectWindow(DesktopServices& desktop, const QString& settingsFi
     BuildMenus();
     BindModel();
     model_->SetProject({});
-    const QList<int> widths = {210, 130, 90, 90, 80, 85, 85, 75,  50, 65, 65, 45,  80, 75,
-                               80,  90,  90, 95, 90, 85, 95, 100, 90, 80, 85, 115, 125};
-    for (int c = 0; c < widths.size(); ++c) {
-        table_->setColumnWidth(c, widths[c]);
+    // The input columns as wide as their MemberColumn says, then the first result columns.
+    for (std::size_t c = 0; c < project::kMemberColumns.size(); ++c) {
+        table_->setColumnWidth(static_cast<int>(c), project::kMemberColumns[c].width);
+    }
+    const QList<int> resultWidths = {100, 90, 80, 85, 115, 125};
+    for (int c = 0; c < resultWidths.size(); ++c) {
+        table_->setColumnWidth(ProjectModel::kInputColumns + c, resultWidths[c]);
     }
     // The member's name and its main results stay in view whatever column is scrolled to.
     static_cast<ProjectTable*>(table_)->FreezeColumns(

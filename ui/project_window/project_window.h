@@ -144,14 +144,9 @@ private:
     void FieldEdited(int field, const QString& text);
     void FitIntoScreen();
     QMenu* BuildParametersMenu();
-    // The set a table names (project::ParametersFile), read on any thread: the set, or null
-    // and the reason when it cannot be read (or null alone when the table names none).
-    struct NamedParameters {
-        std::shared_ptr<const calc::DesignParameters> parameters;
-        std::optional<std::string> error;
-    };
-    static NamedParameters ReadNamedParameters(const project::Project& project,
-                                               const QString& tableFile);
+    // A set the table names but which cannot be used (error: UTF-8, project::SetChoice) is
+    // told; the table then opens with the built-in set and keeps naming the file, so that
+    // saving never drops the row unasked.
     void TellUnreadableParameters(const std::string& error);
     void UpdateParametersLabel();
     void KeepParametersNameFor(const QString& file);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The design parameter set of a run: read from --parameters or a table's parametri row, and
-// the line that tells which set a run used.
+// The design parameter set of a table or a run: read from a file (the command line's
+// --parameters or a table's parametri row), and the line that tells which set a run used.
 
 #include <filesystem>
 #include <memory>
@@ -10,7 +10,7 @@
 #include "calc/parameters.h"
 #include "project/member.h"
 
-namespace cli {
+namespace project {
 
 // A set read from a file: `set` null and `error` empty for no file (the built-in set); on a
 // file that cannot be used, `error` is the Croatian message (UTF-8) naming the file, the key
@@ -23,15 +23,14 @@ ParameterSetLoad LoadParameterSet(const std::filesystem::path& file);
 
 // The set of a table run: the --parameters file when given (it wins over the table's row),
 // else the file the table's parametri row names (relative to the table's folder), else none;
-// then the table's izdanje row (project::ApplyEditionRow): the built-in set of that edition when
+// then the table's izdanje row (ApplyEditionRow): the built-in set of that edition when
 // no file is named, else it must agree with the file's edition.
 // `notes` are the UTF-8 lines that tell which set the run uses (empty for the built-in set).
 struct TableParameterSet {
     ParameterSetLoad load;
     std::string notes;
 };
-TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
-                                        const project::Project& project,
+TableParameterSet LoadTableParameterSet(const std::filesystem::path& option, const Project& project,
                                         const std::filesystem::path& tableFile);
 
 // "Parametri: <name> (<file>, <source>)", UTF-8, one line with its LF; source says where the
@@ -39,4 +38,4 @@ TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
 std::string ParameterSetLine(const calc::DesignParameters& set, const std::filesystem::path& file,
                              const std::string& source);
 
-}  // namespace cli
+}  // namespace project

@@ -1,10 +1,10 @@
-#include "cli/parameter_set.h"
+#include "project/parameter_set.h"
 
 #include "project/edition_compare.h"
 #include "project/table_io.h"
 #include "text/encoding.h"
 
-namespace cli {
+namespace project {
 
 ParameterSetLoad LoadParameterSet(const std::filesystem::path& file) {
     if (file.empty()) {
@@ -24,26 +24,25 @@ std::string ParameterSetLine(const calc::DesignParameters& set, const std::files
 
 namespace {
 
-// The set of a table's parametri row or option, then its izdanje row (project::ApplyEditionRow).
-TableParameterSet WithEditionRow(TableParameterSet result, const project::Project& project) {
+// The set of a table's parametri row or option, then its izdanje row (ApplyEditionRow).
+TableParameterSet WithEditionRow(TableParameterSet result, const Project& project) {
     if (!result.load.error.empty()) {
         return result;
     }
-    project::TableSet applied = project::ApplyEditionRow(project, result.load.set);
+    TableSet applied = ApplyEditionRow(project, result.load.set);
     if (!applied.error.empty()) {
         return {{nullptr, text::Cp1250ToUtf8(applied.error)}, {}};
     }
     if (applied.set != result.load.set) {
-        result.notes +=
-            "Parametri: " + applied.set->naziv + " (redak izdanje tablice)\n";
+        result.notes += "Parametri: " + applied.set->naziv + " (redak izdanje tablice)\n";
         result.load.set = std::move(applied.set);
     }
     return result;
 }
 
-TableParameterSet LoadNamedSet(const std::filesystem::path& option, const project::Project& project,
+TableParameterSet LoadNamedSet(const std::filesystem::path& option, const Project& project,
                                const std::filesystem::path& tableFile) {
-    const std::filesystem::path named = project::ParametersFile(project, tableFile);
+    const std::filesystem::path named = ParametersFile(project, tableFile);
     TableParameterSet result;
     if (option.empty()) {
         result.load = LoadParameterSet(named);
@@ -65,10 +64,9 @@ TableParameterSet LoadNamedSet(const std::filesystem::path& option, const projec
 
 }  // namespace
 
-TableParameterSet LoadTableParameterSet(const std::filesystem::path& option,
-                                        const project::Project& project,
+TableParameterSet LoadTableParameterSet(const std::filesystem::path& option, const Project& project,
                                         const std::filesystem::path& tableFile) {
     return WithEditionRow(LoadNamedSet(option, project, tableFile), project);
 }
 
-}  // namespace cli
+}  // namespace project
