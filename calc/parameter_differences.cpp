@@ -21,13 +21,20 @@ const T& MemberOf(const ParameterKey& key, const DesignParameters& p) {
 
 // " mm" after a number of a key with that unit; nothing for a count of classes.
 std::string Unit(const ParameterKey& key) {
-    return key.unit.empty() ? std::string() : " " + std::string(key.unit);
+    std::string text;
+    if (!key.unit.empty()) {
+        // Appended rather than a literal before a temporary: GCC 12's Release build warns on that.
+        text += ' ';
+        text += key.unit;
+    }
+    return text;
 }
 
 std::string RowText(const ClassRow& row, const ParameterKey& key) {
     std::string t;
     for (const auto v : row) {
-        t += (t.empty() ? "" : ", ") + std::to_string(v);
+        t += t.empty() ? "" : ", ";
+        t += std::to_string(v);
     }
     return t + Unit(key);
 }
