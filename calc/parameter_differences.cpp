@@ -51,7 +51,8 @@ std::string ErcRowText(const ErcRow& row, const ParameterKey& key) {
 std::string FactorText(std::int32_t hundredths) {
     std::string t = std::to_string(hundredths / 100);
     if (hundredths % 100 != 0) {
-        t += "," + std::to_string(hundredths % 100 / 10);
+        t += ',';
+        t += std::to_string(hundredths % 100 / 10);
         if (hundredths % 10 != 0) {
             t += std::to_string(hundredths % 10);
         }
@@ -64,7 +65,9 @@ std::string OptionalText(const std::optional<std::int32_t>& v, const ParameterKe
     if (!v) {
         return "nije zadano";
     }
-    return (key.kind == KeyKind::Factor ? FactorText(*v) : std::to_string(*v)) + Unit(key);
+    std::string text = key.kind == KeyKind::Factor ? FactorText(*v) : std::to_string(*v);
+    text += Unit(key);
+    return text;
 }
 
 // Per class of the set (mine) whose row the built-in set (theirs) lacks or has otherwise: the
