@@ -152,9 +152,10 @@ private:
             return 0;
         }
         for (const std::uint64_t rel : rels->second) {
-            if (!RelatedObjects(rel).empty() &&
-                std::find(RelatedObjects(rel).begin(), RelatedObjects(rel).end(), element) ==
-                    RelatedObjects(rel).end()) {
+            // One list: RelatedObjects gives a new vector on each call.
+            const std::vector<std::uint64_t> objects = RelatedObjects(rel);
+            if (!objects.empty() &&
+                std::find(objects.begin(), objects.end(), element) == objects.end()) {
                 continue;
             }
             const std::uint64_t pset = RelatingPset(rel);

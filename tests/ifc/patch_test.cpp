@@ -217,3 +217,21 @@ TEST(Patch, NeverWritesOverTheInput) {
 }
 
 }  // namespace
+
+// Two table rows naming one element of a shared property set (a row copied in the table): the
+// first update splits the element off the shared set, and the second must find its own set
+// again among relations that no longer name it; the later covers stand.
+TEST(Patch, AnElementUpdatedTwiceTakesTheLaterCovers) {
+    const ifc::StepFile file = ifc::StepFile::Open(kData / "zgrada-ifc4.ifc");
+    const ifc::PatchResult result = ifc::PatchCovers(file,
+                                                     {{"0Cl1aXc5Dhv2kfPGAbS01", 45, 30, 30, "XC4"},
+                                                      {"0Cl1aXc5Dhv2kfPGAbS01", 50, 35, 35, "XD1"}},
+                                                     kOptions);
+    const ifc::ConcreteElements model =
+        ifc::ReadConcreteElements(ifc::StepFile::FromBytes(result.bytes));
+    const ifc::ConcreteElement& twice = ByGlobalId(model, "0Cl1aXc5Dhv2kfPGAbS01");
+    EXPECT_EQ(twice.coverAtMainBarsMm, 50);
+    EXPECT_EQ(twice.coverAtLinksMm, 35);
+    EXPECT_EQ(twice.exposureClass, "XD1");
+    EXPECT_EQ(ByGlobalId(model, "0Cl1aXc5Dhv2kfPGAbS02").coverAtMainBarsMm, 40);
+}
