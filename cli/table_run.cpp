@@ -91,8 +91,7 @@ std::string JsonLine(int row, const project::Member& m, const project::MemberRes
         for (const auto& [name, cnom, error] :
              {std::tuple{"EN 1992-1-1:2004", &e.cnom2004, &e.error2004},
               std::tuple{"EN 1992-1-1:2023", &e.cnom2023, &e.error2023}}) {
-            both[name] = *cnom ? nlohmann::ordered_json(**cnom)
-                               : nlohmann::ordered_json(*error);
+            both[name] = *cnom ? nlohmann::ordered_json(**cnom) : nlohmann::ordered_json(*error);
         }
         if (const auto difference = e.Difference()) {
             both["Razlika"] = *difference;
@@ -270,6 +269,13 @@ std::optional<std::string> NameReports(const Options& o, const project::Document
     return std::nullopt;
 }
 
+// The stderr line of a member that could not be calculated: its row, name and column.
+std::string FailureLine(int row, const project::Member& m, const project::MemberResult& r) {
+    std::string line = "Redak " + std::to_string(row);
+    line += " (" + m.oznaka + "), stupac " + r.column + ": " + r.message + "\n";
+    return line;
+}
+
 // Each member that could not be calculated, on stderr with its row and column; gives 1 when
 // there is one, else 0.
 int TellFailedMembers(const project::Document& document) {
@@ -278,8 +284,7 @@ int TellFailedMembers(const project::Document& document) {
     int status = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!results[i].ok) {
-            std::cerr << "Redak " << document.Rows()[i] << " (" << members[i].oznaka << "), stupac "
-                      << results[i].column << ": " << results[i].message << "\n";
+            std::cerr << FailureLine(document.Rows()[i], members[i], results[i]);
             status = 1;
         }
     }
@@ -382,8 +387,7 @@ int RunTableStreamed(const Options& o) {
         out += o.json ? (first ? "\n" : ",\n") + JsonLine(row, m, r) : PlainLine(m, r);
         first = false;
         if (!r.ok) {
-            failures += "Redak " + std::to_string(row) + " (" + m.oznaka + "), stupac " + r.column +
-                        ": " + r.message + "\n";
+            failures += FailureLine(row, m, r);
             status = 1;
         }
         if (project::HasLettersTheCalculationLacks(m)) {

@@ -100,15 +100,18 @@ void Document::Adopt(TableRows table, std::shared_ptr<const calc::DesignParamete
     }
 }
 
+MemberResult Document::Traced(const Member& member) const {
+    return comparing_ ? CompareMember(member, set_) : CalculateMember(member, set_);
+}
+
 MemberResult Document::CalculateOne(const Member& member) const {
-    MemberResult result = comparing_ ? CompareMember(member, set_) : CalculateMember(member, set_);
+    MemberResult result = Traced(member);
     ForgetTrace(result);
     return result;
 }
 
 MemberResult Document::TracedResult(std::size_t i) const {
-    const Member& member = table_.project.members[i];
-    return comparing_ ? CompareMember(member, set_) : CalculateMember(member, set_);
+    return Traced(table_.project.members[i]);
 }
 
 void Document::SetComparing(bool on) {
@@ -117,8 +120,7 @@ void Document::SetComparing(bool on) {
         if (!on) {
             results_[i].izdanja.reset();
         } else if (!results_[i].izdanja) {
-            results_[i] = CompareMember(table_.project.members[i], set_);
-            ForgetTrace(results_[i]);
+            results_[i] = CalculateOne(table_.project.members[i]);
         }
     }
 }

@@ -173,6 +173,9 @@ private:
     std::vector<MemberResult> results_;
     bool comparing_ = false;
 
+    // A member's result with its trace, under the editions in force.
+    MemberResult Traced(const Member& member) const;
+    // The same as the results keep it (ForgetTrace).
     MemberResult CalculateOne(const Member& member) const;
 };
 

@@ -133,7 +133,7 @@ void ProjectModel::SetProject(project::Project project,
                               std::shared_ptr<const calc::DesignParameters> parameters,
                               std::vector<project::MemberResult> results, std::vector<int> rows) {
     project::Document document;
-    document.SetComparing(comparing_);
+    document.SetComparing(IsComparing());
     document.Adopt({std::move(project), std::move(rows)}, std::move(parameters),
                    std::move(results));
     SetDocument(std::move(document));
@@ -141,9 +141,11 @@ void ProjectModel::SetProject(project::Project project,
 
 void ProjectModel::SetDocument(project::Document document) {
     beginResetModel();
+    // The comparison is the window's choice and stays with a new project: results calculated
+    // without it get it here.
+    const bool comparing = IsComparing();
     document_ = std::move(document);
-    // Results calculated without the comparison get it here.
-    document_.SetComparing(comparing_);
+    document_.SetComparing(comparing);
     endResetModel();
     emit FieldChanged(Field::Projekt);
     emit FieldChanged(Field::Autor);
@@ -151,8 +153,7 @@ void ProjectModel::SetDocument(project::Document document) {
 }
 
 int ProjectModel::ErrorCount() const {
-    return static_cast<int>(
-        std::count_if(results_.begin(), results_.end(), [](const auto& r) { return !r.ok; }));
+    return static_cast<int>(document_.FailedCount());
 }
 
 void ProjectModel::WriteParameters(std::string name,
@@ -174,17 +175,15 @@ void ProjectModel::NumberRowsAsWritten() {
 }
 
 void ProjectModel::SetComparison(bool on) {
-    if (on == comparing_) {
+    if (on == IsComparing()) {
         return;
     }
     if (on) {
         beginInsertColumns({}, Cnom2004, kComparisonEnd - 1);
-        comparing_ = true;
         document_.SetComparing(true);
         endInsertColumns();
     } else {
         beginRemoveColumns({}, Cnom2004, kComparisonEnd - 1);
-        comparing_ = false;
         // The results table and the summary then no longer carry the comparison.
         document_.SetComparing(false);
         endRemoveColumns();

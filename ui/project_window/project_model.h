@@ -119,10 +119,10 @@ public:
     // (Cnom2004 … VeciSloj2023) are inserted; off, they are removed and nothing more is
     // calculated. Not an edit of the project: no undo step.
     void SetComparison(bool on);
-    bool IsComparing() const { return comparing_; }
+    bool IsComparing() const { return document_.Comparing(); }
     // Whether column (a model column) is one of the comparison columns now shown.
     bool IsComparisonColumn(int column) const {
-        return comparing_ && column >= Cnom2004 && column < kComparisonEnd;
+        return IsComparing() && column >= Cnom2004 && column < kComparisonEnd;
     }
 
     // The result of the member in row (0-based, in range). The model keeps no trace: its
@@ -205,7 +205,7 @@ private:
     QVariant ComparisonData(int row, int column, int role) const;
     // The first column after the results (and the comparison columns while shown): the
     // project's extra columns start there.
-    int ExtraStart() const { return comparing_ ? kComparisonEnd : kColumnCount; }
+    int ExtraStart() const { return IsComparing() ? kComparisonEnd : kColumnCount; }
 
     // The project the table shows: the model forwards every edit to it and tells the views.
     project::Document document_;
@@ -215,7 +215,6 @@ private:
     const std::vector<project::MemberResult>& results_ = document_.Results();
     const std::vector<int>& rows_ = document_.Rows();  // each member's spreadsheet row (SheetRow)
     QUndoStack* undo_ = nullptr;
-    bool comparing_ = false;
 };
 
 }  // namespace ui
