@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/parameters.h"
+#include "calc/trace_step.h"
 
 // The record of one cover calculation: inputs, intermediate values, results and the trace.
 // Texts are Windows-1250; lengths are whole millimetres. A new record is empty (empty texts,
@@ -70,4 +71,6 @@ struct TRezultatProracuna {
     std::int32_t SumaDc = 0;           // the sum of the six terms above, mm
     std::int32_t DeltaCdevUkupno = 0;  // Delta c_dev used for c_nom (Table 6.7), mm
     std::string BezUcinka;             // the 2004 inputs given that have no effect in 2023
+    // The trace as data, step by step; report::TraceText words it into the text of Postupak.
+    calc::Trace Koraci;
 };
