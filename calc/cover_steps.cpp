@@ -271,6 +271,7 @@ void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, text::LineLi
 }  // namespace
 
 void WorkOutCover(TRezultatProracuna& r) {
+    r.Koraci.clear();
     const DesignParameters& p = ParametersOf(r.Parametri);
     if (p.izdanje == kEdition2023) {
         WorkOutCover2023(r);

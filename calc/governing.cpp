@@ -5,14 +5,11 @@
 
 #include "calc/exposure_tables.h"
 #include "calc/lengths.h"
-#include "text/line_list.h"
-#include "text/literal.h"
+#include "calc/trace_step.h"
 #include "text/trim.h"
 
 namespace calc {
 namespace {
-
-using namespace text::literals;
 
 bool IsListSeparator(char c) {
     return c == ',' || c == '+' || c == '/' || static_cast<unsigned char>(c) <= 32;
@@ -44,12 +41,14 @@ Failure NoCoverClass(const std::vector<std::string>& codes) {
     return Failure{.input = Input::Class, .reason = Reason::NoCoverClass};
 }
 
-std::string JoinCodes(const std::vector<std::string>& codes) {
-    std::string joined;
-    for (const auto& code : codes) {
-        joined += (joined.empty() ? "" : ", ") + code;
+// The step naming the list's classes, packed as TraceStep's ClassList says (the first 36 codes;
+// a list holds at most 21 different ones).
+TraceStep ClassListStep(const std::vector<std::string>& codes) {
+    TraceStep step{.rule = Rule::ClassList};
+    for (std::size_t i = 0; i < codes.size() && i < 6 * step.n.size(); ++i) {
+        step.n[i / 6] |= (ClassCodeIndex(codes[i]) + 1) << (5 * (i % 6));
     }
-    return joined;
+    return step;
 }
 
 // The record of one class of the list, worked out with the list's common reduction decision.
@@ -72,6 +71,34 @@ std::string HighestStrength(const std::vector<std::string>& classes) {
 }
 
 }  // namespace
+
+std::string_view ClassCodeAt(int index) {
+    constexpr int exposure = static_cast<int>(kExposureClasses.size());
+    constexpr int chemical = static_cast<int>(kChemicalClasses.size());
+    constexpr int abrasion = static_cast<int>(kAbrasionClasses.size());
+    if (index < 0) {
+        return {};
+    }
+    if (index < exposure) {
+        return kExposureClasses[static_cast<std::size_t>(index)];
+    }
+    if (index < exposure + chemical) {
+        return kChemicalClasses[static_cast<std::size_t>(index - exposure)];
+    }
+    if (index < exposure + chemical + abrasion) {
+        return kAbrasionClasses[static_cast<std::size_t>(index - exposure - chemical)];
+    }
+    return {};
+}
+
+int ClassCodeIndex(std::string_view code) {
+    for (int i = 0; !ClassCodeAt(i).empty(); ++i) {
+        if (ClassCodeAt(i) == code) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 bool IsExposureClass(std::string_view code) {
     return IsIn(kExposureClasses, code);
@@ -190,8 +217,7 @@ std::optional<Failure> CalculateGoverningCover(const CoverInputs& in, GoverningC
             .text = *std::find_if(out.classes.begin(), out.classes.end(), IsExposureClass)};
     }
 
-    text::LineList comparison;
-    comparison.Add(std::string("Razredi izloženosti: "_w) + JoinCodes(out.classes));
+    Trace comparison{ClassListStep(out.classes)};
     std::optional<TRezultatProracuna> governing;
     std::string opis;
     for (const auto& code : out.classes) {
@@ -207,7 +233,7 @@ std::optional<Failure> CalculateGoverningCover(const CoverInputs& in, GoverningC
             }
         }
         TRezultatProracuna r = ClassRecord(inputs, code);
-        comparison.Add("c_min,dur za " + code + " = " + Millimetres(r.CminDur));
+        comparison.push_back({.rule = Rule::ClassCminDur, .n = {ClassCodeIndex(code), r.CminDur}});
         if (!governing || r.CminDur > governing->CminDur ||
             (r.CminDur == governing->CminDur && r.CminDurOsnovni > governing->CminDurOsnovni)) {
             governing = std::move(r);
@@ -219,13 +245,11 @@ std::optional<Failure> CalculateGoverningCover(const CoverInputs& in, GoverningC
     out.record.MinRazredBetona = edition2023 ? std::string() : HighestStrength(minimumClasses);
     out.record.PotrebniRazredBetona =
         out.record.SmanjenjeRazreda ? out.record.RazredCvrstoce : out.record.MinRazredBetona;
-    comparison.Add(std::string("Mjerodavan razred (najveći c_min,dur): "_w) + out.governing);
+    comparison.push_back({.rule = Rule::GoverningClass});
     if (!edition2023) {
-        comparison.Add(
-            std::string("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w) +
-            out.record.MinRazredBetona);
+        comparison.push_back({.rule = Rule::ListMinimumStrength});
     }
-    out.record.Postupak = comparison.Text() + out.record.Postupak;
+    out.record.Koraci.insert(out.record.Koraci.begin(), comparison.begin(), comparison.end());
     return std::nullopt;
 }
 

@@ -33,6 +33,12 @@ std::vector<std::string> SplitClassList(std::string_view text);
 inline constexpr std::array<std::string_view, 3> kChemicalClasses = {"XA1", "XA2", "XA3"};
 inline constexpr std::array<std::string_view, 3> kAbrasionClasses = {"XM1", "XM2", "XM3"};
 
+// The place of a code among kExposureClasses, kChemicalClasses and kAbrasionClasses taken in that
+// order (0..20), as trace steps carry a class; -1 for another code.
+int ClassCodeIndex(std::string_view code);
+// The code at that place; empty outside 0..20.
+std::string_view ClassCodeAt(int index);
+
 // Whether a code (as it is, not upper-cased) is one of kExposureClasses, of kChemicalClasses.
 bool IsExposureClass(std::string_view code);
 bool IsChemicalClass(std::string_view code);

@@ -9,6 +9,7 @@
 
 #include "calc/lengths.h"
 #include "calc/rezultat.h"
+#include "calc/trace_step.h"
 #include "text/line_list.h"
 
 namespace calc {
@@ -58,6 +59,12 @@ inline void SetDrawingLinkCover(TRezultatProracuna& r, std::int32_t linkCnom,
               "; c_nom - promjer spona = " + std::to_string(r.Cnom) + " - " +
               std::to_string(r.PromjerSpone) + " = " + std::to_string(r.Cnom - r.PromjerSpone) +
               ") = " + Millimetres(r.CnomSpone) + " (vrijednost za nacrt)");
+}
+
+// As above, recording the step (Rule::LinkDrawingCover) in steps instead of a line.
+inline void SetDrawingLinkCover(TRezultatProracuna& r, std::int32_t linkCnom, Trace& steps) {
+    r.CnomSpone = std::max(linkCnom, r.Cnom - r.PromjerSpone);
+    steps.push_back({.rule = Rule::LinkDrawingCover, .n = {linkCnom}});
 }
 
 }  // namespace calc

@@ -16,6 +16,18 @@ namespace calc {
 enum class Rule : std::uint8_t {
     // EN 1992-1-1:2004, clause 4.4.1, and the governing class of a list.
     None = 0,
+    // The classes of a list in their order: n packs six codes to a number, five bits each, as
+    // ClassCodeIndex + 1 (0 ends the list), the first code in the lowest bits of n[0].
+    ClassList,
+    // One class of a list and its final c_min,dur: n[0] its ClassCodeIndex, n[1] c_min,dur mm.
+    ClassCminDur,
+    // The governing class of the list (the record's Razred).
+    GoverningClass,
+    // The list's minimum strength class of Table E.1N (the record's MinRazredBetona).
+    ListMinimumStrength,
+    // The cover to the links on the drawing (4.4.1.1(2)): n[0] the links' own c_nom, mm; the
+    // record gives the main bars' c_nom, the link diameter and the result.
+    LinkDrawingCover,
 
     // EN 1992-1-1:2023, clause 6.5.
     Edition2023 = 128,

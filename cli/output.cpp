@@ -5,6 +5,7 @@
 #include "calc/cover_calculation.h"
 #include "cli/record_json.h"
 #include "project/result_fields.h"
+#include "report/trace_text.h"
 #include "text/encoding.h"
 #include "text/line_list.h"
 
@@ -56,7 +57,7 @@ std::string FormatPlain(const TRezultatProracuna& r) {
     }
     out += text::Cp1250ToUtf8(r.Opis) + "\n\nPostupak proračuna:\n";
     text::LineList trace;
-    trace.SetText(r.Postupak);
+    trace.SetText(report::TraceText(r));
     for (const auto& line : trace.Lines()) {
         out += "  " + text::Cp1250ToUtf8(line) + "\n";
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/governing.h"
+#include "report/trace_text.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const TRezultatProracuna& r = cover.record;
-    if (r.Cnom < r.Cmin || r.Postupak.empty() || (r.CnomSpone > 0) != in.link.has_value()) {
+    if (r.Cnom < r.Cmin || report::TraceText(r).empty() ||
+        (r.CnomSpone > 0) != in.link.has_value()) {
         std::abort();
     }
     return 0;

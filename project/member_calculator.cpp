@@ -47,6 +47,7 @@ const MemberResult& MemberCalculator::Calculate(const Member& member) {
 
 void ForgetTrace(MemberResult& result) {
     std::string().swap(result.record.Postupak);
+    calc::Trace().swap(result.record.Koraci);
     std::string().swap(result.record.Opis);
 }
 

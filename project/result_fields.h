@@ -15,6 +15,7 @@
 #include "calc/cover_calculation.h"
 #include "calc/parameters.h"
 #include "calc/rezultat.h"
+#include "report/trace_text.h"
 #include "text/encoding.h"
 
 namespace project {
@@ -123,7 +124,9 @@ inline constexpr ResultField kResultFields[] = {
          return fields::Utf8(r.record.MinRazredBetona);
      }},
     {.key = "Postupak",
-     .value = [](const RecordOf& r) -> FieldValue { return fields::Utf8(r.record.Postupak); }},
+     .value = [](const RecordOf& r) -> FieldValue {
+         return fields::Utf8(report::TraceText(r.record));
+     }},
     // "S1".."S6"; "-" in the record and an empty cell where the edition has no structural class.
     {.key = "RazredKonstrukcije",
      .value = [](const RecordOf& r) -> FieldValue {

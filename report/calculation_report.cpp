@@ -8,6 +8,7 @@
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"
+#include "report/trace_text.h"
 #include "text/literal.h"
 
 namespace report {
@@ -107,7 +108,7 @@ void AddInputData(text::LineList& lines, const TRezultatProracuna& r,
 void AddCalculationSteps(text::LineList& lines, const TRezultatProracuna& r) {
     AddRtfHeading(lines, "2. Postupak proračuna"_w);
     text::LineList trace;
-    trace.SetText(r.Postupak);
+    trace.SetText(TraceText(r));
     for (const auto& step : trace.Lines()) {
         AddListItem(lines, "- " + step);
     }

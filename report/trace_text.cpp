@@ -9,19 +9,17 @@ std::string TraceLine(const calc::TraceStep& step, const TRezultatProracuna& r) 
 }
 
 std::string TraceText(const TRezultatProracuna& r) {
-    if (r.Koraci.empty()) {
-        return r.Postupak;
-    }
     std::string text;
     for (const auto& step : r.Koraci) {
         text += TraceLine(step, r);
         text += "\r\n";
     }
-    return text;
+    return text += r.Postupak;
 }
 
 void WordTrace(TRezultatProracuna& r) {
     r.Postupak = TraceText(r);
+    calc::Trace().swap(r.Koraci);
 }
 
 }  // namespace report

@@ -13,12 +13,12 @@ namespace report {
 std::string TraceLine(const calc::TraceStep& step, const TRezultatProracuna& r);
 
 // The record's trace as its text: each line followed by CR LF, the last one too. The worded
-// steps (r.Koraci) when the record has any, else r.Postupak as it stands (a record filled
-// without the calculation).
+// steps (r.Koraci) followed by the lines already held as text in r.Postupak (a record filled by
+// hand, or worded before by WordTrace); the calculation itself fills only the steps.
 std::string TraceText(const TRezultatProracuna& r);
 
-// Writes TraceText(r) into r.Postupak: the record then holds its trace as text, as the
-// calculation report and the window's record show it.
+// Moves the trace into its text form: r.Postupak becomes TraceText(r) and the steps are
+// dropped, so wording twice gives the same text.
 void WordTrace(TRezultatProracuna& r);
 
 }  // namespace report

@@ -10,6 +10,7 @@
 #include "calc/cover_calculation.h"
 #include "calc/governing.h"
 #include "calc/messages.h"
+#include "report/trace_text.h"
 #include "text/literal.h"
 
 namespace {
@@ -89,9 +90,10 @@ TEST(BondCover, TableOfCases) {
         ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt) << c.name;
         EXPECT_EQ(r.CminB, c.cminB) << c.name;
         if (!c.traceLine.empty()) {
-            EXPECT_NE(r.Postupak.find(std::string("\r\n").append(c.traceLine)), std::string::npos)
+            EXPECT_NE(report::TraceText(r).find(std::string("\r\n").append(c.traceLine)),
+                      std::string::npos)
                 << c.name << "\n"
-                << r.Postupak;
+                << report::TraceText(r);
         }
     }
 }
@@ -104,10 +106,10 @@ TEST(BondCover, TendonTraceShowsTheDecimalDiameter) {
     TRezultatProracuna r;
     ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
     EXPECT_EQ(r.PromjerNatege, 157);
-    EXPECT_NE(r.Postupak.find(
+    EXPECT_NE(report::TraceText(r).find(
                   "c_min,b (prethodno napeta natega, uže) = 1,5 x 15,7 = 23,55 -> 24 mm\r\n"_w),
               std::string::npos)
-        << r.Postupak;
+        << report::TraceText(r);
 }
 
 struct RefusalCase {
@@ -384,7 +386,7 @@ TEST(TraceForm, AnyFurtherInputWorksOutTheStructuralClass) {
         c.change(in);
         calc::GoverningCover g;
         ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt) << c.name;
-        const std::string& trace = g.record.Postupak;
+        const std::string& trace = report::TraceText(g.record);
         EXPECT_EQ(trace.find("\r\nRazred konstrukcije (tablica 4.3N): S4 +2") != std::string::npos,
                   c.inClasses)
             << c.name << "\n"

@@ -6,6 +6,7 @@
 
 #include "calc/cover_calculation.h"
 #include "calc/messages.h"
+#include "report/trace_text.h"
 #include "text/literal.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(CalculateCover, WindowDefaultsGiveTheWorkedExample) {
     EXPECT_EQ(r.Cmin, 25);
     EXPECT_EQ(r.Cnom, 35);
     EXPECT_EQ(r.MinRazredBetona, "C30/37");
-    EXPECT_EQ(r.Postupak,
+    EXPECT_EQ(report::TraceText(r),
               "Osnovni c_min,dur za XC3 (razred konstrukcije S4, tablica 4.4N) = 25 mm\r\n"
               "c_min,dur = 25 mm\r\n"
               "c_min,b (prionjivost, pojedinačna šipka) = promjer = 16 mm\r\n"
@@ -57,7 +58,7 @@ TEST(CalculateCover, EveryOptionalTraceLine) {
     TRezultatProracuna r;
     ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
     EXPECT_EQ(r.NacinTemelja, 2);
-    EXPECT_EQ(r.Postupak,
+    EXPECT_EQ(report::TraceText(r),
               "Osnovni c_min,dur za XD3 (razred konstrukcije S4, tablica 4.4N) = 45 mm\r\n"
               "Uporabni vijek 100 godina: +2 razreda konstrukcije = +10 mm\r\n"
               "Čelik za prednapinjanje (tablica 4.5N): +10 mm\r\n"
@@ -74,7 +75,7 @@ TEST(CalculateCover, ReductionAndBlindingLines) {
     in.castOnBlinding = true;
     TRezultatProracuna r;
     ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
-    EXPECT_EQ(r.Postupak,
+    EXPECT_EQ(report::TraceText(r),
               "Osnovni c_min,dur za XC1 (razred konstrukcije S4, tablica 4.4N) = 15 mm\r\n"
               "Razred čvrstoće >= C30/37: -1 razred konstrukcije = -5 mm\r\n"
               "c_min,dur = 10 mm\r\n"
@@ -131,12 +132,13 @@ TEST(CalculateCover, ResultsOfTheEdgeCases) {
         EXPECT_EQ(r.Cnom, c.cnom) << c.name;
         EXPECT_EQ(r.SmanjenjeRazreda, c.reduced) << c.name;
         EXPECT_EQ(r.CminB, r.Promjer) << c.name;
+        const std::string trace = report::TraceText(r);
         std::int32_t lines = 0;
-        for (std::size_t at = r.Postupak.find("\r\n"); at != std::string::npos;
-             at = r.Postupak.find("\r\n", at + 2)) {
+        for (std::size_t at = trace.find("\r\n"); at != std::string::npos;
+             at = trace.find("\r\n", at + 2)) {
             ++lines;
         }
-        EXPECT_EQ(lines, c.traceLines) << c.name << "\n" << r.Postupak;
+        EXPECT_EQ(lines, c.traceLines) << c.name << "\n" << trace;
     }
 }
 
@@ -187,7 +189,7 @@ TEST(CalculateCover, FailuresStopWithOneMessageInTheRightOrder) {
         EXPECT_EQ(r.Razred, "earlier") << c.name;
         EXPECT_EQ(r.CminDurOsnovni, -7) << c.name;
         EXPECT_EQ(r.Cnom, -7) << c.name;
-        EXPECT_EQ(r.Postupak, "earlier") << c.name;
+        EXPECT_EQ(report::TraceText(r), "earlier") << c.name;
     }
 }
 
@@ -221,7 +223,7 @@ TEST(CalculateCover, SecondCalculationReplacesEveryField) {
     EXPECT_EQ(r.Opis, fresh.Opis);
     EXPECT_EQ(r.RazredCvrstoce, fresh.RazredCvrstoce);
     EXPECT_EQ(r.MinRazredBetona, fresh.MinRazredBetona);
-    EXPECT_EQ(r.Postupak, fresh.Postupak);
+    EXPECT_EQ(report::TraceText(r), report::TraceText(fresh));
     EXPECT_EQ(r.Vijek100, false);
     EXPECT_EQ(r.SmanjenjeRazreda, false);
     EXPECT_EQ(r.JePrednapeti, false);

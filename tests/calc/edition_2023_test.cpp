@@ -13,6 +13,7 @@
 #include "calc/erc.h"
 #include "calc/governing.h"
 #include "calc/parameters.h"
+#include "report/trace_text.h"
 #include "text/encoding.h"
 #include "text/literal.h"
 
@@ -188,8 +189,8 @@ TEST(Edition2023, EachDeltaCTermGoesIntoCminBeforeTheBondValue) {
         EXPECT_EQ(r.Cmin, std::max(25 + c.sum, 20));
         EXPECT_EQ(r.Cnom, r.Cmin + 10);
         if (c.traceLine != nullptr) {
-            EXPECT_NE(r.Postupak.find(text::Utf8ToCp1250(c.traceLine)), std::string::npos)
-                << r.Postupak;
+            EXPECT_NE(report::TraceText(r).find(text::Utf8ToCp1250(c.traceLine)), std::string::npos)
+                << report::TraceText(r);
         }
     }
 }
@@ -311,7 +312,7 @@ TEST(Edition2023, ASetFileMayDefineTheRulesTheBuiltInSetLeavesOpen) {
         TRezultatProracuna r;
         const auto failure = calc::CalculateCover(in, r);
         ASSERT_FALSE(failure.has_value()) << *failure;
-        EXPECT_EQ(r.CminB, c.cminB) << r.Postupak;
+        EXPECT_EQ(r.CminB, c.cminB) << report::TraceText(r);
         EXPECT_EQ(r.Cmin, std::max(c.cminB, 10 + r.SumaDc));
     }
 }
@@ -369,11 +370,11 @@ TEST(Edition2023, InputsOfThe2004EditionAreNamedOnceAndChangeNothing) {
     const std::string line = text::Utf8ToCp1250(
         "geometrija ploče, smanjenje razreda konstrukcije za razred čvrstoće (tablica 4.3N), "
         "Delta c_dur,gama, Delta c_dur,st: nema učinka u izdanju 2023\r\n");
-    const auto at = r.Postupak.find(line);
-    ASSERT_NE(at, std::string::npos) << r.Postupak;
-    EXPECT_EQ(r.Postupak.find(text::Utf8ToCp1250("nema učinka"), at + line.size()),
+    const auto at = report::TraceText(r).find(line);
+    ASSERT_NE(at, std::string::npos) << report::TraceText(r);
+    EXPECT_EQ(report::TraceText(r).find(text::Utf8ToCp1250("nema učinka"), at + line.size()),
               std::string::npos);
-    EXPECT_EQ(base.Postupak.find(text::Utf8ToCp1250("nema učinka")), std::string::npos);
+    EXPECT_EQ(report::TraceText(base).find(text::Utf8ToCp1250("nema učinka")), std::string::npos);
 }
 
 TEST(Edition2023, TraceCitesTheClausesAndTheTableCell) {
@@ -381,7 +382,7 @@ TEST(Edition2023, TraceCitesTheClausesAndTheTableCell) {
     in.diameterText = "16";
     TRezultatProracuna r;
     ASSERT_FALSE(calc::CalculateCover(in, r).has_value());
-    EXPECT_EQ(r.Postupak,
+    EXPECT_EQ(report::TraceText(r),
               text::Utf8ToCp1250(
                   "Izdanje EN 1992-1-1:2023 (poglavlje 6.5), uporabni vijek 100 godina, razred "
                   "otpornosti XRC 2, XRDS 1,5\r\n"
@@ -460,8 +461,7 @@ TEST(Edition2023, The2004SetChosenByEditionGivesTodaysResultsUnderItsOwnName) {
     ASSERT_NE(set2004, nullptr);
     EXPECT_EQ(set2004->naziv, std::string("EN 1992-1-1:2004 preporučene vrijednosti"));
     EXPECT_TRUE(calc::HasBuiltInValues(*set2004));
-    EXPECT_EQ(calc::BuiltInParameters().naziv,
-              std::string("EN 1992-1-1 preporučene vrijednosti"));
+    EXPECT_EQ(calc::BuiltInParameters().naziv, std::string("EN 1992-1-1 preporučene vrijednosti"));
     EXPECT_EQ(calc::EditionParameters(2010), nullptr);
     for (const char* code : {"XC1", "XC3", "XD3", "XS2"}) {
         calc::CoverInputs today;
@@ -474,7 +474,7 @@ TEST(Edition2023, The2004SetChosenByEditionGivesTodaysResultsUnderItsOwnName) {
         ASSERT_FALSE(calc::CalculateCover(today, a).has_value());
         ASSERT_FALSE(calc::CalculateCover(chosen, b).has_value());
         EXPECT_EQ(a.Cnom, b.Cnom);
-        EXPECT_EQ(a.Postupak, b.Postupak);
+        EXPECT_EQ(report::TraceText(a), report::TraceText(b));
         EXPECT_EQ(b.Izdanje, 2004);
         EXPECT_TRUE(b.Erc.empty());
     }

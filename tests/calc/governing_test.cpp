@@ -7,6 +7,7 @@
 #include "calc/exposure_tables.h"
 #include "calc/governing.h"
 #include "calc/messages.h"
+#include "report/trace_text.h"
 #include "text/literal.h"
 
 namespace {
@@ -14,9 +15,10 @@ namespace {
 using namespace text::literals;
 
 auto Fields(const TRezultatProracuna& r) {
-    return std::tie(r.Razred, r.Opis, r.Promjer, r.DeltaCdev, r.Vijek100, r.SmanjenjeRazreda,
-                    r.RazredCvrstoce, r.JePrednapeti, r.NacinTemelja, r.CminDurOsnovni, r.CminDur,
-                    r.CminB, r.Cmin, r.Cnom, r.MinRazredBetona, r.Postupak);
+    return std::make_tuple(r.Razred, r.Opis, r.Promjer, r.DeltaCdev, r.Vijek100,
+                           r.SmanjenjeRazreda, r.RazredCvrstoce, r.JePrednapeti, r.NacinTemelja,
+                           r.CminDurOsnovni, r.CminDur, r.CminB, r.Cmin, r.Cnom,
+                           r.MinRazredBetona, report::TraceText(r));
 }
 
 struct Flags {
@@ -60,7 +62,8 @@ TEST_P(GoverningRule, MostOnerousValues) {
     EXPECT_EQ(g.record.MinRazredBetona, c.minimumClass);
     if (c.reduced) {
         // The trace names the reduction class the concrete must meet: the highest of the list.
-        EXPECT_NE(g.record.Postupak.find(std::string("Razred čvrstoće >= "_w) + c.reductionClass),
+        EXPECT_NE(report::TraceText(g.record).find(std::string("Razred čvrstoće >= "_w) +
+                                                   c.reductionClass),
                   std::string::npos);
     }
 }
@@ -162,7 +165,7 @@ TEST(GoverningRule, ListTraceComparesTheClassesFirst) {
     ASSERT_EQ(calc::CalculateGoverningCover(in, g), std::nullopt);
     EXPECT_EQ(g.record.Opis,
               calc::GetExposureDescription("XC4") + " " + calc::GetExposureDescription("XF1"));
-    EXPECT_EQ(g.record.Postupak,
+    EXPECT_EQ(report::TraceText(g.record),
               "Razredi izloženosti: XC4, XF1\r\n"
               "c_min,dur za XC4 = 30 mm\r\n"
               "c_min,dur za XF1 = 35 mm\r\n"

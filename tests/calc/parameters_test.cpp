@@ -12,6 +12,7 @@
 #include "calc/governing.h"
 #include "calc/parameter_keys.h"
 #include "calc/parameters.h"
+#include "report/trace_text.h"
 #include "tests/support/test_files.h"
 #include "text/literal.h"
 
@@ -51,7 +52,8 @@ TEST(Parameters, PrintedBuiltInSetReadsBackAsItselfAndGivesTodaysResults) {
             const auto withSet = Cover(std::string(code), combo, set);
             const auto builtIn = Cover(std::string(code), combo, nullptr);
             EXPECT_EQ(withSet.Cnom, builtIn.Cnom) << code << " " << combo;
-            EXPECT_EQ(withSet.Postupak, builtIn.Postupak) << code << " " << combo;
+            EXPECT_EQ(report::TraceText(withSet), report::TraceText(builtIn))
+                << code << " " << combo;
             EXPECT_EQ(withSet.Parametri, nullptr);
         }
     }
@@ -98,7 +100,7 @@ TEST(Parameters, FoundationValueOnCminOrOnCnom) {
     ASSERT_EQ(calc::CalculateCover(in, r), std::nullopt);
     EXPECT_EQ(r.Cmin, 16);
     EXPECT_EQ(r.Cnom, 40);  // 16 + 10 = 26, raised to k1
-    EXPECT_NE(r.Postupak.find("c_nom >= 40 mm -> c_nom = 40 mm"), std::string::npos);
+    EXPECT_NE(report::TraceText(r).find("c_nom >= 40 mm -> c_nom = 40 mm"), std::string::npos);
 
     in.castOnBlinding = false;
     in.castOnSoil = true;
@@ -399,8 +401,9 @@ TEST(Parameters, SetValuesReachTheCalculation) {
             EXPECT_EQ(g.record.RazredKonstrukcije, c.structuralClass) << c.name;
         }
         if (!c.traceLine.empty()) {
-            EXPECT_NE(g.record.Postupak.find(c.traceLine), std::string::npos) << c.name << "\n"
-                                                                              << g.record.Postupak;
+            EXPECT_NE(report::TraceText(g.record).find(c.traceLine), std::string::npos)
+                << c.name << "\n"
+                << report::TraceText(g.record);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "calc/cover_calculation.h"
 #include "calc/exposure_tables.h"
 #include "calc/parameters.h"
+#include "report/trace_text.h"
 #include "text/encoding.h"
 #include "text/line_list.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 std::vector<std::string> TraceLines(const TRezultatProracuna& r) {
     text::LineList lines;
-    lines.SetText(r.Postupak);
+    lines.SetText(report::TraceText(r));
     std::vector<std::string> out;
     for (const auto& line : lines.Lines()) {
         out.push_back(text::Cp1250ToUtf8(line));
@@ -54,7 +55,7 @@ void ExpectDurabilityStepsAddUp(const TRezultatProracuna& r, const std::string& 
             ASSERT_TRUE(sum) << what << ": " << line;
             *sum += Number(m[1]);
         } else if (std::regex_match(line, m, total)) {
-            EXPECT_EQ(sum, Number(m[1])) << what << ": " << r.Postupak;
+            EXPECT_EQ(sum, Number(m[1])) << what << ": " << report::TraceText(r);
             EXPECT_EQ(Number(m[1]), r.CminDur) << what;
             ended = true;
         } else if (std::regex_match(line, m, classSum)) {
@@ -76,7 +77,7 @@ void ExpectDurabilityStepsAddUp(const TRezultatProracuna& r, const std::string& 
             ended = true;
         }
     }
-    EXPECT_TRUE(ended) << what << ": no c_min,dur line in\n" << r.Postupak;
+    EXPECT_TRUE(ended) << what << ": no c_min,dur line in\n" << report::TraceText(r);
 }
 
 TEST(TraceSums, EveryClassAndModificationAddsUpToCminDur) {

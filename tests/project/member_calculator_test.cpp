@@ -6,6 +6,7 @@
 
 #include "project/member.h"
 #include "project/member_calculator.h"
+#include "report/trace_text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void ExpectSame(const project::MemberResult& a, const project::MemberResult& b,
     EXPECT_EQ(a.record.Cmin, b.record.Cmin) << what;
     EXPECT_EQ(a.record.NacinTemelja, b.record.NacinTemelja) << what;
     EXPECT_EQ(a.record.Opis, b.record.Opis) << what;
-    EXPECT_EQ(a.record.Postupak, b.record.Postupak) << what;
+    EXPECT_EQ(report::TraceText(a.record), report::TraceText(b.record)) << what;
 }
 
 // Repeats differ in their names only; a member without a name fails whatever its other cells
@@ -61,9 +62,10 @@ TEST(ForgetTrace, LeavesTheOutcomeWithoutTraceAndDescription) {
     project::MemberResult r = project::CalculateMember(Cells("Ploča", "XC4, XF1", "16"));
     project::MemberResult kept = r;
     project::ForgetTrace(kept);
-    EXPECT_TRUE(kept.record.Postupak.empty());
+    EXPECT_TRUE(report::TraceText(kept.record).empty());
     EXPECT_TRUE(kept.record.Opis.empty());
     kept.record.Postupak = r.record.Postupak;
+    kept.record.Koraci = r.record.Koraci;
     kept.record.Opis = r.record.Opis;
     ExpectSame(kept, r, "ploča");
     EXPECT_EQ(kept.record.CminDur, r.record.CminDur);

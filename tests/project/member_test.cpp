@@ -8,6 +8,7 @@
 #include "calc/parameters.h"
 #include "project/member.h"
 #include "project/table_io.h"
+#include "report/trace_text.h"
 #include "text/encoding.h"
 #include "text/literal.h"
 
@@ -126,7 +127,7 @@ TEST(CalculateMember, TemeljNeMeansNoFoundationRule) {
         ASSERT_TRUE(r.ok) << cell << ": " << r.message;
         EXPECT_EQ(r.record.NacinTemelja, 0) << cell;
         EXPECT_EQ(r.record.Cmin, expected.record.Cmin) << cell;
-        EXPECT_EQ(r.record.Postupak, expected.record.Postupak) << cell;
+        EXPECT_EQ(report::TraceText(r.record), report::TraceText(expected.record)) << cell;
     }
 }
 
