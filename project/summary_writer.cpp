@@ -1,8 +1,8 @@
 #include "project/summary_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "project/cell_notes.h"
 #include "project/edition_compare.h"
 #include "project/ifc_members.h"
-#include "project/results_table.h"
 #include "report/clause_lines.h"
 #include "report/rtf_blocks.h"
 #include "report/rtf_document.h"

@@ -21,9 +21,9 @@ public:
     // Starts the summary of rtfFile and writes its head: the title, the project and author
     // (project's; its members are not read, and it must live until Finish), the date
     // (dateText, Windows-1250, escaped here) and the set (parameters, as BuildSummaryReport
-    // takes it). Nothing stands at rtfFile's name before Finish: the text goes to a temporary
-    // file beside it, and the parts whose place comes before the end (the rows under the
-    // failure count, the comparisons) wait in spool files in the same folder. Throws
+    // takes it; it must live until Finish too). Nothing stands at rtfFile's name before Finish: the
+    // text goes to a temporary file beside it, and the parts whose place comes before the end (the
+    // rows under the failure count, the comparisons) wait in spool files in the same folder. Throws
     // text::FileError (Croatian, naming the file) when the file cannot be started; an
     // existing file keeps its bytes.
     SummaryWriter(const Project& project, std::string_view dateText,
