@@ -2,7 +2,9 @@
 // or table cell.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "calc/cover_calculation.h"
 #include "calc/erc.h"
@@ -20,10 +22,42 @@ using calc::Rule;
 using calc::Signed;
 using Numbers = std::array<std::int32_t, 6>;
 
+// The texts with letters beyond ASCII, as named views: clang 14 crashes on a converted literal
+// that initialises a string in place.
+constexpr std::string_view kNoEffect = ": nema učinka u izdanju 2023"_w;
+constexpr std::string_view kX0 = "c_min,dur za X0 (čl. 6.5.2.2) = "_w;
+constexpr std::string_view kExecution =
+    "Delta c_min,exc (poboljšana ugradnja ili njega betona) = "_w;
+constexpr std::string_view kPrestress = "Delta c_min,p (čelik za prednapinjanje) = "_w;
+constexpr std::string_view kSum = "c_min,dur + suma Delta c (čl. 6.5.2.2) = "_w;
+constexpr std::string_view kDuct = "c_min,b (zaštitna cijev "_w;
+constexpr std::string_view kClause6523 = ", čl. 6.5.2.3) = "_w;
+constexpr std::string_view kAtMost = ", najviše "_w;
+constexpr std::string_view kTendon = "c_min,b (prethodno napeta natega, "_w;
+constexpr std::string_view kBundle = "c_min,b (snop od "_w;
+constexpr std::string_view kBundleBars = " šipke, čl. 6.5.2.3) = "_w;
+constexpr std::string_view kRoundedUp = "), zaokruženo naviše = "_w;
+constexpr std::string_view kBar = "c_min,b (pojedinačna šipka, čl. 6.5.2.3) = promjer = "_w;
+constexpr std::string_view kAggregate = "Najveće zrno agregata "_w;
+constexpr std::string_view kCmin = "c_min = max(c_min,b; c_min,dur + suma Delta c; 10 mm) = "_w;
+constexpr std::string_view kEq62 = " (čl. 6.5.2.1, izraz (6.2))"_w;
+constexpr std::string_view kQuality = "Sustav osiguranja kvalitete (tablica 6.7): Delta c_dev = "_w;
+constexpr std::string_view kBlinding = "Betoniranje na podložni beton"_w;
+constexpr std::string_view kUneven = "Neravna površina (tablica 6.7): Delta c_dev "_w;
+constexpr std::string_view kEq61 = " (čl. 6.5.1, izraz (6.1))"_w;
+
+// The parts one after the other.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string line;
+    for (const std::string_view part : parts) {
+        line += part;
+    }
+    return line;
+}
+
 std::string EditionLine(const Numbers& n, const TRezultatProracuna& r) {
-    std::string line = "Izdanje EN 1992-1-1:2023 (poglavlje 6.5), uporabni vijek ";
-    line += std::to_string(n[0]);
-    line += " godina";
+    std::string line = Join({"Izdanje EN 1992-1-1:2023 (poglavlje 6.5), uporabni vijek ",
+                             std::to_string(n[0]), " godina"});
     if (!r.Erc.empty()) {
         line += ", razred otpornosti ";
         line += r.Erc;
@@ -33,133 +67,64 @@ std::string EditionLine(const Numbers& n, const TRezultatProracuna& r) {
 
 std::string TableLine(const Numbers& n, const TRezultatProracuna& r) {
     const bool chlorides = n[0] == 64;
-    std::string line = chlorides ? "c_min,dur (tablica 6.4, " : "c_min,dur (tablica 6.3, ";
-    line += r.Razred;
-    line += ", ";
-    line += calc::ErcName(chlorides ? "XRDS" : "XRC", n[1]);
-    line += ", ";
-    line += std::to_string(n[2]);
-    line += " godina) = ";
-    line += Millimetres(n[3]);
-    return line;
-}
-
-// "label" followed by a signed length: "… = +10 mm".
-std::string SignedTerm(std::string_view label, std::int32_t value) {
-    return std::string(label).append(Signed(value)).append(" mm");
+    return Join({"c_min,dur (tablica ", chlorides ? "6.4, " : "6.3, ", r.Razred, ", ",
+                 calc::ErcName(chlorides ? "XRDS" : "XRC", n[1]), ", ", std::to_string(n[2]),
+                 " godina) = ", Millimetres(n[3])});
 }
 
 std::string SumLine(const Numbers& n) {
-    std::string line("c_min,dur + suma Delta c (čl. 6.5.2.2) = "_w);
-    line += std::to_string(n[0]);
-    line += n[1] < 0 ? " - " : " + ";
-    line += std::to_string(n[1] < 0 ? -n[1] : n[1]);
-    line += " = ";
-    line += Millimetres(n[2]);
-    return line;
+    return Join({kSum, std::to_string(n[0]), n[1] < 0 ? " - " : " + ",
+                 std::to_string(n[1] < 0 ? -n[1] : n[1]), " = ", Millimetres(n[2])});
 }
 
 std::string DuctLine(const Numbers& n, const TRezultatProracuna& r) {
-    std::string line("c_min,b (zaštitna cijev "_w);
-    line += calc::DuctText(r);
-    line += ", čl. 6.5.2.3) = "_w;
-    line += Millimetres(n[0]);
+    std::string line = Join({kDuct, calc::DuctText(r), kClause6523, Millimetres(n[0])});
     if (n[1] != n[0]) {
-        line += ", najviše "_w;
+        line += kAtMost;
         line += Millimetres(n[1]);
     }
     return line;
 }
 
 std::string TendonLine(const Numbers& n, const TRezultatProracuna& r) {
-    std::string line("c_min,b (prethodno napeta natega, "_w);
-    line += calc::TendonKindName(r.Natega);
-    line += ", čl. 6.5.2.3) = "_w;
-    line += calc::HundredthsText(n[0]);
-    line += " x ";
-    line += calc::TenthsText(n[1]);
-    line += " = ";
-    line += calc::HundredthsText(n[2]);
-    line += " -> ";
-    line += Millimetres(n[3]);
-    return line;
+    return Join({kTendon, calc::TendonKindName(r.Natega), kClause6523, calc::HundredthsText(n[0]),
+                 " x ", calc::TenthsText(n[1]), " = ", calc::HundredthsText(n[2]), " -> ",
+                 Millimetres(n[3])});
 }
 
 std::string BundleLine(const Numbers& n) {
-    std::string line("c_min,b (snop od "_w);
-    line += std::to_string(n[0]);
-    line += " šipke, čl. 6.5.2.3) = "_w;
-    line += std::to_string(n[1]);
-    line += " x korijen(";
-    line += std::to_string(n[0]);
-    line += "), zaokruženo naviše = "_w;
-    line += Millimetres(n[2]);
-    return line;
-}
-
-std::string AggregateLine(const Numbers& n) {
-    std::string line("Najveće zrno agregata "_w);
-    line += Millimetres(n[0]);
-    line += " > ";
-    line += Millimetres(n[1]);
-    line += ": c_min,b ";
-    line += Signed(n[2]);
-    line += " mm = ";
-    line += Millimetres(n[3]);
-    return line;
+    const std::string bars = std::to_string(n[0]);
+    return Join({kBundle, bars, kBundleBars, std::to_string(n[1]), " x korijen(", bars, kRoundedUp,
+                 Millimetres(n[2])});
 }
 
 std::string FoundationLine(const Numbers& n) {
-    std::string line(n[0] == 1 ? "Betoniranje na podložni beton"_w
-                               : "Betoniranje izravno na tlo"_w);
-    line += " (tablica 6.7): Delta c_dev >= ";
-    line += Millimetres(n[1]);
-    line += " -> Delta c_dev = ";
-    line += Millimetres(n[2]);
-    return line;
-}
-
-std::string CnomLine(const Numbers& n) {
-    std::string line = "c_nom = c_min + Delta c_dev = ";
-    line += std::to_string(n[0]);
-    line += " + ";
-    line += std::to_string(n[1]);
-    line += " = ";
-    line += Millimetres(n[2]);
-    line += " (čl. 6.5.1, izraz (6.1))"_w;
-    return line;
+    return Join({n[0] == 1 ? kBlinding : "Betoniranje izravno na tlo",
+                 " (tablica 6.7): Delta c_dev >= ", Millimetres(n[1]),
+                 " -> Delta c_dev = ", Millimetres(n[2])});
 }
 
 std::string LinksLine(const Numbers& n) {
-    std::string line = "Spone promjera ";
-    line += Millimetres(n[0]);
-    line += ": c_min,b = ";
-    line += Millimetres(n[1]);
-    line += ", c_min,dur + suma Delta c = ";
-    line += Millimetres(n[2]);
-    line += " -> c_min = ";
-    line += Millimetres(n[3]);
-    line += ", c_nom = ";
-    line += Millimetres(n[4]);
-    return line;
+    return Join({"Spone promjera ", Millimetres(n[0]), ": c_min,b = ", Millimetres(n[1]),
+                 ", c_min,dur + suma Delta c = ", Millimetres(n[2]),
+                 " -> c_min = ", Millimetres(n[3]), ", c_nom = ", Millimetres(n[4])});
 }
 
-// The lines of the Delta c terms and the other steps made of one label and one length.
+// The lines of the Delta c terms of 6.5.2.2.
 std::string TermLine(Rule rule, const Numbers& n, const TRezultatProracuna& r) {
     switch (rule) {
         case Rule::LifeTerm2023:
-            return "Delta c_min,30 (uporabni vijek 30 godina) = " + Millimetres(n[0]);
+            return Join({"Delta c_min,30 (uporabni vijek 30 godina) = ", Millimetres(n[0])});
         case Rule::ExecutionTerm2023:
-            return std::string("Delta c_min,exc (poboljšana ugradnja ili njega betona) = "_w)
-                .append(Millimetres(n[0]));
+            return Join({kExecution, Millimetres(n[0])});
         case Rule::PrestressTerm2023:
-            return SignedTerm("Delta c_min,p (čelik za prednapinjanje) = "_w, n[0]);
+            return Join({kPrestress, Signed(n[0]), " mm"});
         case Rule::SpecialMeasuresTerm2023:
-            return "Delta c_dur,red1 (posebne mjere) = " + Millimetres(n[0]);
+            return Join({"Delta c_dur,red1 (posebne mjere) = ", Millimetres(n[0])});
         case Rule::Red2Term2023:
-            return "Delta c_dur,red2 = " + Millimetres(n[0]);
+            return Join({"Delta c_dur,red2 = ", Millimetres(n[0])});
         case Rule::AbrasionTerm2023:
-            return SignedTerm("Delta c_dur,abr (habanje " + r.Habanje + ") = ", n[0]);
+            return Join({"Delta c_dur,abr (habanje ", r.Habanje, ") = ", Signed(n[0]), " mm"});
         default:
             return {};
     }
@@ -173,9 +138,9 @@ std::string WordStep2023(const calc::TraceStep& step, const TRezultatProracuna& 
         case Rule::Edition2023:
             return EditionLine(n, r);
         case Rule::NoEffect2023:
-            return r.BezUcinka + std::string(": nema učinka u izdanju 2023"_w);
+            return Join({r.BezUcinka, kNoEffect});
         case Rule::X0CminDur2023:
-            return std::string("c_min,dur za X0 (čl. 6.5.2.2) = "_w).append(Millimetres(n[0]));
+            return Join({kX0, Millimetres(n[0])});
         case Rule::TableCminDur2023:
             return TableLine(n, r);
         case Rule::TermsSum2023:
@@ -187,25 +152,21 @@ std::string WordStep2023(const calc::TraceStep& step, const TRezultatProracuna& 
         case Rule::BundleBond2023:
             return BundleLine(n);
         case Rule::BarBond2023:
-            return std::string("c_min,b (pojedinačna šipka, čl. 6.5.2.3) = promjer = "_w)
-                .append(Millimetres(n[0]));
+            return Join({kBar, Millimetres(n[0])});
         case Rule::AggregateBond2023:
-            return AggregateLine(n);
+            return Join({kAggregate, Millimetres(n[0]), " > ", Millimetres(n[1]), ": c_min,b ",
+                         Signed(n[2]), " mm = ", Millimetres(n[3])});
         case Rule::Cmin2023:
-            return std::string("c_min = max(c_min,b; c_min,dur + suma Delta c; 10 mm) = "_w)
-                .append(Millimetres(n[0]))
-                .append(" (čl. 6.5.2.1, izraz (6.2))"_w);
+            return Join({kCmin, Millimetres(n[0]), kEq62});
         case Rule::QualityDeviation2023:
-            return std::string("Sustav osiguranja kvalitete (tablica 6.7): Delta c_dev = "_w)
-                .append(Millimetres(n[0]));
+            return Join({kQuality, Millimetres(n[0])});
         case Rule::FoundationDeviation2023:
             return FoundationLine(n);
         case Rule::UnevenDeviation2023:
-            return SignedTerm("Neravna površina (tablica 6.7): Delta c_dev "_w, n[0])
-                .append(" = ")
-                .append(Millimetres(n[1]));
+            return Join({kUneven, Signed(n[0]), " mm = ", Millimetres(n[1])});
         case Rule::Cnom2023:
-            return CnomLine(n);
+            return Join({"c_nom = c_min + Delta c_dev = ", std::to_string(n[0]), " + ",
+                         std::to_string(n[1]), " = ", Millimetres(n[2]), kEq61});
         case Rule::Links2023:
             return LinksLine(n);
         default:
