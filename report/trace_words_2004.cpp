@@ -2,6 +2,7 @@
 // class of a list.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "calc/cover_calculation.h"
@@ -19,6 +20,11 @@ using calc::HundredthsText;
 using calc::Millimetres;
 using calc::Rule;
 using calc::Signed;
+
+// A line starting with lead (a converted literal, bound to a view before it becomes a string).
+std::string Line(std::string_view lead) {
+    return std::string(lead);
+}
 
 std::string ClassListLine(const calc::TraceStep& step) {
     // A named view: clang 14 crashes on a converted literal that initialises a string in place.
@@ -113,7 +119,7 @@ std::string DuctLine(std::string line, std::int32_t value, std::int32_t capped) 
 }
 
 std::string RectangularDuctLine(const calc::TraceStep& step, const TRezultatProracuna& r) {
-    std::string line("c_min,b (pravokutna zaštitna cijev "_w);
+    std::string line = Line("c_min,b (pravokutna zaštitna cijev "_w);
     line += calc::DuctText(r);
     line += ") = max(manja stranica "_w;
     line += std::to_string(step.n[0]);
@@ -123,7 +129,7 @@ std::string RectangularDuctLine(const calc::TraceStep& step, const TRezultatPror
 }
 
 std::string TendonLine(const calc::TraceStep& step, const TRezultatProracuna& r) {
-    std::string line("c_min,b (prethodno napeta natega, "_w);
+    std::string line = Line("c_min,b (prethodno napeta natega, "_w);
     line += calc::TendonKindName(r.Natega);
     line += ") = ";
     line += HundredthsText(step.n[0]);
@@ -138,7 +144,7 @@ std::string TendonLine(const calc::TraceStep& step, const TRezultatProracuna& r)
 
 std::string BundleLine(const calc::TraceStep& step) {
     const std::string bars = std::to_string(step.n[0]);
-    std::string line("c_min,b (prionjivost, snop od "_w);
+    std::string line = Line("c_min,b (prionjivost, snop od "_w);
     line += bars;
     line += " šipke) = promjer x korijen("_w;
     line += bars;
@@ -152,7 +158,7 @@ std::string BundleLine(const calc::TraceStep& step) {
 }
 
 std::string AggregateLine(const calc::TraceStep& step) {
-    std::string line("Najveće zrno agregata "_w);
+    std::string line = Line("Najveće zrno agregata "_w);
     line += Millimetres(step.n[0]);
     line += " > ";
     line += Millimetres(step.n[1]);
@@ -172,8 +178,9 @@ std::string AdditionLine(std::string line, const calc::TraceStep& step) {
 }
 
 std::string FoundationLine(const calc::TraceStep& step) {
-    std::string line(step.n[0] == 1 ? "Betoniranje na podložni beton (čl. 4.4.1.3(4)): "_w
-                                    : "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): "_w);
+    constexpr std::string_view onBlinding = "Betoniranje na podložni beton (čl. 4.4.1.3(4)): "_w;
+    constexpr std::string_view onSoil = "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): "_w;
+    std::string line = Line(step.n[0] == 1 ? onBlinding : onSoil);
     const char* name = step.n[1] == 0 ? "c_min" : "c_nom";
     line += name;
     line += " >= ";
@@ -229,7 +236,7 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
                 .append(", tablica 4.4N) = ")
                 .append(Millimetres(step.n[1]));
         case Rule::ShortLifeAsFifty:
-            return std::string(
+            return Line(
                 "Uporabni vijek 30 godina: izdanje 2004 nema pravila za kraći vijek, "
                 "uzet je vijek 50 godina"_w);
         case Rule::LifeInMillimetres:
@@ -239,31 +246,30 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
                 .append(Signed(step.n[1]))
                 .append(" mm");
         case Rule::ReductionInMillimetres:
-            return std::string("Razred čvrstoće >= "_w)
+            return Line("Razred čvrstoće >= "_w)
                 .append(r.RazredCvrstoce)
                 .append(": -1 razred konstrukcije = ")
                 .append(Signed(step.n[0]))
                 .append(" mm");
         case Rule::PrestressingInMillimetres:
-            return std::string("Čelik za prednapinjanje (tablica 4.5N): "_w)
+            return Line("Čelik za prednapinjanje (tablica 4.5N): "_w)
                 .append(Signed(step.n[0]))
                 .append(" mm");
         case Rule::CminDurInMillimetres:
-            return "c_min,dur = " + Millimetres(step.n[0]);
+            return Line("c_min,dur = ").append(Millimetres(step.n[0]));
         case Rule::LifeInClasses:
             return std::string("Uporabni vijek 100 godina: ")
                 .append(Signed(step.n[0]))
                 .append(" razreda konstrukcije");
         case Rule::ReductionInClasses:
-            return std::string("Razred čvrstoće >= "_w)
+            return Line("Razred čvrstoće >= "_w)
                 .append(r.RazredCvrstoce)
                 .append(": -1 razred konstrukcije");
         case Rule::SlabInClasses:
-            return std::string(
+            return Line(
                 "Geometrija ploče (položaj armature neovisan o izvedbi): -1 razred konstrukcije"_w);
         case Rule::QualityControlInClasses:
-            return std::string(
-                "Posebna kontrola kvalitete proizvodnje betona: -1 razred konstrukcije"_w);
+            return Line("Posebna kontrola kvalitete proizvodnje betona: -1 razred konstrukcije"_w);
         case Rule::StructuralClassSum:
             return StructuralClassLine(step);
         case Rule::CminDurAtCell:
@@ -271,7 +277,7 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
         case Rule::DurabilityTerms:
             return DurabilityTermsLine(step);
         case Rule::BondCircularDuct:
-            return DuctLine(std::string("c_min,b (zaštitna cijev promjera "_w) + calc::DuctText(r),
+            return DuctLine(Line("c_min,b (zaštitna cijev promjera "_w).append(calc::DuctText(r)),
                             step.n[0], step.n[1]);
         case Rule::BondRectangularDuct:
             return RectangularDuctLine(step, r);
@@ -280,7 +286,7 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
         case Rule::BondBundle:
             return BundleLine(step);
         case Rule::BondSingleBar:
-            return std::string("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w)
+            return Line("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w)
                 .append(Millimetres(step.n[0]));
         default:
             return {};
@@ -298,10 +304,10 @@ std::string CoverLine(const calc::TraceStep& step, const TRezultatProracuna& r) 
                                    : "c_min = max(c_min,b; c_min,dur; 10 mm) = ")
                 .append(Millimetres(step.n[1]));
         case Rule::UnevenSurface:
-            return AdditionLine(std::string("Neravna površina (čl. 4.4.1.2(11)): c_min "_w), step);
+            return AdditionLine(Line("Neravna površina (čl. 4.4.1.2(11)): c_min "_w), step);
         case Rule::AbrasionAddition:
             return AdditionLine(
-                "Habanje " + r.Habanje + std::string(" (čl. 4.4.1.2(13)): c_min "_w), step);
+                Line("Habanje ").append(r.Habanje).append(" (čl. 4.4.1.2(13)): c_min "_w), step);
         case Rule::FoundationValue:
             return FoundationLine(step);
         case Rule::CnomOfCmin:
@@ -325,10 +331,9 @@ std::string WordStep2004(const calc::TraceStep& step, const TRezultatProracuna& 
                 .append(" = ")
                 .append(Millimetres(step.n[1]));
         case Rule::GoverningClass:
-            return std::string("Mjerodavan razred (najveći c_min,dur): "_w).append(r.Razred);
+            return Line("Mjerodavan razred (najveći c_min,dur): "_w).append(r.Razred);
         case Rule::ListMinimumStrength:
-            return std::string(
-                       "Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w)
+            return Line("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w)
                 .append(r.MinRazredBetona);
         case Rule::LinkDrawingCover:
             return LinkDrawingCoverLine(step, r);
