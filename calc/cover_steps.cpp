@@ -229,6 +229,7 @@ void WorkOutCover(TRezultatProracuna& r) {
         return;
     }
     Trace steps;
+    steps.reserve(8);  // a usual trace: one allocation, no larger than growing step by step
     const ClassRow& row44 = p.tablica44N.at(r.Razred);
     r.CminDurOsnovni = CminDurAt(row44, p.osnovniRazred);
     steps.push_back({.rule = Rule::BasicCminDur, .n = {p.osnovniRazred, r.CminDurOsnovni}});
