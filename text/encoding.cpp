@@ -42,6 +42,15 @@ std::size_t SequenceLength(unsigned char b) {
     return 0;
 }
 
+// The length of the run of ASCII bytes (the same in both codes) at the start of s.
+std::size_t AsciiRun(std::string_view s) {
+    std::size_t n = 0;
+    while (n < s.size() && static_cast<unsigned char>(s[n]) < 0x80) {
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 std::string Utf8ToCp1250(std::string_view utf8) {
@@ -60,6 +69,13 @@ std::string Utf8ToCp1250(std::string_view utf8, bool& lossless) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Member cells are mostly ASCII: copied in runs, not letter by letter.
+        const std::size_t ascii = AsciiRun(utf8.substr(i));
+        out.append(utf8.substr(i, ascii));
+        i += ascii;
+        if (i == utf8.size()) {
+            break;
+        }
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t len = SequenceLength(lead);
         if (len == 0 || i + len > utf8.size()) {
@@ -88,14 +104,17 @@ std::string Utf8ToCp1250(std::string_view utf8, bool& lossless) {
 std::string Cp1250ToUtf8(std::string_view cp1250) {
     std::string out;
     out.reserve(cp1250.size() * 2);
-    for (char c : cp1250) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-            continue;
+    std::size_t i = 0;
+    while (i < cp1250.size()) {
+        const std::size_t ascii = AsciiRun(cp1250.substr(i));
+        out.append(cp1250.substr(i, ascii));
+        i += ascii;
+        if (i == cp1250.size()) {
+            break;
         }
-        const char16_t cp = kCp1250High[b - 0x80];
+        const char16_t cp = kCp1250High[static_cast<unsigned char>(cp1250[i]) - 0x80];
         AppendUtf8(out, cp == 0 ? char32_t{0xFFFD} : char32_t{cp});
+        ++i;
     }
     return out;
 }
