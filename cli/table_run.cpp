@@ -54,24 +54,41 @@ std::string ComparisonText(const project::MemberResult& r) {
 }
 
 std::string PlainLine(const project::Member& m, const project::MemberResult& r) {
-    std::string line = m.oznaka + ": ";
+    std::string line = m.oznaka;
+    line += ": ";
     if (!r.ok) {
-        return line + "GREŠKA (stupac " + r.column + ")" + ComparisonText(r) + "\n";
+        line += "GREŠKA (stupac ";
+        line += r.column;
+        line += ")";
+        line += ComparisonText(r);
+        line += "\n";
+        return line;
     }
-    line += "c_nom = " + std::to_string(r.record.Cnom) + " mm, ";
-    if (r.record.PromjerSpone > 0) {
-        line += "do spona " + std::to_string(r.record.CnomSpone) + " mm, ";
+    const TRezultatProracuna& rec = r.record;
+    line += "c_nom = ";
+    line += std::to_string(rec.Cnom);
+    line += " mm, ";
+    if (rec.PromjerSpone > 0) {
+        line += "do spona ";
+        line += std::to_string(rec.CnomSpone);
+        line += " mm, ";
     }
-    line += "c_min = " + std::to_string(r.record.Cmin) + " mm, razredi " +
-            Cp1250ToUtf8(JoinClasses(r.classes));
+    line += "c_min = ";
+    line += std::to_string(rec.Cmin);
+    line += " mm, razredi ";
+    line += Cp1250ToUtf8(JoinClasses(r.classes));
     if (r.classes.size() > 1) {
-        line += " (mjerodavan " + Cp1250ToUtf8(r.governing) + ")";
+        line += " (mjerodavan ";
+        line += Cp1250ToUtf8(r.governing);
+        line += ")";
     }
     // The 2023 edition ties the cover to the exposure resistance class, not a strength class.
-    line += r.record.Izdanje == calc::kEdition2023
-                ? ", razred otpornosti " + Cp1250ToUtf8(r.record.Erc)
-                : ", minimalni razred betona " + Cp1250ToUtf8(r.record.PotrebniRazredBetona);
-    return line + ComparisonText(r) + "\n";
+    const bool edition2023 = rec.Izdanje == calc::kEdition2023;
+    line += edition2023 ? ", razred otpornosti " : ", minimalni razred betona ";
+    line += Cp1250ToUtf8(edition2023 ? rec.Erc : rec.PotrebniRazredBetona);
+    line += ComparisonText(r);
+    line += "\n";
+    return line;
 }
 
 std::string JsonLine(int row, const project::Member& m, const project::MemberResult& r) {
