@@ -77,20 +77,28 @@ std::vector<std::vector<std::string>> ReadRecords(std::string_view text, char se
 }
 
 std::string FormatField(std::string_view field, char separator) {
+    std::string out;
+    AppendField(out, field, separator);
+    return out;
+}
+
+void AppendField(std::string& out, std::string_view field, char separator) {
+    const char special[] = {separator, '"', '\r', '\n'};
     const bool needsQuotes =
-        field.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos ||
+        field.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
         (!field.empty() && (field.front() == ' ' || field.back() == ' '));
     if (!needsQuotes) {
-        return std::string(field);
+        out += field;
+        return;
     }
-    std::string out = "\"";
+    out += '"';
     for (const char c : field) {
         out += c;
         if (c == '"') {
             out += '"';
         }
     }
-    return out + "\"";
+    out += '"';
 }
 
 std::string DecimalComma(std::string_view cell) {

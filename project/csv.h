@@ -34,6 +34,9 @@ private:
 // the separator, a quote, CR, LF, or begins or ends with a blank; otherwise unchanged.
 std::string FormatField(std::string_view field, char separator);
 
+// FormatField appended to out, without a string of its own (the rows of a large table).
+void AppendField(std::string& out, std::string_view field, char separator);
+
 // A cell as a ";"-separated CSV for a Croatian spreadsheet writes it: a plain decimal number
 // ("15.7", "-0.5": digits, one point, digits) with a decimal comma ("15,7"), which a spreadsheet
 // under a Croatian locale reads as the number rather than a date; any other text unchanged.

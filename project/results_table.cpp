@@ -56,9 +56,10 @@ std::string CsvRow(const std::vector<std::string>& cells) {
         if (i > 0) {
             row += ';';
         }
-        row += csv::FormatField(cells[i], ';');
+        csv::AppendField(row, cells[i], ';');
     }
-    return row + "\r\n";
+    row += "\r\n";
+    return row;
 }
 
 }  // namespace
