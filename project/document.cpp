@@ -14,7 +14,9 @@
 #include "project/results_table.h"
 #include "project/row_numbers.h"
 #include "project/summary_report.h"
+#include "project/workbook_reader.h"
 #include "report/calculation_report.h"
+#include "text/trim.h"
 
 namespace project {
 namespace {
@@ -29,7 +31,7 @@ calc::GoverningCover CoverOf(const MemberResult& r) {
 }
 
 // The calculated members (indices), in order: the members that get a report.
-std::vector<std::size_t> CalculatedMembers(const std::vector<MemberResult>& results) {
+std::vector<std::size_t> CalculatedMembers(const std::vector<CompactResult>& results) {
     std::vector<std::size_t> calculated;
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (results[i].ok) {
@@ -77,7 +79,26 @@ WrittenReport WriteOneReport(const Project& project, const MemberResult& result,
 }  // namespace
 
 void Document::Read(const fs::path& tableFile) {
-    Adopt(ReadTableRows(tableFile));
+    if (IsWorkbookName(tableFile) || text::LowerAscii(tableFile.extension().string()) == ".json") {
+        Adopt(ReadTableRows(tableFile));
+    } else {
+        // A CSV table is read record by record into members reserved at once: a large building
+        // then never holds its whole grid of cell texts beside its members.
+        TableRows table;
+        StreamTableRows(
+            tableFile,
+            [&table](project::Project& head, std::size_t members) {
+                table.project = std::move(head);
+                table.project.members.reserve(members);
+                table.rows.reserve(members);
+                return true;
+            },
+            [&table](Member&& member, int row) {
+                table.project.members.push_back(std::move(member));
+                table.rows.push_back(row);
+            });
+        Adopt(std::move(table));
+    }
     set_.reset();
 }
 
@@ -94,7 +115,7 @@ void Document::Adopt(TableRows table, std::shared_ptr<const calc::DesignParamete
     Adopt(std::move(table));
     set_ = std::move(set);
     if (results.size() == table_.project.members.size()) {
-        results_ = std::move(results);
+        AdoptResults(results);
     } else {
         Calculate(comparing_);
     }
@@ -104,22 +125,49 @@ MemberResult Document::Traced(const Member& member) const {
     return comparing_ ? CompareMember(member, set_) : CalculateMember(member, set_);
 }
 
-MemberResult Document::CalculateOne(const Member& member) const {
-    MemberResult result = Traced(member);
-    ForgetTrace(result);
-    return result;
+CompactResult Document::CalculateOne(const Member& member) const {
+    return Compact(Traced(member));
 }
 
 MemberResult Document::TracedResult(std::size_t i) const {
     return Traced(table_.project.members[i]);
 }
 
+MemberResult Document::Result(std::size_t i) const {
+    MemberResult result = TracedResult(i);
+    ForgetTrace(result);
+    return result;
+}
+
+std::vector<MemberResult> Document::Results() const {
+    std::vector<MemberResult> results;
+    if (results_.empty()) {
+        return results;
+    }
+    results.reserve(table_.project.members.size());
+    // Repeated members (a storey's walls and slabs) are calculated once.
+    MemberCalculator calculator(set_);
+    for (const Member& member : table_.project.members) {
+        results.push_back(comparing_ ? CompareMember(member, set_) : calculator.Calculate(member));
+        ForgetTrace(results.back());
+    }
+    return results;
+}
+
+void Document::AdoptResults(const std::vector<MemberResult>& results) {
+    results_.clear();
+    results_.reserve(results.size());
+    for (const MemberResult& result : results) {
+        results_.push_back(Compact(result));
+    }
+}
+
 void Document::SetComparing(bool on) {
     comparing_ = on;
     for (std::size_t i = 0; i < results_.size(); ++i) {
         if (!on) {
-            results_[i].izdanja.reset();
-        } else if (!results_[i].izdanja) {
+            results_[i].ForgetComparison();
+        } else if (!results_[i].compared) {
             results_[i] = CalculateOne(table_.project.members[i]);
         }
     }
@@ -132,7 +180,7 @@ void Document::ChangeMember(std::size_t i, const std::function<void(Member&)>& c
 
 void Document::InsertMembers(std::size_t at, std::vector<Member> members,
                              std::vector<int> sheetRows) {
-    std::vector<MemberResult> results;
+    std::vector<CompactResult> results;
     results.reserve(members.size());
     for (const Member& member : members) {
         results.push_back(CalculateOne(member));
@@ -206,17 +254,12 @@ SetChoice Document::ChooseSet(const fs::path& option, const fs::path& tableFile)
 bool Document::Calculate(bool compare, const StepCallback& step) {
     comparing_ = compare;
     const auto& members = table_.project.members;
-    std::vector<MemberResult> results;
+    std::vector<CompactResult> results;
     results.reserve(members.size());
     // Repeated members (a storey's walls and slabs) are calculated once.
     MemberCalculator calculator(set_);
     for (const Member& member : members) {
-        if (compare) {
-            results.push_back(CalculateOne(member));
-        } else {
-            results.push_back(calculator.Calculate(member));
-            ForgetTrace(results.back());
-        }
+        results.push_back(compare ? CalculateOne(member) : Compact(calculator.Calculate(member)));
         if (step && !step(results.size(), members.size())) {
             results_.clear();
             return false;
@@ -228,7 +271,7 @@ bool Document::Calculate(bool compare, const StepCallback& step) {
 
 std::size_t Document::FailedCount() const {
     return static_cast<std::size_t>(std::count_if(results_.begin(), results_.end(),
-                                                  [](const MemberResult& r) { return !r.ok; }));
+                                                  [](const CompactResult& r) { return !r.ok; }));
 }
 
 std::vector<fs::path> Document::NameMemberReports(const fs::path& folder,
@@ -246,13 +289,13 @@ conversion::WordExportResult Document::WriteSummary(const conversion::ExportPlan
     return conversion::WriteDocument(
         plan,
         [&](const fs::path& rtf) {
-            WriteSummaryReport(table_.project, results_, date, rtf, set_.get());
+            WriteSummaryReport(table_.project, Results(), date, rtf, set_.get());
         },
         converting);
 }
 
 void Document::WriteResults(const fs::path& file) const {
-    WriteResultsTable(table_.project, results_, file, set_.get());
+    WriteResultsTable(table_.project, Results(), file, set_.get());
 }
 
 MemberReportsRun Document::WriteMemberReports(const std::vector<fs::path>& names,

@@ -86,8 +86,8 @@ void ColumnChooser::ShowUsed() {
 void ColumnChooser::ShowRows(int first, int last, bool cells) {
     bool shownAny = false;
     for (int row = first; row <= last; ++row) {
-        const project::MemberResult& result = model_.Result(row);
-        const int error = result.ok ? -1 : ProjectModel::ColumnOfName(result.column);
+        const project::CompactResult& result = model_.Shown(row);
+        const int error = result.ok ? -1 : ProjectModel::ColumnOfName(result.Column());
         for (int c = ProjectModel::Ploca; c < ProjectModel::kInputColumns; ++c) {
             const bool used =
                 c == error ||
