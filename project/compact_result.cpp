@@ -76,7 +76,6 @@ CompactResult Compact(const MemberResult& r) {
     if (r.ok) {
         const TRezultatProracuna& rec = r.record;
         c.razredKonstrukcije = static_cast<std::int8_t>(rec.RazredKonstrukcije);
-        c.izdanje = static_cast<std::int16_t>(rec.Izdanje);
         c.cminDur = rec.CminDur;
         c.cminB = rec.CminB;
         c.cmin = rec.Cmin;
@@ -106,7 +105,6 @@ ResultCell WindowResultCell(const ResultField& column, const CompactResult& c) {
                                        : std::string();
     TRezultatProracuna& rec = shown.record;
     rec.RazredKonstrukcije = c.razredKonstrukcije;
-    rec.Izdanje = c.izdanje;
     rec.CminDur = c.cminDur;
     rec.CminB = c.cminB;
     rec.Cmin = c.cmin;

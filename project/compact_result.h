@@ -34,7 +34,6 @@ struct CompactResult {
     bool has2023 = false;                // c_nom under EN 1992-1-1:2023 calculated (compared only)
     std::int8_t governing = -1;          // calc::ClassCodeIndex of the governing class
     std::int8_t razredKonstrukcije = 0;  // structural class 1..6, 0 where none
-    std::int16_t izdanje = 0;            // the record's edition, 2004 or 2023
     std::int32_t cminDur = 0;            // mm
     std::int32_t cminB = 0;              // mm
     std::int32_t cmin = 0;               // mm
