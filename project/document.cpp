@@ -139,18 +139,31 @@ MemberResult Document::Result(std::size_t i) const {
     return result;
 }
 
-std::vector<MemberResult> Document::Results() const {
-    std::vector<MemberResult> results;
+void Document::EachResult(const std::function<void(std::size_t, const MemberResult&)>& take) const {
     if (results_.empty()) {
-        return results;
+        return;
     }
-    results.reserve(table_.project.members.size());
     // Repeated members (a storey's walls and slabs) are calculated once.
     MemberCalculator calculator(set_);
-    for (const Member& member : table_.project.members) {
-        results.push_back(comparing_ ? CompareMember(member, set_) : calculator.Calculate(member));
-        ForgetTrace(results.back());
+    const auto& members = table_.project.members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (comparing_) {
+            MemberResult result = CompareMember(members[i], set_);
+            ForgetTrace(result);
+            take(i, result);
+        } else {
+            take(i, calculator.Calculate(members[i]));
+        }
     }
+}
+
+std::vector<MemberResult> Document::Results() const {
+    std::vector<MemberResult> results;
+    results.reserve(results_.size());
+    EachResult([&results](std::size_t, const MemberResult& result) {
+        results.push_back(result);
+        ForgetTrace(results.back());
+    });
     return results;
 }
 
@@ -295,7 +308,18 @@ conversion::WordExportResult Document::WriteSummary(const conversion::ExportPlan
 }
 
 void Document::WriteResults(const fs::path& file) const {
-    WriteResultsTable(table_.project, Results(), file, set_.get());
+    // Row by row, each member's result calculated again for its row alone.
+    const auto& members = table_.project.members;
+    const bool comparison = std::any_of(results_.begin(), results_.end(),
+                                        [](const CompactResult& r) { return r.compared; });
+    ResultsTableWriter writer(table_.project, file, set_.get(), comparison, members.size());
+    if (results_.empty()) {
+        for (const Member& member : members) {
+            writer.Add(member, nullptr);
+        }
+    }
+    EachResult([&](std::size_t i, const MemberResult& result) { writer.Add(members[i], &result); });
+    writer.Finish();
 }
 
 MemberReportsRun Document::WriteMemberReports(const std::vector<fs::path>& names,

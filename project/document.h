@@ -184,6 +184,9 @@ private:
     MemberResult Traced(const Member& member) const;
     // The same as the results keep it.
     CompactResult CalculateOne(const Member& member) const;
+    // Calculates every member's whole result again (nothing before Calculate), in order, each
+    // distinct member once, and hands each to take with the member's index.
+    void EachResult(const std::function<void(std::size_t, const MemberResult&)>& take) const;
 };
 
 }  // namespace project
