@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The project window with a building of ROWS members (10,000 unless given) against the
-# command-line program doing the same work. Makes the table, runs bench_project_window
-# (opening, one cell edit with its recalculation and repaint, scrolling a page, the summary
-# RTF; offscreen) and times the command line reading and calculating the table (summary to
-# stdout) and writing the summary RTF, medians of RUNS runs. A second table of as many
-# members fills every column and names a parameter set: the window opens it and recalculates
-# every member when the set changes. Not a test: it prints figures.
+# The project window with a building of ROWS members (10,000 unless given) against the command-line
+# program doing the same work. Makes the table, runs bench_project_window (opening, one cell edit
+# with its recalculation and repaint, scrolling a page, the summary RTF; offscreen) and times the
+# command line reading and calculating the table (summary to stdout) and writing the summary RTF,
+# medians of RUNS runs; the window's peak memory opening the table against opening a tenth of it
+# gives the bytes each further member takes. A second table of as many members fills every column
+# and names a parameter set: the window opens it and recalculates every member when the set
+# changes. Not a test: it prints figures.
 # Usage: bench/project_window.sh [ROWS] [RUNS] [BUILD-DIR]
 set -euo pipefail
 rows=${1:-10000}
