@@ -1,5 +1,6 @@
 // Time of one cover calculation, for the window's default inputs, for a case that takes
-// every optional step of the trace, and for a member with every input of clause 4.4.1.
+// every optional step of the trace, for a member with every input of clause 4.4.1, and for one
+// under EN 1992-1-1:2023.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,6 +68,29 @@ void BM_CalculateEveryInput(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateEveryInput);
+
+// Under the built-in EN 1992-1-1:2023 set: a list with an abrasion class, the ERC, a 30-year
+// life, improved execution, prestressing, quality assurance, an uneven surface and links.
+void BM_Calculate2023(benchmark::State& state) {
+    calc::CoverInputs in;
+    in.parameters = calc::EditionParameters(calc::kEdition2023);
+    in.classText = "XC4, XS1, XM2";
+    in.ercText = "XRC 3, XRDS 1,5";
+    in.serviceLife = 30;
+    in.improvedExecution = true;
+    in.prestressed = true;
+    in.qualityControl = true;
+    in.unevenSurface = true;
+    in.slab = true;
+    in.link = 8;
+    calc::GoverningCover cover;
+    for (auto _ : state) {
+        auto failure = calc::CalculateGoverningCover(in, cover);
+        benchmark::DoNotOptimize(failure);
+        benchmark::DoNotOptimize(cover);
+    }
+}
+BENCHMARK(BM_Calculate2023);
 
 // Reading a parameter file that changes a table, as the member table does once per run.
 void BM_ParseParameterFile(benchmark::State& state) {

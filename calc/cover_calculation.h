@@ -72,8 +72,8 @@ void WorkOutCover(TRezultatProracuna& r);
 
 // The steps of EN 1992-1-1:2023 (clause 6.5) on a record that Check2023 accepted: c_min,dur of
 // Table 6.3 or 6.4, the Delta c terms, c_min,b, c_min (Eq. (6.2)), Delta c_dev (Table 6.7), c_nom
-// (Eq. (6.1)) and the cover to the links, traced with the clauses and table cells. WorkOutCover
-// calls it for a record whose set is of that edition.
+// (Eq. (6.1)) and the cover to the links, each recorded as a step in Koraci (Postupak emptied;
+// report::TraceText words them). WorkOutCover calls it for a record whose set is of that edition.
 void WorkOutCover2023(TRezultatProracuna& r);
 
 // Reads the 2023 inputs of in (ERC, service life, improved execution, special measures) into r

@@ -1,7 +1,7 @@
 // The cover after EN 1992-1-1:2023, clause 6.5: c_min,dur from the exposure resistance class
 // (Tables 6.3 and 6.4) and the design service life, the Delta c terms of 6.5.2.2, c_min,b of
-// 6.5.2.3, c_min of Eq. (6.2), Delta c_dev of Table 6.7 and c_nom of Eq. (6.1), each step traced
-// in Croatian with its clause and table cell.
+// 6.5.2.3, c_min of Eq. (6.2), Delta c_dev of Table 6.7 and c_nom of Eq. (6.1), each step
+// recorded with its numbers (report/ words it with its clause and table cell).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,9 +9,7 @@
 
 #include "calc/cover_calculation.h"
 #include "calc/erc.h"
-#include "calc/lengths.h"
 #include "calc/step_text.h"
-#include "text/line_list.h"
 #include "text/literal.h"
 #include "text/trim.h"
 
@@ -108,9 +106,9 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return joined;
 }
 
-// The Delta c terms of 6.5.2.2 in the record, each with its trace line when it applies; true
-// when any applies.
-bool WorkOutTerms(TRezultatProracuna& r, const DesignParameters& p, text::LineList& trace) {
+// The Delta c terms of 6.5.2.2 in the record, each with its step when it applies; true when
+// any applies.
+bool WorkOutTerms(TRezultatProracuna& r, const DesignParameters& p, Trace& steps) {
     const Values2023& v = p.v2023;
     r.DcMin30 = r.VijekGodina == 30 ? v.dcMin30 : 0;
     r.DcMinExc = r.PoboljsanaIzvedba ? v.dcMinExc : 0;
@@ -118,23 +116,18 @@ bool WorkOutTerms(TRezultatProracuna& r, const DesignParameters& p, text::LineLi
     r.DcDurRed1 = r.PosebneMjere ? v.dcDurRed1 : 0;
     r.DcDurRed2 = v.dcDurRed2;
     r.DcDurAbr = r.DodatakHabanja;
-    const std::pair<bool, std::string> lines[] = {
-        {r.VijekGodina == 30,
-         "Delta c_min,30 (uporabni vijek 30 godina) = " + Millimetres(r.DcMin30)},
-        {r.PoboljsanaIzvedba,
-         std::string("Delta c_min,exc (poboljšana ugradnja ili njega betona) = "_w) +
-             Millimetres(r.DcMinExc)},
-        {UsesPrestressingSteel(r),
-         std::string("Delta c_min,p (čelik za prednapinjanje) = "_w) + Signed(r.DcMinP) + " mm"},
-        {r.PosebneMjere, "Delta c_dur,red1 (posebne mjere) = " + Millimetres(r.DcDurRed1)},
-        {r.DcDurRed2 != 0, "Delta c_dur,red2 = " + Millimetres(r.DcDurRed2)},
-        {!r.Habanje.empty(),
-         "Delta c_dur,abr (habanje " + r.Habanje + ") = " + Signed(r.DcDurAbr) + " mm"},
+    const std::pair<bool, TraceStep> terms[] = {
+        {r.VijekGodina == 30, {.rule = Rule::LifeTerm2023, .n = {r.DcMin30}}},
+        {r.PoboljsanaIzvedba, {.rule = Rule::ExecutionTerm2023, .n = {r.DcMinExc}}},
+        {UsesPrestressingSteel(r), {.rule = Rule::PrestressTerm2023, .n = {r.DcMinP}}},
+        {r.PosebneMjere, {.rule = Rule::SpecialMeasuresTerm2023, .n = {r.DcDurRed1}}},
+        {r.DcDurRed2 != 0, {.rule = Rule::Red2Term2023, .n = {r.DcDurRed2}}},
+        {!r.Habanje.empty(), {.rule = Rule::AbrasionTerm2023, .n = {r.DcDurAbr}}},
     };
     bool any = false;
-    for (const auto& [applies, line] : lines) {
+    for (const auto& [applies, step] : terms) {
         if (applies) {
-            trace.Add(line);
+            steps.push_back(step);
             any = true;
         }
     }
@@ -142,41 +135,31 @@ bool WorkOutTerms(TRezultatProracuna& r, const DesignParameters& p, text::LineLi
     return any;
 }
 
-// c_min,b of 6.5.2.3 for the main steel, with its trace line; the set's rules for a duct, a
-// tendon and a large aggregate are defined (Check2023).
-std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
-                       text::LineList& trace) {
+// c_min,b of 6.5.2.3 for the main steel, with its step; the set's rules for a duct, a tendon
+// and a large aggregate are defined (Check2023).
+std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p, Trace& steps) {
     std::int32_t value = r.Promjer;
     if (r.KabelA > 0) {
         const std::int32_t uncapped = DuctBondValue(r);
         value = std::min(uncapped, *p.v2023.kabelGranica);
-        trace.Add(
-            std::string("c_min,b (zaštitna cijev "_w) + DuctText(r) +
-            std::string(", čl. 6.5.2.3) = "_w) + Millimetres(uncapped) +
-            (value != uncapped ? std::string(", najviše "_w) + Millimetres(value) : std::string()));
+        steps.push_back({.rule = Rule::DuctBond2023, .n = {uncapped, value}});
     } else if (r.Natega > 0) {
         const std::int32_t factor = *TendonFactor(r, p);
         const std::int32_t hundredths = factor * r.PromjerNatege / 10;
         value = CeilDiv(hundredths, 100);
-        trace.Add(std::string("c_min,b (prethodno napeta natega, "_w) +
-                  std::string(TendonKindName(r.Natega)) + std::string(", čl. 6.5.2.3) = "_w) +
-                  HundredthsText(factor) + " x " + TenthsText(r.PromjerNatege) + " = " +
-                  HundredthsText(hundredths) + std::string(" -> "_w) + Millimetres(value));
+        steps.push_back(
+            {.rule = Rule::TendonBond2023, .n = {factor, r.PromjerNatege, hundredths, value}});
     } else if (r.Snop > 0) {
         value = BundleDiameter(r.Promjer, r.Snop);
-        trace.Add(std::string("c_min,b (snop od "_w) + std::to_string(r.Snop) +
-                  std::string(" šipke, čl. 6.5.2.3) = "_w) + std::to_string(r.Promjer) +
-                  " x korijen(" + std::to_string(r.Snop) +
-                  std::string("), zaokruženo naviše = "_w) + Millimetres(value));
+        steps.push_back({.rule = Rule::BundleBond2023, .n = {r.Snop, r.Promjer, value}});
     } else {
-        trace.Add(std::string("c_min,b (pojedinačna šipka, čl. 6.5.2.3) = promjer = "_w) +
-                  Millimetres(value));
+        steps.push_back({.rule = Rule::BarBond2023, .n = {value}});
     }
     if (LargeAggregate(r, p)) {
-        value += *p.v2023.agregatDodatak;
-        trace.Add(std::string("Najveće zrno agregata "_w) + Millimetres(r.Agregat) + " > " +
-                  Millimetres(p.agregatGranica) + ": c_min,b " + Signed(*p.v2023.agregatDodatak) +
-                  " mm = " + Millimetres(value));
+        const std::int32_t addition = *p.v2023.agregatDodatak;
+        value += addition;
+        steps.push_back(
+            {.rule = Rule::AggregateBond2023, .n = {r.Agregat, p.agregatGranica, addition, value}});
     }
     return value;
 }
@@ -184,39 +167,33 @@ std::int32_t BondCover(const TRezultatProracuna& r, const DesignParameters& p,
 // Delta c_dev of Table 6.7: the given value, at most the quality-assurance value with one, at
 // least the foundation value, plus the uneven-surface addition.
 std::int32_t DeviationAllowance(const TRezultatProracuna& r, const DesignParameters& p,
-                                text::LineList& trace) {
+                                Trace& steps) {
     std::int32_t dev = r.DeltaCdev;
     if (r.KontrolaKvalitete && dev > p.v2023.dcDevKontrola) {
         dev = p.v2023.dcDevKontrola;
-        trace.Add(std::string("Sustav osiguranja kvalitete (tablica 6.7): Delta c_dev = "_w) +
-                  Millimetres(dev));
+        steps.push_back({.rule = Rule::QualityDeviation2023, .n = {dev}});
     }
     if (r.NacinTemelja != 0) {
         const std::int32_t k = r.NacinTemelja == 1 ? p.kPodloga : p.kTlo;
         dev = std::max(dev, k);
-        trace.Add(std::string(r.NacinTemelja == 1 ? "Betoniranje na podložni beton"_w
-                                                  : "Betoniranje izravno na tlo"_w) +
-                  " (tablica 6.7): Delta c_dev >= " + Millimetres(k) +
-                  " -> Delta c_dev = " + Millimetres(dev));
+        steps.push_back({.rule = Rule::FoundationDeviation2023, .n = {r.NacinTemelja, k, dev}});
     }
     if (r.NeravnaPovrsina) {
         dev += p.neravnaPovrsina;
-        trace.Add(std::string("Neravna površina (tablica 6.7): Delta c_dev "_w) +
-                  Signed(p.neravnaPovrsina) + " mm = " + Millimetres(dev));
+        steps.push_back({.rule = Rule::UnevenDeviation2023, .n = {p.neravnaPovrsina, dev}});
     }
     return dev;
 }
 
 void WorkOutLinks(TRezultatProracuna& r, const DesignParameters& p, std::int32_t durability,
-                  text::LineList& trace) {
+                  Trace& steps) {
     const std::int32_t cminB =
         r.PromjerSpone + (LargeAggregate(r, p) ? *p.v2023.agregatDodatak : 0);
     const std::int32_t cmin = std::max({cminB, durability, kAbsoluteMinimum});
     const std::int32_t cnom = cmin + r.DeltaCdevUkupno;
-    trace.Add("Spone promjera " + Millimetres(r.PromjerSpone) + ": c_min,b = " +
-              Millimetres(cminB) + ", c_min,dur + suma Delta c = " + Millimetres(durability) +
-              std::string(" -> c_min = "_w) + Millimetres(cmin) + ", c_nom = " + Millimetres(cnom));
-    SetDrawingLinkCover(r, cnom, trace);
+    steps.push_back(
+        {.rule = Rule::Links2023, .n = {r.PromjerSpone, cminB, durability, cmin, cnom}});
+    SetDrawingLinkCover(r, cnom, steps);
 }
 
 }  // namespace
@@ -307,47 +284,39 @@ std::optional<Failure> Check2023(const TRezultatProracuna& r) {
 
 void WorkOutCover2023(TRezultatProracuna& r) {
     const DesignParameters& p = ParametersOf(r.Parametri);
-    text::LineList trace;
-    trace.Add(std::string("Izdanje EN 1992-1-1:2023 (poglavlje 6.5), uporabni vijek ") +
-              std::to_string(r.VijekGodina) + " godina" +
-              (r.Erc.empty() ? std::string() : ", razred otpornosti " + r.Erc));
+    Trace steps;
+    steps.push_back({.rule = Rule::Edition2023, .n = {r.VijekGodina}});
     if (!r.BezUcinka.empty()) {
-        trace.Add(r.BezUcinka + std::string(": nema učinka u izdanju 2023"_w));
+        steps.push_back({.rule = Rule::NoEffect2023});
     }
     if (r.Razred == "X0") {
         r.CminDur = p.v2023.x0CminDur;
-        trace.Add(std::string("c_min,dur za X0 (čl. 6.5.2.2) = "_w) + Millimetres(r.CminDur));
+        steps.push_back({.rule = Rule::X0CminDur2023, .n = {r.CminDur}});
     } else {
         r.CminDur = TableCell(r, p).value_or(0);
-        trace.Add(std::string("c_min,dur (tablica ") +
-                  (IsChlorideClass(r.Razred) ? "6.4, " : "6.3, ") + r.Razred + ", " +
-                  ErcName(ErcKind(r.Razred), *ErcOf(r)) + ", " + std::to_string(TableColumn(r)) +
-                  " godina) = " + Millimetres(r.CminDur));
+        steps.push_back(
+            {.rule = Rule::TableCminDur2023,
+             .n = {IsChlorideClass(r.Razred) ? 64 : 63, *ErcOf(r), TableColumn(r), r.CminDur}});
     }
     r.CminDurOsnovni = r.CminDur;
     r.RazredKonstrukcije = 0;
-    const bool terms = WorkOutTerms(r, p, trace);
+    const bool terms = WorkOutTerms(r, p, steps);
     const std::int32_t durability = r.CminDur + r.SumaDc;
     if (terms) {
-        trace.Add(std::string("c_min,dur + suma Delta c (čl. 6.5.2.2) = "_w) +
-                  std::to_string(r.CminDur) + (r.SumaDc < 0 ? " - " : " + ") +
-                  std::to_string(r.SumaDc < 0 ? -r.SumaDc : r.SumaDc) + " = " +
-                  Millimetres(durability));
+        steps.push_back({.rule = Rule::TermsSum2023, .n = {r.CminDur, r.SumaDc, durability}});
     }
-    r.CminB = BondCover(r, p, trace);
+    r.CminB = BondCover(r, p, steps);
     r.Cmin = std::max({r.CminB, durability, kAbsoluteMinimum});
-    trace.Add(std::string("c_min = max(c_min,b; c_min,dur + suma Delta c; 10 mm) = "_w) +
-              Millimetres(r.Cmin) + std::string(" (čl. 6.5.2.1, izraz (6.2))"_w));
-    r.DeltaCdevUkupno = DeviationAllowance(r, p, trace);
+    steps.push_back({.rule = Rule::Cmin2023, .n = {r.Cmin}});
+    r.DeltaCdevUkupno = DeviationAllowance(r, p, steps);
     r.Cnom = r.Cmin + r.DeltaCdevUkupno;
-    trace.Add("c_nom = c_min + Delta c_dev = " + std::to_string(r.Cmin) + " + " +
-              std::to_string(r.DeltaCdevUkupno) + " = " + Millimetres(r.Cnom) +
-              std::string(" (čl. 6.5.1, izraz (6.1))"_w));
+    steps.push_back({.rule = Rule::Cnom2023, .n = {r.Cmin, r.DeltaCdevUkupno, r.Cnom}});
     if (r.PromjerSpone > 0) {
-        WorkOutLinks(r, p, durability, trace);
+        WorkOutLinks(r, p, durability, steps);
     }
     r.PotrebniRazredBetona.clear();
-    r.Postupak = trace.Text();
+    r.Postupak.clear();
+    r.Koraci = std::move(steps);
 }
 
 }  // namespace calc

@@ -29,8 +29,57 @@ enum class Rule : std::uint8_t {
     // record gives the main bars' c_nom, the link diameter and the result.
     LinkDrawingCover,
 
-    // EN 1992-1-1:2023, clause 6.5.
+    // EN 1992-1-1:2023, clause 6.5. Texts come from the record: the class (Razred), the ERC
+    // (Erc), the 2004 inputs without effect (BezUcinka), the abrasion class (Habanje), the duct
+    // (KabelA, KabelB) and the tendon's kind (Natega).
+    // The edition, with the ERC when given: n[0] the design service life, years.
     Edition2023 = 128,
+    // The 2004 inputs given that have no effect in 2023 (the record's BezUcinka).
+    NoEffect2023,
+    // c_min,dur of X0 (6.5.2.2): n[0] c_min,dur, mm.
+    X0CminDur2023,
+    // c_min,dur of Table 6.3 or 6.4: n[0] the table, 63 or 64; n[1] the ERC in tenths (15 =
+    // XRDS 1,5); n[2] the column, 50 or 100 years; n[3] c_min,dur, mm.
+    TableCminDur2023,
+    // The Delta c terms of 6.5.2.2 that apply, each n[0] its value, mm: Delta c_min,30 (30 years),
+    // Delta c_min,exc (improved execution), Delta c_min,p (prestressing steel), Delta c_dur,red1
+    // (special measures), Delta c_dur,red2 (when not 0), Delta c_dur,abr (abrasion).
+    LifeTerm2023,
+    ExecutionTerm2023,
+    PrestressTerm2023,
+    SpecialMeasuresTerm2023,
+    Red2Term2023,
+    AbrasionTerm2023,
+    // c_min,dur plus the sum of the terms: n[0] c_min,dur, n[1] the sum, n[2] the total, mm.
+    TermsSum2023,
+    // c_min,b of 6.5.2.3 for a post-tensioned duct: n[0] the duct's value, n[1] c_min,b after
+    // the set's cap, mm.
+    DuctBond2023,
+    // c_min,b of a pretensioned tendon: n[0] the set's factor in hundredths (150 = 1,5), n[1] the
+    // tendon diameter in tenths of a mm, n[2] their product in hundredths of a mm, n[3] c_min,b
+    // rounded up, mm.
+    TendonBond2023,
+    // c_min,b of a bundle: n[0] bars, n[1] bar diameter, mm, n[2] the equivalent diameter, mm.
+    BundleBond2023,
+    // c_min,b of a single bar: n[0] the diameter, mm.
+    BarBond2023,
+    // The addition for a large aggregate: n[0] the aggregate size, n[1] the set's limit, n[2] the
+    // addition, n[3] c_min,b with it, mm.
+    AggregateBond2023,
+    // c_min of Eq. (6.2): n[0] c_min, mm.
+    Cmin2023,
+    // Delta c_dev of Table 6.7 with quality assurance: n[0] Delta c_dev, mm.
+    QualityDeviation2023,
+    // Delta c_dev of a foundation: n[0] 1 on blinding, 2 against soil; n[1] its least value;
+    // n[2] Delta c_dev, mm.
+    FoundationDeviation2023,
+    // Delta c_dev of an uneven surface: n[0] the addition, n[1] Delta c_dev, mm.
+    UnevenDeviation2023,
+    // c_nom of Eq. (6.1): n[0] c_min, n[1] Delta c_dev, n[2] c_nom, mm.
+    Cnom2023,
+    // The links' own cover: n[0] link diameter, n[1] c_min,b, n[2] c_min,dur + the terms,
+    // n[3] c_min, n[4] c_nom, mm (then LinkDrawingCover).
+    Links2023,
 };
 
 inline constexpr std::uint8_t kFirstRule2023 = 128;

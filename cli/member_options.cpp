@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include "calc/input_ranges.h"
@@ -17,22 +16,39 @@
 namespace cli {
 namespace {
 
+// The single-member options that take a value, in one list: the option, its text, the whole
+// number it is read into (null where it is read otherwise) and the calculation's input whose
+// failure is put on it.
+struct ValuedOption {
+    const char* name;
+    std::string MemberOptionTexts::*text;
+    std::optional<std::int32_t> calc::CoverInputs::*number;
+    std::optional<calc::Input> failure;
+};
+
+const ValuedOption kValuedOptions[] = {
+    {"--bundle", &MemberOptionTexts::bundle, &calc::CoverInputs::bundle, calc::Input::Bundle},
+    {"--aggregate", &MemberOptionTexts::aggregate, &calc::CoverInputs::aggregate,
+     calc::Input::Aggregate},
+    // A duct, a tendon and a bundle given together are refused on the duct.
+    {"--duct", &MemberOptionTexts::duct, nullptr, calc::Input::Duct},
+    // A tendon's diameter is --diameter's.
+    {"--tendon", &MemberOptionTexts::tendon, nullptr, std::nullopt},
+    {"--dcdur-gamma", &MemberOptionTexts::dcdurGamma, &calc::CoverInputs::dcDurGamma,
+     calc::Input::DcDurGamma},
+    {"--dcdur-st", &MemberOptionTexts::dcdurSt, &calc::CoverInputs::dcDurSt, calc::Input::DcDurSt},
+    {"--dcdur-add", &MemberOptionTexts::dcdurAdd, &calc::CoverInputs::dcDurAdd,
+     calc::Input::DcDurAdd},
+    {"--link", &MemberOptionTexts::link, &calc::CoverInputs::link, calc::Input::Link}};
+
 // A given option with an empty value (a blank duct too) would quietly read as not given.
 std::string EmptyValueError(const CLI::App& app, const MemberOptionTexts& texts) {
-    const std::pair<const char*, const std::string*> options[] = {
-        {"--bundle", &texts.bundle},
-        {"--aggregate", &texts.aggregate},
-        {"--duct", &texts.duct},
-        {"--tendon", &texts.tendon},
-        {"--dcdur-gamma", &texts.dcdurGamma},
-        {"--dcdur-st", &texts.dcdurSt},
-        {"--dcdur-add", &texts.dcdurAdd},
-        {"--link", &texts.link}};
-    for (const auto& [option, text] : options) {
-        const bool blank =
-            text->empty() || (text == &texts.duct && text::TrimControl(*text).empty());
-        if (TimesGiven(app, option) > 0 && blank) {
-            return std::string("Opcija ") + option + " ne smije biti prazna.";
+    for (const auto& option : kValuedOptions) {
+        const std::string& text = texts.*option.text;
+        const bool blank = text.empty() || (option.text == &MemberOptionTexts::duct &&
+                                            text::TrimControl(text).empty());
+        if (TimesGiven(app, option.name) > 0 && blank) {
+            return std::string("Opcija ") + option.name + " ne smije biti prazna.";
         }
     }
     return {};
@@ -59,14 +75,9 @@ void AddMemberOptions(CLI::App& app, MemberOptionTexts& texts) {
     app.add_flag("--slab", texts.slab);
     app.add_flag("--quality-control", texts.qualityControl);
     app.add_flag("--uneven", texts.uneven);
-    app.add_option("--bundle", texts.bundle);
-    app.add_option("--aggregate", texts.aggregate);
-    app.add_option("--duct", texts.duct);
-    app.add_option("--tendon", texts.tendon);
-    app.add_option("--dcdur-gamma", texts.dcdurGamma);
-    app.add_option("--dcdur-st", texts.dcdurSt);
-    app.add_option("--dcdur-add", texts.dcdurAdd);
-    app.add_option("--link", texts.link);
+    for (const auto& option : kValuedOptions) {
+        app.add_option(option.name, texts.*option.text);
+    }
     app.add_option("--parameters", texts.parameters);
     app.add_flag("--print-parameters", texts.printParameters);
 }
@@ -94,15 +105,12 @@ std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& text
     in.slab = texts.slab;
     in.qualityControl = texts.qualityControl;
     in.unevenSurface = texts.uneven;
-    const std::tuple<const char*, const std::string*, std::optional<std::int32_t>*> numbers[] = {
-        {"--bundle", &texts.bundle, &in.bundle},
-        {"--aggregate", &texts.aggregate, &in.aggregate},
-        {"--dcdur-gamma", &texts.dcdurGamma, &in.dcDurGamma},
-        {"--dcdur-st", &texts.dcdurSt, &in.dcDurSt},
-        {"--dcdur-add", &texts.dcdurAdd, &in.dcDurAdd},
-        {"--link", &texts.link, &in.link}};
-    for (const auto& [option, text, value] : numbers) {
-        if (auto error = ReadWholeNumber(option, *text, *value); !error.empty()) {
+    for (const auto& option : kValuedOptions) {
+        if (option.number == nullptr) {
+            continue;
+        }
+        if (auto error = ReadWholeNumber(option.name, texts.*option.text, in.*option.number);
+            !error.empty()) {
             return error;
         }
     }
@@ -125,19 +133,18 @@ std::string ReadMemberOptions(const CLI::App& app, const MemberOptionTexts& text
 }
 
 const char* OptionOfFailure(const calc::Failure& failure) {
+    for (const auto& option : kValuedOptions) {
+        if (option.failure == failure.input) {
+            return option.name;
+        }
+    }
+    // The options every calculation has, declared with the command line's first ones.
     using calc::Input;
     const std::pair<Input, const char*> options[] = {{Input::Diameter, "--diameter"},
                                                      {Input::TendonDiameter, "--diameter"},
                                                      {Input::DeltaCdev, "--dcdev"},
                                                      {Input::Erc, "--erc"},
-                                                     {Input::ServiceLife, "--service-life"},
-                                                     {Input::Duct, "--duct"},
-                                                     {Input::Aggregate, "--aggregate"},
-                                                     {Input::Bundle, "--bundle"},
-                                                     {Input::Link, "--link"},
-                                                     {Input::DcDurGamma, "--dcdur-gamma"},
-                                                     {Input::DcDurSt, "--dcdur-st"},
-                                                     {Input::DcDurAdd, "--dcdur-add"}};
+                                                     {Input::ServiceLife, "--service-life"}};
     for (const auto& [input, option] : options) {
         if (failure.input == input) {
             return option;

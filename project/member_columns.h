@@ -57,6 +57,10 @@ struct MemberColumn {
     std::optional<std::int32_t> calc::CoverInputs::*number = nullptr;
     std::array<const char*, 2> spellings{};  // further headers read as the column (or null)
     std::array<const char*, 3> words{};      // the choices of a Word column (UTF-8; or null)
+    // The calculation's inputs read from the cell: a failure about one of them is put on this
+    // column (a tendon's diameter is the promjer cell's; the class list's failures have no
+    // entry here and go to razredi).
+    std::array<std::optional<calc::Input>, 2> failures{};
 };
 
 // The columns in their written order, which is the project window's order of its input columns.
@@ -83,7 +87,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .cell = &Member::promjer,
      .width = 90,
      .range = calc::ranges::kBarDiameter,
-     .what = "Promjer armature"},
+     .what = "Promjer armature",
+     .failures = {calc::Input::Diameter, calc::Input::TendonDiameter}},
     // A spreadsheet may drop the delta of the window's title.
     {.key = kColumnOdstupanje,
      .title = "Δc,dev (mm)",
@@ -94,7 +99,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 90,
      .range = calc::ranges::kDeltaCdev,
      .what = "Odstupanje Delta c,dev",
-     .spellings = {"c,dev (mm)", "odstupanje (mm)"}},
+     .spellings = {"c,dev (mm)", "odstupanje (mm)"},
+     .failures = {calc::Input::DeltaCdev}},
     {.key = kColumnVijek100,
      .title = "Vijek 100 g.",
      .tip = "Projektirani uporabni vijek 100 godina (umjesto 50)",
@@ -162,7 +168,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 45,
      .range = calc::ranges::kBundle,
      .what = "Broj šipki u snopu",
-     .number = &calc::CoverInputs::bundle},
+     .number = &calc::CoverInputs::bundle,
+     .failures = {calc::Input::Bundle}},
     {.key = kColumnAgregat,
      .title = "Agregat (mm)",
      .tip = "Nazivna najveća veličina zrna agregata u milimetrima (prazno = nije zadana)",
@@ -172,7 +179,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 80,
      .range = calc::ranges::kAggregate,
      .what = "Najveće zrno agregata",
-     .number = &calc::CoverInputs::aggregate},
+     .number = &calc::CoverInputs::aggregate,
+     .failures = {calc::Input::Aggregate}},
     {.key = kColumnKabel,
      .title = "Kabel (mm)",
      .tip = "Cijev kabela naknadno prednapetog elementa: promjer, npr. „60“, ili stranice, npr. "
@@ -180,7 +188,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .kind = CellKind::Duct,
      .presence = Presence::Optional,
      .cell = &Member::kabel,
-     .width = 75},
+     .width = 75,
+     .failures = {calc::Input::Duct}},
     {.key = kColumnNatega,
      .title = "Natega",
      .tip = "Natega prethodno prednapetog elementa: uže, žica ili profilirana žica",
@@ -198,7 +207,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 90,
      .range = calc::ranges::kDcDur,
      .what = "Delta c_dur,gama",
-     .number = &calc::CoverInputs::dcDurGamma},
+     .number = &calc::CoverInputs::dcDurGamma,
+     .failures = {calc::Input::DcDurGamma}},
     {.key = kColumnDcDurSt,
      .title = "Δc,dur,st (mm)",
      .tip = "Smanjenje za nehrđajući čelik Δc_dur,st u milimetrima (prazno = vrijednost skupa "
@@ -209,7 +219,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 90,
      .range = calc::ranges::kDcDur,
      .what = "Delta c_dur,st",
-     .number = &calc::CoverInputs::dcDurSt},
+     .number = &calc::CoverInputs::dcDurSt,
+     .failures = {calc::Input::DcDurSt}},
     {.key = kColumnDcDurAdd,
      .title = "Δc,dur,add (mm)",
      .tip = "Smanjenje za dodatnu zaštitu Δc_dur,add u milimetrima (prazno = vrijednost skupa "
@@ -220,7 +231,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 95,
      .range = calc::ranges::kDcDur,
      .what = "Delta c_dur,add",
-     .number = &calc::CoverInputs::dcDurAdd},
+     .number = &calc::CoverInputs::dcDurAdd,
+     .failures = {calc::Input::DcDurAdd}},
     {.key = kColumnSpone,
      .title = "Spone φ (mm)",
      .tip = "Promjer spona u milimetrima: daje i nazivni zaštitni sloj do spona",
@@ -230,7 +242,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .width = 90,
      .range = calc::ranges::kLink,
      .what = "Promjer spona",
-     .number = &calc::CoverInputs::link},
+     .number = &calc::CoverInputs::link,
+     .failures = {calc::Input::Link}},
     // EN 1992-1-1:2023: the exposure resistance classes ("XRC 3, XRDS 1,5") and the design
     // service life in years.
     {.key = kColumnErc,
@@ -239,7 +252,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .kind = CellKind::Text,
      .presence = Presence::Optional,
      .cell = &Member::erc,
-     .width = 85},
+     .width = 85,
+     .failures = {calc::Input::Erc}},
     {.key = kColumnVijek,
      .title = "Vijek (god.)",
      .tip = "Projektirani uporabni vijek u godinama (EN 1992-1-1:2023): 30, 50 ili 100",
@@ -248,7 +262,8 @@ inline constexpr std::array<MemberColumn, 21> kMemberColumns = {{
      .cell = &Member::vijek,
      .width = 95,
      .what = "Uporabni vijek",
-     .number = &calc::CoverInputs::serviceLife},
+     .number = &calc::CoverInputs::serviceLife,
+     .failures = {calc::Input::ServiceLife}},
 }};
 
 // The index in kMemberColumns of the column with header name `key` (exactly as written), or

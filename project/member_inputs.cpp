@@ -83,17 +83,10 @@ std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverIn
 }
 
 const char* ColumnOfFailure(const calc::Failure& failure) {
-    using calc::Input;
-    const std::pair<Input, const char*> columns[] = {
-        {Input::Diameter, kColumnPromjer},     {Input::TendonDiameter, kColumnPromjer},
-        {Input::DeltaCdev, kColumnOdstupanje}, {Input::Erc, kColumnErc},
-        {Input::ServiceLife, kColumnVijek},    {Input::Duct, kColumnKabel},
-        {Input::Aggregate, kColumnAgregat},    {Input::Bundle, kColumnSnop},
-        {Input::Link, kColumnSpone},           {Input::DcDurGamma, kColumnDcDurGama},
-        {Input::DcDurSt, kColumnDcDurSt},      {Input::DcDurAdd, kColumnDcDurAdd}};
-    for (const auto& [input, column] : columns) {
-        if (failure.input == input) {
-            return column;
+    for (const auto& column : kMemberColumns) {
+        if (std::find(column.failures.begin(), column.failures.end(), failure.input) !=
+            column.failures.end()) {
+            return column.key;
         }
     }
     return nullptr;

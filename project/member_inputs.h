@@ -29,9 +29,10 @@ struct CellFailure {
 // calculation's to check. Gives the first cell that is not of its form, or nullopt.
 std::optional<CellFailure> ReadFurtherInputs(const Member& member, calc::CoverInputs& in);
 
-// The column (a kColumn name) of the input a calculation failure is about: promjer (a tendon's
-// diameter too), odstupanje, erc, vijek, kabel (also a duct, tendon and bundle together), agregat,
-// snop, spone and the Δc_dur columns; nullptr for the class list and a key of the parameter set.
+// The column (a kColumn name) of the input a calculation failure is about, as the column list
+// (kMemberColumns' failures) names it: promjer (a tendon's diameter too), odstupanje, erc,
+// vijek, kabel (also a duct, tendon and bundle together), agregat, snop, spone and the Δc_dur
+// columns; nullptr for the class list and a key of the parameter set.
 const char* ColumnOfFailure(const calc::Failure& failure);
 
 // A cell's text trimmed of blanks and control bytes, between Croatian quotation marks („…“),

@@ -16,7 +16,9 @@ using calc::Millimetres;
 using calc::Rule;
 
 std::string ClassListLine(const calc::TraceStep& step) {
-    std::string line("Razredi izloženosti: "_w);
+    // A named view: clang 14 crashes on a converted literal that initialises a string in place.
+    constexpr std::string_view lead = "Razredi izloženosti: "_w;
+    std::string line(lead);
     bool first = true;
     for (std::size_t i = 0; i < 6 * step.n.size(); ++i) {
         const std::int32_t packed = (step.n[i / 6] >> (5 * (i % 6))) & 31;

@@ -235,6 +235,13 @@ TEST_F(ProjectColumnsTest, ChooserShowsTheColumnsTheProjectUses) {
     for (const int c : {ProjectModel::Natega, ProjectModel::Snop}) {
         EXPECT_EQ(chooser.IsShown(c), c == marked) << c;
     }
+
+    // So is a cell in error in a column every table has, hidden by the user.
+    chooser.SetShown(ProjectModel::Promjer, false);
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Snop), QString()));
+    ASSERT_TRUE(model.setData(model.index(0, ProjectModel::Promjer), QStringLiteral("99")));
+    ASSERT_EQ(model.Result(0).column, "promjer");
+    EXPECT_TRUE(chooser.IsShown(ProjectModel::Promjer));
 }
 
 TEST_F(ProjectColumnsTest, ParameterSetChangeCalculatesEveryMemberInOneStep) {

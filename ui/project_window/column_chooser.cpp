@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTableView>
 
+#include "project/member_columns.h"
 #include "text/literal.h"
 #include "ui/project_window/project_model.h"
 #include "ui/shared/hr_text.h"
@@ -88,10 +89,13 @@ void ColumnChooser::ShowRows(int first, int last, bool cells) {
     for (int row = first; row <= last; ++row) {
         const project::CompactResult& result = model_.Shown(row);
         const int error = result.ok ? -1 : ProjectModel::ColumnOfName(result.Column());
-        for (int c = ProjectModel::Ploca; c < ProjectModel::kInputColumns; ++c) {
+        for (int c = 0; c < ProjectModel::kInputColumns; ++c) {
+            // A filled cell shows only an optional column: the others are shown from the start.
+            const bool optional = project::kMemberColumns[static_cast<std::size_t>(c)].presence ==
+                                  project::Presence::Optional;
             const bool used =
                 c == error ||
-                (cells &&
+                (cells && optional &&
                  !ProjectModel::Cell(model_.Project().members[static_cast<std::size_t>(row)], c)
                       .empty());
             if (used && view_.isColumnHidden(c)) {
