@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The figures of a large building: peak memory per member of the command line writing a
-# 100,000-member table's results workbook, above the same run with one member; the same for the
+# 100,000-member table's results workbook, and its summary report (RTF), above the same run with
+# one member; the same for the
 # project window opening the table (offscreen); and the wall time of 1,000,000 members through
 # the command line to a CSV results table. Peak resident sizes by /usr/bin/time -v; one run each
 # (the ratios are taken within one run of this script, so a busy machine weighs on both sides).
@@ -25,7 +26,7 @@ make_table "$members" "$work/tn.csv"
 make_table "$big" "$work/tbig.csv"
 
 peak_kib() {  # command...: the peak resident size of one run, KiB
-    rm -f "$work/r.xlsx" "$work/r.csv"
+    rm -f "$work/r.xlsx" "$work/r.csv" "$work/z.rtf"
     /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}'
 }
 per_member() {  # peak-one peak-many: bytes per member above the one-member run
@@ -35,6 +36,13 @@ per_member() {  # peak-one peak-many: bytes per member above the one-member run
 one=$(peak_kib "$cli" --table "$work/t1.csv" --results "$work/r.xlsx")
 many=$(peak_kib "$cli" --table "$work/tn.csv" --results "$work/r.xlsx")
 echo "== command line, --results .xlsx"
+echo "peak, 1 member:            $one KiB"
+echo "peak, $members members:   $many KiB"
+echo "per member above 1 member: $(per_member "$one" "$many")"
+
+one=$(peak_kib "$cli" --table "$work/t1.csv" --summary "$work/z.rtf")
+many=$(peak_kib "$cli" --table "$work/tn.csv" --summary "$work/z.rtf")
+echo "== command line, --summary .rtf"
 echo "peak, 1 member:            $one KiB"
 echo "peak, $members members:   $many KiB"
 echo "per member above 1 member: $(per_member "$one" "$many")"

@@ -66,8 +66,9 @@ std::optional<Failure> CalculateCover(const CoverInputs& in, TRezultatProracuna&
 // The working steps alone, on a record whose inputs and class lookups are already filled
 // (Razred, Promjer, DeltaCdev, Vijek100, SmanjenjeRazreda, RazredCvrstoce, JePrednapeti,
 // NacinTemelja, CminDurOsnovni and the further inputs): writes RazredKonstrukcije, CminDur,
-// CminB, Cmin, Cnom, CnomSpone, PotrebniRazredBetona and Postupak with the set of the record
-// (the built-in set when it has none). Never fails.
+// CminB, Cmin, Cnom, CnomSpone, PotrebniRazredBetona and the trace as steps in Koraci (Postupak
+// emptied; report::TraceText words them) with the set of the record (the built-in set when it
+// has none). Never fails.
 void WorkOutCover(TRezultatProracuna& r);
 
 // The steps of EN 1992-1-1:2023 (clause 6.5) on a record that Check2023 accepted: c_min,dur of

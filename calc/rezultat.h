@@ -26,7 +26,9 @@ struct TRezultatProracuna {
     std::int32_t Cmin = 0;            // c_min after the foundation rule, mm
     std::int32_t Cnom = 0;            // nominal cover, mm
     std::string MinRazredBetona;      // indicative minimum strength class (Table E.1N)
-    std::string Postupak;             // trace lines, each followed by CR LF
+    // The trace's text, each line followed by CR LF, when worded by report::WordTrace or filled
+    // by hand; a calculation leaves it empty and records the steps in Koraci.
+    std::string Postupak;
 
     // Structural class the c_min,dur was looked up with (Table 4.3N), 1..6.
     std::int32_t RazredKonstrukcije = 0;

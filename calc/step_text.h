@@ -10,7 +10,6 @@
 #include "calc/lengths.h"
 #include "calc/rezultat.h"
 #include "calc/trace_step.h"
-#include "text/line_list.h"
 
 namespace calc {
 
@@ -51,17 +50,7 @@ inline std::int32_t DuctBondValue(const TRezultatProracuna& r) {
 
 // The cover for the drawing when the member has links (4.4.1.1(2)): the larger of the links' own
 // c_nom (linkCnom, mm) and the main bars' c_nom less the link diameter; writes CnomSpone and
-// its trace line.
-inline void SetDrawingLinkCover(TRezultatProracuna& r, std::int32_t linkCnom,
-                                text::LineList& trace) {
-    r.CnomSpone = std::max(linkCnom, r.Cnom - r.PromjerSpone);
-    trace.Add("c_nom spona = max(" + std::to_string(linkCnom) +
-              "; c_nom - promjer spona = " + std::to_string(r.Cnom) + " - " +
-              std::to_string(r.PromjerSpone) + " = " + std::to_string(r.Cnom - r.PromjerSpone) +
-              ") = " + Millimetres(r.CnomSpone) + " (vrijednost za nacrt)");
-}
-
-// As above, recording the step (Rule::LinkDrawingCover) in steps instead of a line.
+// records the step (Rule::LinkDrawingCover).
 inline void SetDrawingLinkCover(TRezultatProracuna& r, std::int32_t linkCnom, Trace& steps) {
     r.CnomSpone = std::max(linkCnom, r.Cnom - r.PromjerSpone);
     steps.push_back({.rule = Rule::LinkDrawingCover, .n = {linkCnom}});

@@ -28,6 +28,73 @@ enum class Rule : std::uint8_t {
     // The cover to the links on the drawing (4.4.1.1(2)): n[0] the links' own c_nom, mm; the
     // record gives the main bars' c_nom, the link diameter and the result.
     LinkDrawingCover,
+    // The basic c_min,dur of the record's class (Table 4.4N): n[0] the basic structural class,
+    // n[1] its c_min,dur, mm.
+    BasicCminDur,
+    // A service life of 30 years taken as 50 (the 2004 edition has no shorter life); no numbers.
+    ShortLifeAsFifty,
+    // The 100-year life as the change of the Table 4.4N row: n[0] the step in structural
+    // classes, n[1] the change of c_min,dur, mm.
+    LifeInMillimetres,
+    // The strength reduction as the change of the row: n[0] the change of c_min,dur, mm (the
+    // record gives the strength class).
+    ReductionInMillimetres,
+    // Prestressing steel as Table 4.5N against Table 4.4N: n[0] the difference, mm.
+    PrestressingInMillimetres,
+    // The c_min,dur the millimetre steps end at: n[0] c_min,dur, mm.
+    CminDurInMillimetres,
+    // The 100-year life as structural classes: n[0] the step in classes.
+    LifeInClasses,
+    // The strength reduction, one structural class less (the record gives the strength class).
+    ReductionInClasses,
+    // Slab geometry, one structural class less.
+    SlabInClasses,
+    // Special quality control of the concrete production, one structural class less.
+    QualityControlInClasses,
+    // The structural class of Table 4.3N: n[0] the basic class, n[1] 1 with the 100-year life,
+    // n[2] its step in classes, n[3] the number of one-class reductions, n[4] the class used
+    // (1..6), n[5] the class before it was limited to S1..S6.
+    StructuralClassSum,
+    // c_min,dur at the table cell: n[0] 1 for Table 4.5N (prestressing steel), 0 for 4.4N,
+    // n[1] the structural class, n[2] c_min,dur, mm (the record gives the exposure class).
+    CminDurAtCell,
+    // c_min,dur with the Delta c_dur terms: n[0] c_min,dur, n[1] Delta c_dur,gamma, n[2] Delta
+    // c_dur,st, n[3] Delta c_dur,add, n[4] the result, all mm.
+    DurabilityTerms,
+    // c_min,b of a circular post-tensioned duct: n[0] the duct's value, n[1] that value after the
+    // set's cap, mm (the record gives the duct).
+    BondCircularDuct,
+    // c_min,b of a rectangular duct: n[0] the smaller side, n[1] the larger side, n[2] the
+    // duct's value, n[3] that value after the set's cap, mm (the record gives the duct).
+    BondRectangularDuct,
+    // c_min,b of a pretensioned tendon: n[0] the factor in hundredths of the diameter, n[1] the
+    // diameter in tenths of a mm, n[2] the product in hundredths of a mm, n[3] it rounded up, mm
+    // (the record gives the kind of tendon).
+    BondTendon,
+    // c_min,b of a bundle: n[0] the bars in it, n[1] the bar diameter, n[2] the equivalent
+    // diameter rounded up, mm.
+    BondBundle,
+    // c_min,b of a single bar: n[0] its diameter, mm.
+    BondSingleBar,
+    // The aggregate step of c_min,b: n[0] the aggregate size, n[1] the set's limit, n[2] its
+    // addition, n[3] c_min,b after it, mm.
+    BondAggregate,
+    // c_min before the additions: n[0] 1 when Delta c_dur terms are given, n[1] c_min, mm.
+    CminOfTerms,
+    // The uneven surface addition: n[0] the addition, n[1] c_min after it, mm.
+    UnevenSurface,
+    // The abrasion addition: n[0] the addition k, n[1] c_min after it, mm (the record gives the
+    // abrasion class).
+    AbrasionAddition,
+    // The foundation value of 4.4.1.3(4): n[0] 1 on blinding, 2 on soil, n[1] 0 on c_min, 1 on
+    // c_nom, n[2] the foundation value, n[3] the value after it, mm.
+    FoundationValue,
+    // c_nom = c_min + Delta c_dev: n[0] c_min, n[1] Delta c_dev, n[2] c_nom, mm.
+    CnomOfCmin,
+    // The c_nom of the links themselves: n[0] c_min,b, n[1] the Table 4.4N cell, n[2] that cell
+    // with the Delta c_dur terms, n[3] c_min, n[4] c_nom, mm, n[5] the structural class (the
+    // record gives the link diameter and whether Delta c_dur terms are given).
+    LinkOwnCover,
 
     // EN 1992-1-1:2023, clause 6.5. Texts come from the record: the class (Razred), the ERC
     // (Erc), the 2004 inputs without effect (BezUcinka), the abrasion class (Habanje), the duct

@@ -13,6 +13,7 @@
 #include "cli/ifc_run.h"
 #include "cli/progress.h"
 #include "cli/record_json.h"
+#include "cli/table_summary.h"
 #include "conversion/export_names.h"
 #include "conversion/word_export.h"
 #include "office/warm_office.h"
@@ -323,17 +324,53 @@ void WriteReports(const project::Document& document, const std::vector<fs::path>
 }
 
 // Whether the run may go through the table member by member, keeping none: it prints the
-// members' lines and writes at most the results table. A summary, member reports, a model and
-// a comparison of the editions are made from every member at once.
+// members' lines and writes at most the summary and the results table. Member reports, a model
+// and a comparison of the editions are made from every member at once.
 bool KeepsNoMember(const Options& o) {
     const TableOptions& t = o.table;
-    return t.summaryFile.empty() && t.reportsFolder.empty() && o.ifc.modelOut.empty() &&
-           !o.compare && !o.printParameters;
+    return t.reportsFolder.empty() && o.ifc.modelOut.empty() && !o.compare && !o.printParameters;
+}
+
+// Finishes the summary of a streamed run as RunTable writes its own: the seconds of a Word or
+// PDF conversion shown on a terminal, a failed conversion keeping the RTF (keptAsRtf), a
+// failure told on stderr (status 1), then the count of members it marks as failed.
+void FinishSummary(StreamedSummary& summary, const fs::path& name, std::size_t failed,
+                   std::vector<fs::path>& written, int& status, bool& keptAsRtf) {
+    const bool word = IsWordFormat(name);
+    if (word) {
+        office::StartWarmOffice();
+    }
+    ProgressBar progress("Dokumenti", 1);
+    std::optional<StepClock> clock;
+    const auto converting = [&] {
+        progress.Interrupt();
+        clock.emplace(SummaryClockLabel(name));
+    };
+    const auto done = summary.Finish(converting);
+    clock.reset();
+    if (done) {
+        written.push_back(done->file);
+        if (!done->converted) {
+            TellKeptAsRtf(*done, progress);
+            keptAsRtf = true;
+        }
+    } else {
+        progress.Interrupt();
+        std::cerr << summary.Error() << "\n";
+        status = 1;
+    }
+    progress.Step();
+    WarnSummaryWithFailures(failed, progress);
+    if (word) {
+        // No Qt application object ends the office's thread here: it must end before the
+        // program's statics do.
+        office::StopWarmOffice();
+    }
 }
 
 // RunTable for a run that KeepsNoMember: the same output, in the same order, with each member
-// calculated, printed and written to the results table as the table is read, then forgotten
-// (its trace with it), so that the memory does not grow with the members.
+// calculated, printed and written to the summary and the results table as the table is read,
+// then forgotten (its trace with it), so that the memory does not grow with the members.
 int RunTableStreamed(const Options& o) {
     const TableOptions& t = o.table;
     std::optional<int> stop;  // the status of a run stopped before its first member
@@ -343,6 +380,8 @@ int RunTableStreamed(const Options& o) {
     std::optional<project::MemberCalculator> calculator;
     std::optional<project::ResultsTableWriter> results;
     std::string resultsError;
+    StreamedSummary summary(t.summaryFile, o.dateText ? *o.dateText : platform::ShortDateText());
+    std::size_t failed = 0;
     std::string out;       // stdout, written in pieces
     std::string failures;  // the lines stderr gets after the members'
     std::vector<int> lettersRows;
@@ -371,6 +410,9 @@ int RunTableStreamed(const Options& o) {
         }
         head = p;
         calculator.emplace(parameters.load.set);
+        if (!t.summaryFile.empty()) {
+            summary.Start(head, parameters.load.set.get());
+        }
         if (!t.resultsFile.empty()) {
             try {
                 results.emplace(head, t.resultsFile, parameters.load.set.get(), false, members);
@@ -388,9 +430,13 @@ int RunTableStreamed(const Options& o) {
         if (!r.ok) {
             failures += FailureLine(row, m, r);
             status = 1;
+            ++failed;
         }
         if (project::HasLettersTheCalculationLacks(m)) {
             lettersRows.push_back(row);
+        }
+        if (!t.summaryFile.empty()) {
+            summary.Add(m, r);
         }
         if (results) {
             results->Add(m, &r);
@@ -415,6 +461,10 @@ int RunTableStreamed(const Options& o) {
         std::cerr << project::LettersTheCalculationLacksNote(lettersRows) << "\n";
     }
     std::vector<fs::path> written;
+    bool keptAsRtf = false;
+    if (!t.summaryFile.empty()) {
+        FinishSummary(summary, t.summaryFile, failed, written, status, keptAsRtf);
+    }
     if (results && resultsError.empty()) {
         try {
             results->Finish();
@@ -428,7 +478,7 @@ int RunTableStreamed(const Options& o) {
         status = 1;
     }
     PrintWritten(o, written);
-    return status;
+    return status == 0 && keptAsRtf ? kKeptAsRtf : status;
 }
 
 }  // namespace

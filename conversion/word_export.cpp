@@ -123,16 +123,30 @@ WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const Ex
 WordExportResult WriteDocument(const ExportPlan& plan,
                                const std::function<void(const fs::path& rtf)>& writeRtf,
                                const std::function<void()>& converting) {
-    if (plan.format == ReportFormat::Rtf) {
-        writeRtf(plan.reportFile);
-        return {true, plan.reportFile};
+    DocumentExport exporting(plan);
+    writeRtf(exporting.RtfFile());
+    return exporting.Finish(converting);
+}
+
+DocumentExport::DocumentExport(const ExportPlan& plan)
+    : plan_(plan),
+      temporary_(plan.format == ReportFormat::Rtf ? nullptr
+                                                  : std::make_unique<TemporaryReportFile>(plan)) {}
+
+DocumentExport::~DocumentExport() = default;
+
+const fs::path& DocumentExport::RtfFile() const {
+    return temporary_ ? temporary_->Path() : plan_.reportFile;
+}
+
+WordExportResult DocumentExport::Finish(const std::function<void()>& converting) {
+    if (!temporary_) {
+        return {true, plan_.reportFile};
     }
-    TemporaryReportFile temporary(plan);
-    writeRtf(temporary.Path());
     if (converting) {
         converting();
     }
-    return ConvertTemporaryReport(temporary, plan);
+    return ConvertTemporaryReport(*temporary_, plan_);
 }
 
 }  // namespace conversion

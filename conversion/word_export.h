@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "conversion/export_names.h"
@@ -78,5 +79,28 @@ WordExportResult ConvertTemporaryReport(TemporaryReportFile& temporary, const Ex
 WordExportResult WriteDocument(
     const ExportPlan& plan, const std::function<void(const std::filesystem::path& rtf)>& writeRtf,
     const std::function<void()>& converting = {});
+
+// WriteDocument in two steps, for a document whose RTF is written while its content comes:
+// the file to write the RTF to (plan.reportFile for an RTF plan, else a TemporaryReportFile
+// claimed now), then Finish, which converts it as WriteDocument does. An export destroyed
+// before Finish leaves no temporary file behind.
+class DocumentExport {
+public:
+    // Throws text::FileError when the folder takes no temporary file.
+    explicit DocumentExport(const ExportPlan& plan);
+    ~DocumentExport();
+    DocumentExport(const DocumentExport&) = delete;
+    DocumentExport& operator=(const DocumentExport&) = delete;
+
+    // Where the whole RTF document is to be written before Finish.
+    const std::filesystem::path& RtfFile() const;
+    // Converts the RTF written (converting called just before, as in WriteDocument) and gives
+    // the file that holds the document. Never throws.
+    WordExportResult Finish(const std::function<void()>& converting = {});
+
+private:
+    ExportPlan plan_;
+    std::unique_ptr<TemporaryReportFile> temporary_;
+};
 
 }  // namespace conversion

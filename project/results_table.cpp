@@ -226,21 +226,30 @@ private:
     std::size_t expected_ = 0;
 };
 
+// Rows go to the file's temporary twin a block at a time, so a table of any size takes the
+// same memory; the file gets its name only when the last row is written.
 class CsvResultsSink : public ResultsTableWriter::Sink {
 public:
-    CsvResultsSink(const Project& project, std::filesystem::path file,
-                   const calc::DesignParameters* parameters, bool comparison, std::size_t members)
-        : csv_(project, parameters, comparison), file_(std::move(file)) {
-        csv_.Expect(members);
-    }
+    CsvResultsSink(const Project& project, const std::filesystem::path& file,
+                   const calc::DesignParameters* parameters, bool comparison)
+        : csv_(project, parameters, comparison), out_(file) {}
     void Add(const Member& member, const MemberResult* result) override {
         csv_.Add(member, result);
+        if (csv_.Text().size() >= kBlock) {
+            out_.Write(csv_.Text());
+            csv_.Text().clear();
+        }
     }
-    void Finish() override { text::WriteFileSafely(file_, csv_.Text()); }
+    void Finish() override {
+        out_.Write(csv_.Text());
+        csv_.Text().clear();
+        out_.Commit();
+    }
 
 private:
+    static constexpr std::size_t kBlock = 1 << 16;
     CsvResults csv_;
-    std::filesystem::path file_;
+    text::SafeFileWriter out_;
 };
 
 }  // namespace
@@ -260,7 +269,7 @@ ResultsTableWriter::ResultsTableWriter(const Project& project, const std::filesy
                                        std::size_t members)
     : sink_(IsResultsWorkbookName(file)
                 ? MakeResultsWorkbookSink(project, file, parameters, comparison, members)
-                : std::make_unique<CsvResultsSink>(project, file, parameters, comparison, members)) {}
+                : std::make_unique<CsvResultsSink>(project, file, parameters, comparison)) {}
 
 ResultsTableWriter::~ResultsTableWriter() = default;
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,46 +111,33 @@ bool KeepOwnerAndGroup(int fd, const struct stat& existing) {
     return ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
 }
 
-void WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes,
-                           const struct stat* existing) {
-    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string leaf = ".";
-    leaf += file.filename().string();
-    leaf += ".XXXXXX";
-    std::string pattern = (folder / leaf).string();
+// The file's permission bits for a new file or for the one it replaces; false when not even
+// the group could be kept (the old group's rights then do not pass to the new file).
+mode_t ModeFor(int fd, const struct stat* existing) {
+    mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (existing != nullptr && !KeepOwnerAndGroup(fd, *existing)) {
+        // The new file belongs to the writer's own group: the old group's rights must not
+        // pass to it.
+        mode &= static_cast<mode_t>(~S_IRWXG);
+    }
+    return mode;
+}
+
+// An open file under a fresh name in folder, its name removed at once; -1 with errno set when
+// the folder takes no new file.
+int OpenUnnamed(const std::filesystem::path& folder) {
+    std::string pattern = (folder / ".valdorin-dio.XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
-        // A file the user may write in a folder the user may not write to can only be
-        // rewritten in place.
-        if (existing != nullptr && (errno == EACCES || errno == EPERM)) {
-            WriteDirectly(file, bytes);
-            return;
-        }
-        throw FileError(Op::Write, file, errno);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        ::unlink(name.data());
     }
-    const std::filesystem::path temporary(name.data());
-    try {
-        WriteAll(fd.get(), bytes, file);
-        mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~CurrentUmask());
-        if (existing != nullptr && !KeepOwnerAndGroup(fd.get(), *existing)) {
-            // The new file belongs to the writer's own group: the old group's rights must not
-            // pass to it.
-            mode &= static_cast<mode_t>(~S_IRWXG);
-        }
-        if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
-            throw FileError(Op::Write, file, errno);
-        }
-        if (::rename(temporary.c_str(), file.c_str()) != 0) {
-            throw FileError(Op::Write, file, errno);
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder(folder);
+    return fd;
 }
+
+// Bytes gathered before they go to a file in one write.
+constexpr std::size_t kBufferBytes = 1 << 16;
 
 }  // namespace
 
@@ -182,31 +170,179 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
 }
 
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) {
-    const auto target = ResolveLink(file);
+    SafeFileWriter writer(file);
+    writer.Write(bytes);
+    writer.Commit();
+}
+
+struct SafeFileWriter::State {
+    std::filesystem::path target;     // the file replaced (a link's target), named by errors
+    std::filesystem::path temporary;  // empty: the bytes are written in place at Commit
+    std::optional<Fd> fd;
+    std::optional<struct stat> existing;
+    std::string buffer;
+    bool done = false;
+
+    void Flush() {
+        WriteAll(fd->get(), buffer, target);
+        buffer.clear();
+    }
+    // Makes the temporary file beside target; false when the folder takes no new file but the
+    // existing file may be rewritten in place.
+    bool MakeTemporary() {
+        const auto folder =
+            target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+        std::string leaf = ".";
+        leaf += target.filename().string();
+        leaf += ".XXXXXX";
+        std::string pattern = (folder / leaf).string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int made = ::mkostemp(name.data(), O_CLOEXEC);
+        if (made < 0) {
+            // A file the user may write in a folder the user may not write to can only be
+            // rewritten in place.
+            if (existing && (errno == EACCES || errno == EPERM)) {
+                return false;
+            }
+            throw FileError(Op::Write, target, errno);
+        }
+        fd.emplace(made);
+        temporary = name.data();
+        return true;
+    }
+};
+
+SafeFileWriter::SafeFileWriter(const std::filesystem::path& file)
+    : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.target = ResolveLink(file);
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
+    if (::stat(s.target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             throw FileError(Op::Write, file, EISDIR);
         }
         if (!S_ISREG(st.st_mode)) {
-            WriteDirectly(target, bytes);
-            return;
+            return;  // a device or a pipe: written in place
         }
         // A file marked read-only is protected even from a user (root) whom the system would
         // let write it: replacing it through a rename would bypass the mark.
-        if (::access(target.c_str(), W_OK) != 0) {
+        if (::access(s.target.c_str(), W_OK) != 0) {
             throw FileError(Op::Write, file, errno);
         }
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
             throw FileError(Op::Write, file, EACCES);
         }
-        WriteThroughTemporary(target, bytes, &st);
-        return;
-    }
-    if (errno != ENOENT) {
+        s.existing = st;
+    } else if (errno != ENOENT) {
         throw FileError(Op::Write, file, errno);
     }
-    WriteThroughTemporary(target, bytes, nullptr);
+    s.MakeTemporary();
+}
+
+SafeFileWriter::~SafeFileWriter() {
+    if (state_ && !state_->done && !state_->temporary.empty()) {
+        state_->fd.reset();
+        ::unlink(state_->temporary.c_str());
+    }
+}
+
+void SafeFileWriter::Write(std::string_view bytes) {
+    State& s = *state_;
+    if (s.temporary.empty()) {
+        s.buffer.append(bytes);  // written in place whole at Commit
+        return;
+    }
+    if (s.buffer.size() + bytes.size() < kBufferBytes) {
+        s.buffer.append(bytes);
+        return;
+    }
+    s.Flush();
+    if (bytes.size() < kBufferBytes) {
+        s.buffer.append(bytes);
+    } else {
+        WriteAll(s.fd->get(), bytes, s.target);
+    }
+}
+
+void SafeFileWriter::Commit() {
+    State& s = *state_;
+    if (s.temporary.empty()) {
+        WriteDirectly(s.target, s.buffer);
+        s.done = true;
+        return;
+    }
+    s.Flush();
+    const int fd = s.fd->get();
+    if (::fchmod(fd, ModeFor(fd, s.existing ? &*s.existing : nullptr)) != 0 || ::fsync(fd) != 0 ||
+        s.fd->Close() != 0) {
+        throw FileError(Op::Write, s.target, errno);
+    }
+    if (::rename(s.temporary.c_str(), s.target.c_str()) != 0) {
+        throw FileError(Op::Write, s.target, errno);
+    }
+    s.done = true;
+    const auto folder =
+        s.target.has_parent_path() ? s.target.parent_path() : std::filesystem::path(".");
+    SyncFolder(folder);
+}
+
+SpoolFile::SpoolFile(const std::filesystem::path& folder)
+    : folder_(folder.empty() ? std::filesystem::path(".") : folder) {
+    fd_ = OpenUnnamed(folder_);
+    if (fd_ < 0) {
+        const int reason = errno;
+        std::error_code ec;
+        const auto temporary = std::filesystem::temp_directory_path(ec);
+        fd_ = ec ? -1 : OpenUnnamed(temporary);
+        if (fd_ < 0) {
+            throw FileError(Op::Write, folder_, reason);
+        }
+    }
+}
+
+SpoolFile::~SpoolFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void SpoolFile::Write(std::string_view bytes) {
+    buffer_.append(bytes);
+    size_ += bytes.size();
+    if (buffer_.size() >= kBufferBytes) {
+        Flush();
+    }
+}
+
+void SpoolFile::Flush() {
+    WriteAll(fd_, buffer_, folder_);
+    buffer_.clear();
+}
+
+void SpoolFile::MoveTo(SafeFileWriter& out) {
+    Flush();
+    if (::lseek(fd_, 0, SEEK_SET) != 0) {
+        throw FileError(Op::Read, folder_, errno);
+    }
+    std::string chunk(kBufferBytes, '\0');
+    for (;;) {
+        const ssize_t n = ::read(fd_, chunk.data(), chunk.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileError(Op::Read, folder_, errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        out.Write(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
+    }
+    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
+        throw FileError(Op::Write, folder_, errno);
+    }
+    size_ = 0;
 }
 
 }  // namespace text

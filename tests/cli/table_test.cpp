@@ -227,6 +227,29 @@ TEST_F(TableRunTest, RunWithReportsGivesEveryTraceAsARunThatOnlyPrints) {
                 HasSubstr("c_nom = c_min + \\u916?c_dev = 75 + 10 = 85 mm\\par"));
 }
 
+// A run that keeps no member (a summary and a results table only) writes the summary as it
+// calculates: the same bytes, lines and status as a run that keeps its members for reports,
+// with members enough for several tables, failed rows and the comparison with the model.
+TEST_F(TableRunTest, SummaryWrittenMemberByMemberIsTheSummaryOfTheKeptMembers) {
+    std::string table = "projekt;Zgrada\r\noznaka;razredi;promjer;modelirani_c;beton\r\n";
+    const char* rows[] = {"XC1;16;10;C35/45", "XC4, XF1;16;35;C30/37", "XC2;99;;", "XS1;12;;"};
+    for (int i = 0; i < 230; ++i) {
+        table += "E" + std::to_string(i) + ";" + rows[i % 4] + "\r\n";
+    }
+    const fs::path csv = Write("t.csv", table);
+    const auto streamed = RunProgram(kCli, {"--table", csv.string(), "--summary",
+                                            (dir_ / "a.rtf").string(), "--date", "1.1.2027."});
+    const auto kept =
+        RunProgram(kCli, {"--table", csv.string(), "--summary", (dir_ / "b.rtf").string(), "--date",
+                          "1.1.2027.", "--reports", (dir_ / "izv").string()});
+    EXPECT_EQ(streamed.status, 1);
+    EXPECT_EQ(kept.status, streamed.status);
+    EXPECT_THAT(streamed.err, HasSubstr("broj elemenata s greškom: 57)"));
+    EXPECT_EQ(kept.err, streamed.err);
+    EXPECT_THAT(Bytes(dir_ / "a.rtf"), HasSubstr("Usporedba s modelom zgrade"));
+    EXPECT_EQ(Bytes(dir_ / "a.rtf"), Bytes(dir_ / "b.rtf"));
+}
+
 TEST(ClassListOption, ListsAndBadItems) {
     auto run = RunProgram(kCli, {"--class", "XC4, XF1", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;

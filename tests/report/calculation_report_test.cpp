@@ -89,6 +89,7 @@ TEST_P(ReportLineCountTest, FollowsOptionalRowsNotesAndTrace) {
     auto r = report_test::DefaultRecord();
     r.RazredCvrstoce = GetParam().razredCvrstoce;
     r.JePrednapeti = GetParam().prestressed;
+    r.Koraci.clear();  // the trace given by hand replaces the calculated steps
     r.Postupak = GetParam().postupak;
     const auto lines = report::BuildCalculationReport(r, kDate);
     EXPECT_EQ(lines.Count(), GetParam().expectedLines);
@@ -113,6 +114,7 @@ std::string ReportLine(const TRezultatProracuna& r, std::size_t i) {
 
 TEST(ReportContentTest, TraceWithoutFinalBreakKeepsItsLastLine) {
     auto r = report_test::DefaultRecord();
+    r.Koraci.clear();
     r.Postupak = "prvi\r\nc_nom = c_min + Delta c_dev = 25 + 10 = 35 mm";
     // 29 lines come before the trace (strength-class row present).
     EXPECT_EQ(ReportLine(r, 29), R"(\pard\fi-284\li284\sa60 - prvi\par)");
@@ -123,6 +125,7 @@ TEST(ReportContentTest, TraceWithoutFinalBreakKeepsItsLastLine) {
 
 TEST(ReportContentTest, EmptyTraceLeavesHeadingAlone) {
     auto r = report_test::DefaultRecord();
+    r.Koraci.clear();
     r.Postupak.clear();
     EXPECT_EQ(ReportLine(r, 28),
               R"(\pard\sb240\sa120\keepn\b\fs24 2. Postupak prora\'e8una\b0\fs20\par)");

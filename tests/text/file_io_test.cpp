@@ -74,6 +74,54 @@ TEST_F(FileIoTest, SaveWritesTheTextFormExactlyAndLoadReadsItBack) {
     EXPECT_EQ(EntriesInDir(), 1u) << "no temporary file may stay behind";
 }
 
+// A file written piece by piece (pieces below and above what is held in memory at a time)
+// gets exactly the bytes given, in order; until Commit the name keeps the earlier file, and a
+// writer given up without Commit leaves that file and nothing beside it.
+TEST_F(FileIoTest, PieceByPieceWriterReplacesTheFileOnlyAtCommit) {
+    const std::vector<std::string> pieces = {
+        "{\\rtf1\r\n",           std::string(100000, 'a'), "b",
+        std::string(70000, 'c'), std::string(3, '\0'),     "}\r\n"};
+    std::string whole;
+    for (const auto& piece : pieces) {
+        whole += piece;
+    }
+    for (const bool commit : {false, true}) {
+        Write(dir_ / "z.rtf", "earlier");
+        {
+            text::SafeFileWriter writer(dir_ / "z.rtf");
+            for (const auto& piece : pieces) {
+                writer.Write(piece);
+            }
+            EXPECT_EQ(Read(dir_ / "z.rtf"), "earlier");
+            if (commit) {
+                writer.Commit();
+            }
+        }
+        EXPECT_EQ(Read(dir_ / "z.rtf"), commit ? whole : "earlier") << commit;
+        EXPECT_EQ(EntriesInDir(), 1u) << commit;
+    }
+}
+
+// A spool gives back its bytes in order, is empty after each move, and is never seen in the
+// folder.
+TEST_F(FileIoTest, SpoolFileGivesItsBytesBackAndLeavesNoFile) {
+    text::SafeFileWriter out(dir_ / "z.rtf");
+    text::SpoolFile spool(dir_);
+    EXPECT_TRUE(spool.Empty());
+    spool.Write("prvi ");
+    spool.Write(std::string(80000, 'x'));
+    EXPECT_EQ(EntriesInDir(), 1u) << "only the writer's temporary file";
+    out.Write("<");
+    spool.MoveTo(out);
+    EXPECT_TRUE(spool.Empty());
+    spool.Write("drugi");
+    out.Write(">");
+    spool.MoveTo(out);
+    out.Commit();
+    EXPECT_EQ(Read(dir_ / "z.rtf"), "<prvi " + std::string(80000, 'x') + ">drugi");
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(FileIoTest, ReplacingKeepsPermissionBitsAndFollowsLinks) {
     Write(dir_ / "old.rtf", "earlier report, longer than the new one");
     fs::permissions(dir_ / "old.rtf", fs::perms(0640));
