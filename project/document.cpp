@@ -13,7 +13,7 @@
 #include "project/report_names.h"
 #include "project/results_table.h"
 #include "project/row_numbers.h"
-#include "project/summary_report.h"
+#include "project/summary_writer.h"
 #include "project/workbook_reader.h"
 #include "report/calculation_report.h"
 #include "text/trim.h"
@@ -302,7 +302,12 @@ conversion::WordExportResult Document::WriteSummary(const conversion::ExportPlan
     return conversion::WriteDocument(
         plan,
         [&](const fs::path& rtf) {
-            WriteSummaryReport(table_.project, Results(), date, rtf, set_.get());
+            // Member by member, each result calculated again for its row alone.
+            SummaryWriter writer(table_.project, date, rtf, set_.get());
+            EachResult([&](std::size_t i, const MemberResult& result) {
+                writer.Add(table_.project.members[i], result);
+            });
+            writer.Finish();
         },
         converting);
 }
