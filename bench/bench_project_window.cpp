@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+#include "project/compact_result.h"
+#include "project/member.h"
 #include "ui/project_window/project_model.h"
 #include "ui/project_window/project_window.h"
 #include "ui/shared/question_box.h"
@@ -56,6 +58,9 @@ void BM_OpenTable(benchmark::State& state) {
         w.window.Table().viewport()->repaint();
     }
     state.counters["rows"] = w.window.Model().rowCount();
+    // What the document holds per member before its cells' texts: the member and its result.
+    state.counters["member_B"] = sizeof(project::Member);
+    state.counters["result_B"] = sizeof(project::CompactResult);
 }
 
 void BM_CellEdit(benchmark::State& state) {

@@ -125,7 +125,6 @@ std::string JsonLine(int row, const project::Member& m, const project::MemberRes
 void PrintSummary(const Options& o, const project::Document& document) {
     std::string out;
     const auto& members = document.Project().members;
-    const auto& results = document.Results();
     if (o.json) {
         out += "[";
         for (std::size_t i = 0; i < members.size(); ++i) {
@@ -135,7 +134,7 @@ void PrintSummary(const Options& o, const project::Document& document) {
         out += "\n]\n";
     } else {
         for (std::size_t i = 0; i < members.size(); ++i) {
-            out += PlainLine(members[i], results[i]);
+            out += PlainLine(members[i], document.Result(i));
         }
     }
     std::cout << out << std::flush;
@@ -298,11 +297,11 @@ std::string FailureLine(int row, const project::Member& m, const project::Member
 // there is one, else 0.
 int TellFailedMembers(const project::Document& document) {
     const auto& members = document.Project().members;
-    const auto& results = document.Results();
+    const auto& results = document.CompactResults();
     int status = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!results[i].ok) {
-            std::cerr << FailureLine(document.Rows()[i], members[i], results[i]);
+            std::cerr << FailureLine(document.Rows()[i], members[i], document.Result(i));
             status = 1;
         }
     }
@@ -529,7 +528,6 @@ int RunTable(const Options& o) {
     }
 
     const project::Project& project = document.Project();
-    const std::vector<project::MemberResult>& results = document.Results();
     PrintSummary(o, document);
     int status = TellFailedMembers(document);
     TellLettersTheCalculationLacks(project, document.Rows());
@@ -561,7 +559,8 @@ int RunTable(const Options& o) {
     if (!t.resultsFile.empty()) {
         WriteResults(document, t.resultsFile, progress, written, status);
     }
-    if (ifcExport && !WriteIfcExport(*ifcExport, project, document.Rows(), results, written)) {
+    if (ifcExport &&
+        !WriteIfcExport(*ifcExport, project, document.Rows(), document.Results(), written)) {
         status = 1;
     }
     WriteReports(document, reportNames, o.overwrite, date, progress, written, status, keptAsRtf);

@@ -13,8 +13,10 @@
 #include "project/report_names.h"
 #include "project/results_table.h"
 #include "project/row_numbers.h"
-#include "project/summary_report.h"
+#include "project/summary_writer.h"
+#include "project/workbook_reader.h"
 #include "report/calculation_report.h"
+#include "text/trim.h"
 
 namespace project {
 namespace {
@@ -29,7 +31,7 @@ calc::GoverningCover CoverOf(const MemberResult& r) {
 }
 
 // The calculated members (indices), in order: the members that get a report.
-std::vector<std::size_t> CalculatedMembers(const std::vector<MemberResult>& results) {
+std::vector<std::size_t> CalculatedMembers(const std::vector<CompactResult>& results) {
     std::vector<std::size_t> calculated;
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (results[i].ok) {
@@ -77,7 +79,26 @@ WrittenReport WriteOneReport(const Project& project, const MemberResult& result,
 }  // namespace
 
 void Document::Read(const fs::path& tableFile) {
-    Adopt(ReadTableRows(tableFile));
+    if (IsWorkbookName(tableFile) || text::LowerAscii(tableFile.extension().string()) == ".json") {
+        Adopt(ReadTableRows(tableFile));
+    } else {
+        // A CSV table is read record by record into members reserved at once: a large building
+        // then never holds its whole grid of cell texts beside its members.
+        TableRows table;
+        StreamTableRows(
+            tableFile,
+            [&table](project::Project& head, std::size_t members) {
+                table.project = std::move(head);
+                table.project.members.reserve(members);
+                table.rows.reserve(members);
+                return true;
+            },
+            [&table](Member&& member, int row) {
+                table.project.members.push_back(std::move(member));
+                table.rows.push_back(row);
+            });
+        Adopt(std::move(table));
+    }
     set_.reset();
 }
 
@@ -94,7 +115,7 @@ void Document::Adopt(TableRows table, std::shared_ptr<const calc::DesignParamete
     Adopt(std::move(table));
     set_ = std::move(set);
     if (results.size() == table_.project.members.size()) {
-        results_ = std::move(results);
+        AdoptResults(results);
     } else {
         Calculate(comparing_);
     }
@@ -104,22 +125,62 @@ MemberResult Document::Traced(const Member& member) const {
     return comparing_ ? CompareMember(member, set_) : CalculateMember(member, set_);
 }
 
-MemberResult Document::CalculateOne(const Member& member) const {
-    MemberResult result = Traced(member);
-    ForgetTrace(result);
-    return result;
+CompactResult Document::CalculateOne(const Member& member) const {
+    return Compact(Traced(member));
 }
 
 MemberResult Document::TracedResult(std::size_t i) const {
     return Traced(table_.project.members[i]);
 }
 
+MemberResult Document::Result(std::size_t i) const {
+    MemberResult result = TracedResult(i);
+    ForgetTrace(result);
+    return result;
+}
+
+void Document::EachResult(const std::function<void(std::size_t, const MemberResult&)>& take) const {
+    if (results_.empty()) {
+        return;
+    }
+    // Repeated members (a storey's walls and slabs) are calculated once.
+    MemberCalculator calculator(set_);
+    const auto& members = table_.project.members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (comparing_) {
+            MemberResult result = CompareMember(members[i], set_);
+            ForgetTrace(result);
+            take(i, result);
+        } else {
+            take(i, calculator.Calculate(members[i]));
+        }
+    }
+}
+
+std::vector<MemberResult> Document::Results() const {
+    std::vector<MemberResult> results;
+    results.reserve(results_.size());
+    EachResult([&results](std::size_t, const MemberResult& result) {
+        results.push_back(result);
+        ForgetTrace(results.back());
+    });
+    return results;
+}
+
+void Document::AdoptResults(const std::vector<MemberResult>& results) {
+    results_.clear();
+    results_.reserve(results.size());
+    for (const MemberResult& result : results) {
+        results_.push_back(Compact(result));
+    }
+}
+
 void Document::SetComparing(bool on) {
     comparing_ = on;
     for (std::size_t i = 0; i < results_.size(); ++i) {
         if (!on) {
-            results_[i].izdanja.reset();
-        } else if (!results_[i].izdanja) {
+            results_[i].ForgetComparison();
+        } else if (!results_[i].compared) {
             results_[i] = CalculateOne(table_.project.members[i]);
         }
     }
@@ -132,7 +193,7 @@ void Document::ChangeMember(std::size_t i, const std::function<void(Member&)>& c
 
 void Document::InsertMembers(std::size_t at, std::vector<Member> members,
                              std::vector<int> sheetRows) {
-    std::vector<MemberResult> results;
+    std::vector<CompactResult> results;
     results.reserve(members.size());
     for (const Member& member : members) {
         results.push_back(CalculateOne(member));
@@ -206,17 +267,12 @@ SetChoice Document::ChooseSet(const fs::path& option, const fs::path& tableFile)
 bool Document::Calculate(bool compare, const StepCallback& step) {
     comparing_ = compare;
     const auto& members = table_.project.members;
-    std::vector<MemberResult> results;
+    std::vector<CompactResult> results;
     results.reserve(members.size());
     // Repeated members (a storey's walls and slabs) are calculated once.
     MemberCalculator calculator(set_);
     for (const Member& member : members) {
-        if (compare) {
-            results.push_back(CalculateOne(member));
-        } else {
-            results.push_back(calculator.Calculate(member));
-            ForgetTrace(results.back());
-        }
+        results.push_back(compare ? CalculateOne(member) : Compact(calculator.Calculate(member)));
         if (step && !step(results.size(), members.size())) {
             results_.clear();
             return false;
@@ -228,7 +284,7 @@ bool Document::Calculate(bool compare, const StepCallback& step) {
 
 std::size_t Document::FailedCount() const {
     return static_cast<std::size_t>(std::count_if(results_.begin(), results_.end(),
-                                                  [](const MemberResult& r) { return !r.ok; }));
+                                                  [](const CompactResult& r) { return !r.ok; }));
 }
 
 std::vector<fs::path> Document::NameMemberReports(const fs::path& folder,
@@ -246,13 +302,29 @@ conversion::WordExportResult Document::WriteSummary(const conversion::ExportPlan
     return conversion::WriteDocument(
         plan,
         [&](const fs::path& rtf) {
-            WriteSummaryReport(table_.project, results_, date, rtf, set_.get());
+            // Member by member, each result calculated again for its row alone.
+            SummaryWriter writer(table_.project, date, rtf, set_.get());
+            EachResult([&](std::size_t i, const MemberResult& result) {
+                writer.Add(table_.project.members[i], result);
+            });
+            writer.Finish();
         },
         converting);
 }
 
 void Document::WriteResults(const fs::path& file) const {
-    WriteResultsTable(table_.project, results_, file, set_.get());
+    // Row by row, each member's result calculated again for its row alone.
+    const auto& members = table_.project.members;
+    const bool comparison = std::any_of(results_.begin(), results_.end(),
+                                        [](const CompactResult& r) { return r.compared; });
+    ResultsTableWriter writer(table_.project, file, set_.get(), comparison, members.size());
+    if (results_.empty()) {
+        for (const Member& member : members) {
+            writer.Add(member, nullptr);
+        }
+    }
+    EachResult([&](std::size_t i, const MemberResult& result) { writer.Add(members[i], &result); });
+    writer.Finish();
 }
 
 MemberReportsRun Document::WriteMemberReports(const std::vector<fs::path>& names,

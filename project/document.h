@@ -16,6 +16,7 @@
 
 #include "calc/parameters.h"
 #include "conversion/word_export.h"
+#include "project/compact_result.h"
 #include "project/member.h"
 #include "project/table_io.h"
 
@@ -136,14 +137,20 @@ public:
     // Turns the comparison of the editions on (each member whose result lacks it is
     // calculated again under both) or off (the results drop it; nothing is calculated).
     void SetComparing(bool on);
-    // The members' results, one per member after Calculate (empty before it), kept without
-    // their traces (ForgetTrace) so that a large building stays small in memory.
-    const std::vector<MemberResult>& Results() const { return results_; }
+    // What the document keeps of the members' results, one per member after Calculate (empty
+    // before it): compact (CompactResult), so that a large building stays small in memory.
+    const std::vector<CompactResult>& CompactResults() const { return results_; }
+    // The members' whole results without their traces (ForgetTrace), calculated again from the
+    // cells, each distinct member once (empty before Calculate): what the summary, the results
+    // table and the IFC covers are written from. Takes a calculation of every member.
+    std::vector<MemberResult> Results() const;
+    // Member i's whole result without its trace, calculated again (i in range, after Calculate).
+    MemberResult Result(std::size_t i) const;
     // Member i's result with its trace and class description, calculated again (i in range,
     // after Calculate): what its report and its JSON record show.
     MemberResult TracedResult(std::size_t i) const;
     // Takes the members' results of another calculation (one per member).
-    void AdoptResults(std::vector<MemberResult> results) { results_ = std::move(results); }
+    void AdoptResults(const std::vector<MemberResult>& results);
     // The count of members that could not be calculated.
     std::size_t FailedCount() const;
 
@@ -170,13 +177,16 @@ public:
 private:
     TableRows table_;
     std::shared_ptr<const calc::DesignParameters> set_;
-    std::vector<MemberResult> results_;
+    std::vector<CompactResult> results_;
     bool comparing_ = false;
 
     // A member's result with its trace, under the editions in force.
     MemberResult Traced(const Member& member) const;
-    // The same as the results keep it (ForgetTrace).
-    MemberResult CalculateOne(const Member& member) const;
+    // The same as the results keep it.
+    CompactResult CalculateOne(const Member& member) const;
+    // Calculates every member's whole result again (nothing before Calculate), in order, each
+    // distinct member once, and hands each to take with the member's index.
+    void EachResult(const std::function<void(std::size_t, const MemberResult&)>& take) const;
 };
 
 }  // namespace project

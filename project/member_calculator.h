@@ -35,8 +35,9 @@ private:
 };
 
 // Empties the result's trace and class description (record.Postupak, record.Opis) and gives
-// their memory back: what a table of many members keeps of each. A report of the member, which
-// needs them, calculates it again (CalculateMember gives the same record with them).
+// their memory back: what a list of many members' whole results keeps of each. A report of the
+// member, which needs them, calculates it again (CalculateMember gives the same record with
+// them).
 void ForgetTrace(MemberResult& result);
 
 }  // namespace project

@@ -19,6 +19,7 @@
 #include "project/results_table.h"
 #include "project/row_numbers.h"
 #include "project/summary_report.h"
+#include "project/table_io.h"
 #include "report/calculation_report.h"
 #include "tests/support/test_files.h"
 
@@ -104,6 +105,11 @@ TEST_F(DocumentTest, EditsKeepEveryResultWithItsCells) {
                 project::CalculateMember(members[i], document.Set());
             EXPECT_EQ(document.Results()[i].ok, expected.ok) << step << " " << i;
             EXPECT_EQ(document.Results()[i].record.Cnom, expected.record.Cnom) << step << " " << i;
+            // What the document keeps of the result, not only what it calculates again.
+            const project::CompactResult& kept = document.CompactResults()[i];
+            EXPECT_EQ(kept.ok, expected.ok) << step << " " << i;
+            EXPECT_EQ(kept.cnom, expected.ok ? expected.record.Cnom : 0) << step << " " << i;
+            EXPECT_EQ(kept.Column(), expected.ok ? "" : expected.column) << step << " " << i;
         }
     };
     document.ChangeMember(1, [](project::Member& m) { m.promjer = "12"; });
@@ -152,9 +158,40 @@ TEST_F(DocumentTest, ComparisonFollowsEveryEdit) {
     }
     EXPECT_EQ(document.Results()[0].izdanja->cnom2004,
               project::CompareMember(document.Project().members[0], nullptr).izdanja->cnom2004);
+    for (std::size_t i = 0; i < document.Project().members.size(); ++i) {
+        const auto expected =
+            project::CompareMember(document.Project().members[i], nullptr).izdanja;
+        const auto kept = document.CompactResults()[i].Izdanja();
+        ASSERT_TRUE(kept.has_value()) << i;
+        EXPECT_EQ(kept->cnom2004, expected->cnom2004) << i;
+        EXPECT_EQ(kept->cnom2023, expected->cnom2023) << i;
+        EXPECT_EQ(kept->error2023, expected->error2023) << i;
+    }
     document.SetComparing(false);
     for (const project::MemberResult& r : document.Results()) {
         EXPECT_FALSE(r.izdanja.has_value());
+    }
+    for (const project::CompactResult& kept : document.CompactResults()) {
+        EXPECT_FALSE(kept.Izdanja().has_value());
+    }
+}
+
+// A CSV table is read record by record; the document holds what reading it whole gives.
+TEST_F(DocumentTest, ReadsACsvTableAsReadingItWholeGives) {
+    const std::string tables[] = {
+        "Zgrada A\r\nprojekt;Gara\x9E"
+        "a\r\nparametri;na.json\r\n\r\noznaka;razredi;promjer;napomena\r\n"
+        "Zid;XC1;12;provjeriti\r\n;;;\r\n\"Plo\xE8"
+        "a; os 1\";\"XC4, XF1\";16;\r\n",
+        "\xEF\xBB\xBFoznaka,razredi,promjer,spone\nStup,XD1,14,8\nGreda,XC3,20,",
+    };
+    for (const std::string& bytes : tables) {
+        test_support::WriteBytes(table_, bytes);
+        const project::TableRows whole = project::ReadTableRows(table_);
+        project::Document document;
+        document.Read(table_);
+        EXPECT_EQ(document.Project(), whole.project) << bytes;
+        EXPECT_EQ(document.Rows(), whole.rows) << bytes;
     }
 }
 

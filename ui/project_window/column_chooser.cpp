@@ -87,8 +87,8 @@ void ColumnChooser::ShowUsed() {
 void ColumnChooser::ShowRows(int first, int last, bool cells) {
     bool shownAny = false;
     for (int row = first; row <= last; ++row) {
-        const project::MemberResult& result = model_.Result(row);
-        const int error = result.ok ? -1 : ProjectModel::ColumnOfName(result.column);
+        const project::CompactResult& result = model_.Shown(row);
+        const int error = result.ok ? -1 : ProjectModel::ColumnOfName(result.Column());
         for (int c = 0; c < ProjectModel::kInputColumns; ++c) {
             // A filled cell shows only an optional column: the others are shown from the start.
             const bool optional = project::kMemberColumns[static_cast<std::size_t>(c)].presence ==

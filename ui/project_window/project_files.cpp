@@ -135,7 +135,7 @@ bool ProjectWindow::LoadFile(const QString& file) {
         ShowPlainMessage(this, QString::fromUtf8(refused->c_str()));
         return false;
     }
-    if (!whole || document.Results().size() != document.Project().members.size()) {
+    if (!whole || document.CompactResults().size() != document.Project().members.size()) {
         return false;
     }
     if (!set.error.empty()) {

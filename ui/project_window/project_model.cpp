@@ -190,8 +190,12 @@ void ProjectModel::SetComparison(bool on) {
     }
 }
 
-const project::MemberResult& ProjectModel::Result(int row) const {
+const project::CompactResult& ProjectModel::Shown(int row) const {
     return results_[static_cast<std::size_t>(row)];
+}
+
+project::MemberResult ProjectModel::Result(int row) const {
+    return document_.Result(static_cast<std::size_t>(row));
 }
 
 project::MemberResult ProjectModel::TracedResult(int row) const {
@@ -199,15 +203,15 @@ project::MemberResult ProjectModel::TracedResult(int row) const {
 }
 
 QString ProjectModel::ErrorText(int row) const {
-    const project::MemberResult& result = Result(row);
+    const project::CompactResult& result = Shown(row);
     if (result.ok) {
         return {};
     }
     QString where = Hr("Redak "_w) + QString::number(SheetRow(row));
-    if (!result.column.empty()) {
-        where += Hr(", stupac "_w) + QString::fromStdString(result.column);
+    if (!result.Column().empty()) {
+        where += Hr(", stupac "_w) + QString::fromStdString(result.Column());
     }
-    return where + QStringLiteral(": ") + QString::fromStdString(result.message);
+    return where + QStringLiteral(": ") + QString::fromStdString(result.Message());
 }
 
 int ProjectModel::ColumnOfName(std::string_view name) {
@@ -239,8 +243,8 @@ bool ProjectModel::IsColumnInUse(int column) const {
     if (!IsOptionalColumn(column)) {
         return true;
     }
-    const auto marked = [column](const project::MemberResult& r) {
-        return !r.ok && ColumnOfName(r.column) == column;
+    const auto marked = [column](const project::CompactResult& r) {
+        return !r.ok && ColumnOfName(r.Column()) == column;
     };
     return std::any_of(project_.members.begin(), project_.members.end(),
                        [column](const project::Member& m) { return !Cell(m, column).empty(); }) ||
@@ -321,18 +325,18 @@ int ProjectModel::columnCount(const QModelIndex& parent) const {
 }
 
 int ProjectModel::ErrorColumn(int row) const {
-    const int column = ColumnOfName(Result(row).column);
+    const int column = ColumnOfName(Shown(row).Column());
     return column >= 0 ? column : Razredi;
 }
 
 QVariant ProjectModel::ResultText(int row, int column) const {
-    const project::MemberResult& result = Result(row);
+    const project::CompactResult& result = Shown(row);
     if (!result.ok) {
         return {};  // never a result that belongs to other inputs
     }
     // The window's result columns are the list's, in their order, as the results table shows
     // them.
-    const project::ResultCell cell = project::ResultFieldCell(
+    const project::ResultCell cell = project::WindowResultCell(
         *project::kWindowResultColumns[static_cast<std::size_t>(column - kInputColumns)], result);
     if (cell.number) {
         return QString::number(*cell.number);
@@ -353,7 +357,7 @@ QVariant ProjectModel::ExtraData(int row, int extra, int role) const {
 }
 
 QVariant ProjectModel::ComparisonData(int row, int column, int role) const {
-    const std::optional<project::EditionCovers>& covers = Result(row).izdanja;
+    const std::optional<project::EditionCovers> covers = Shown(row).Izdanja();
     if (!covers) {
         return {};
     }
@@ -409,7 +413,7 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     if (column >= kColumnCount) {
         return ExtraData(row, column - ExtraStart(), role);
     }
-    const bool failed = !Result(row).ok;
+    const bool failed = !Shown(row).ok;
     const bool errorCell = failed && column == ErrorColumn(row);
     switch (role) {
         case Qt::DisplayRole:

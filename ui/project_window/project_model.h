@@ -125,12 +125,14 @@ public:
         return IsComparing() && column >= Cnom2004 && column < kComparisonEnd;
     }
 
-    // The result of the member in row (0-based, in range). The model keeps no trace: its
-    // record's Postupak and Opis are empty (project::ForgetTrace).
-    const project::MemberResult& Result(int row) const;
-    // The same calculated again with its trace and class description, for the member's report.
+    // What the table keeps and shows of the result of the member in row (0-based, in range).
+    const project::CompactResult& Shown(int row) const;
+    // The member's whole result, calculated again, without its trace (project::ForgetTrace).
+    project::MemberResult Result(int row) const;
+    // The same with its trace and class description, for the member's report.
     project::MemberResult TracedResult(int row) const;
-    const std::vector<project::MemberResult>& Results() const { return results_; }
+    // Every member's whole result, calculated again (project::Document::Results).
+    std::vector<project::MemberResult> Results() const { return document_.Results(); }
     // The count of members that cannot be calculated.
     int ErrorCount() const;
 
@@ -212,7 +214,7 @@ private:
     // The document's parts under the names the model reads them by.
     const project::Project& project_ = document_.Project();
     const std::shared_ptr<const calc::DesignParameters>& parameters_ = document_.Set();
-    const std::vector<project::MemberResult>& results_ = document_.Results();
+    const std::vector<project::CompactResult>& results_ = document_.CompactResults();
     const std::vector<int>& rows_ = document_.Rows();  // each member's spreadsheet row (SheetRow)
     QUndoStack* undo_ = nullptr;
 };

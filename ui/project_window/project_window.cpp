@@ -429,7 +429,7 @@ void ProjectWindow::PasteMembers() {
         new InsertMembersCommand(*model_, at, std::move(members), Hr("lijepljenje redaka"_w)));
     table_->setCurrentIndex(ViewIndex(at, ProjectModel::Oznaka));
     for (int row = at; row < at + count; ++row) {
-        if (!model_->Result(row).ok) {
+        if (!model_->Shown(row).ok) {
             table_->setCurrentIndex(ViewIndex(row, ProjectModel::Oznaka));
             break;
         }
