@@ -221,7 +221,10 @@ std::optional<Failure> CalculateGoverningCover(const CoverInputs& in, GoverningC
     std::optional<TRezultatProracuna> governing;
     std::string opis;
     for (const auto& code : out.classes) {
-        opis += (opis.empty() ? "" : " ") + GetExposureDescription(code);
+        if (!opis.empty()) {
+            opis += ' ';
+        }
+        opis += GetExposureDescription(code);
         if (!IsExposureClass(code) || (edition2023 && !HasDurability2023(code))) {
             continue;
         }
