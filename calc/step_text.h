@@ -1,11 +1,10 @@
 #pragma once
 
-// Small pieces shared by the working steps of both editions: signed numbers, hundredths as the
-// trace writes them, and the duct's c_min,b.
+// Small pieces shared by the working steps of both editions: a division rounded up, the duct's
+// c_min,b and the cover to the links on the drawing.
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "calc/lengths.h"
 #include "calc/rezultat.h"
@@ -13,30 +12,9 @@
 
 namespace calc {
 
-// "+5", "-10", "+0".
-inline std::string Signed(std::int32_t value) {
-    std::string text = value >= 0 ? "+" : "";
-    text += std::to_string(value);
-    return text;
-}
-
 // a / b rounded up, both positive.
 inline std::int32_t CeilDiv(std::int32_t a, std::int32_t b) {
     return (a + b - 1) / b;
-}
-
-// Hundredths of a millimetre as "23,55" (whole numbers without decimals).
-inline std::string HundredthsText(std::int32_t hundredths) {
-    std::string t = std::to_string(hundredths / 100);
-    if (hundredths % 100 != 0) {
-        const std::int32_t rest = hundredths % 100;
-        t += rest < 10 ? ",0" : ",";
-        t += std::to_string(rest);
-        if (t.back() == '0') {
-            t.pop_back();
-        }
-    }
-    return t;
 }
 
 // c_min,b of the record's post-tensioned duct before any cap: the diameter of a circular duct,

@@ -8,7 +8,6 @@
 #include "calc/cover_calculation.h"
 #include "calc/governing.h"
 #include "calc/lengths.h"
-#include "calc/step_text.h"
 #include "report/trace_words.h"
 #include "text/literal.h"
 
@@ -16,15 +15,8 @@ namespace report {
 namespace {
 
 using namespace text::literals;
-using calc::HundredthsText;
 using calc::Millimetres;
 using calc::Rule;
-using calc::Signed;
-
-// A line starting with lead (a converted literal, bound to a view before it becomes a string).
-std::string Line(std::string_view lead) {
-    return std::string(lead);
-}
 
 std::string ClassListLine(const calc::TraceStep& step) {
     // A named view: clang 14 crashes on a converted literal that initialises a string in place.
@@ -119,7 +111,7 @@ std::string DuctLine(std::string line, std::int32_t value, std::int32_t capped) 
 }
 
 std::string RectangularDuctLine(const calc::TraceStep& step, const TRezultatProracuna& r) {
-    std::string line = Line("c_min,b (pravokutna zaštitna cijev "_w);
+    std::string line = Join({"c_min,b (pravokutna zaštitna cijev "_w});
     line += calc::DuctText(r);
     line += ") = max(manja stranica "_w;
     line += std::to_string(step.n[0]);
@@ -129,7 +121,7 @@ std::string RectangularDuctLine(const calc::TraceStep& step, const TRezultatPror
 }
 
 std::string TendonLine(const calc::TraceStep& step, const TRezultatProracuna& r) {
-    std::string line = Line("c_min,b (prethodno napeta natega, "_w);
+    std::string line = Join({"c_min,b (prethodno napeta natega, "_w});
     line += calc::TendonKindName(r.Natega);
     line += ") = ";
     line += HundredthsText(step.n[0]);
@@ -144,7 +136,7 @@ std::string TendonLine(const calc::TraceStep& step, const TRezultatProracuna& r)
 
 std::string BundleLine(const calc::TraceStep& step) {
     const std::string bars = std::to_string(step.n[0]);
-    std::string line = Line("c_min,b (prionjivost, snop od "_w);
+    std::string line = Join({"c_min,b (prionjivost, snop od "_w});
     line += bars;
     line += " šipke) = promjer x korijen("_w;
     line += bars;
@@ -158,7 +150,7 @@ std::string BundleLine(const calc::TraceStep& step) {
 }
 
 std::string AggregateLine(const calc::TraceStep& step) {
-    std::string line = Line("Najveće zrno agregata "_w);
+    std::string line = Join({"Najveće zrno agregata "_w});
     line += Millimetres(step.n[0]);
     line += " > ";
     line += Millimetres(step.n[1]);
@@ -180,7 +172,7 @@ std::string AdditionLine(std::string line, const calc::TraceStep& step) {
 std::string FoundationLine(const calc::TraceStep& step) {
     constexpr std::string_view onBlinding = "Betoniranje na podložni beton (čl. 4.4.1.3(4)): "_w;
     constexpr std::string_view onSoil = "Betoniranje izravno na tlo (čl. 4.4.1.3(4)): "_w;
-    std::string line = Line(step.n[0] == 1 ? onBlinding : onSoil);
+    std::string line = Join({step.n[0] == 1 ? onBlinding : onSoil});
     const char* name = step.n[1] == 0 ? "c_min" : "c_nom";
     line += name;
     line += " >= ";
@@ -236,9 +228,9 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
                 .append(", tablica 4.4N) = ")
                 .append(Millimetres(step.n[1]));
         case Rule::ShortLifeAsFifty:
-            return Line(
-                "Uporabni vijek 30 godina: izdanje 2004 nema pravila za kraći vijek, "
-                "uzet je vijek 50 godina"_w);
+            return Join(
+                {"Uporabni vijek 30 godina: izdanje 2004 nema pravila za kraći vijek, "
+                 "uzet je vijek 50 godina"_w});
         case Rule::LifeInMillimetres:
             return std::string("Uporabni vijek 100 godina: ")
                 .append(Signed(step.n[0]))
@@ -246,30 +238,31 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
                 .append(Signed(step.n[1]))
                 .append(" mm");
         case Rule::ReductionInMillimetres:
-            return Line("Razred čvrstoće >= "_w)
+            return Join({"Razred čvrstoće >= "_w})
                 .append(r.RazredCvrstoce)
                 .append(": -1 razred konstrukcije = ")
                 .append(Signed(step.n[0]))
                 .append(" mm");
         case Rule::PrestressingInMillimetres:
-            return Line("Čelik za prednapinjanje (tablica 4.5N): "_w)
+            return Join({"Čelik za prednapinjanje (tablica 4.5N): "_w})
                 .append(Signed(step.n[0]))
                 .append(" mm");
         case Rule::CminDurInMillimetres:
-            return Line("c_min,dur = ").append(Millimetres(step.n[0]));
+            return Join({"c_min,dur = "}).append(Millimetres(step.n[0]));
         case Rule::LifeInClasses:
             return std::string("Uporabni vijek 100 godina: ")
                 .append(Signed(step.n[0]))
                 .append(" razreda konstrukcije");
         case Rule::ReductionInClasses:
-            return Line("Razred čvrstoće >= "_w)
+            return Join({"Razred čvrstoće >= "_w})
                 .append(r.RazredCvrstoce)
                 .append(": -1 razred konstrukcije");
         case Rule::SlabInClasses:
-            return Line(
-                "Geometrija ploče (položaj armature neovisan o izvedbi): -1 razred konstrukcije"_w);
+            return Join(
+                {"Geometrija ploče (položaj armature neovisan o izvedbi): -1 razred konstrukcije"_w});
         case Rule::QualityControlInClasses:
-            return Line("Posebna kontrola kvalitete proizvodnje betona: -1 razred konstrukcije"_w);
+            return Join(
+                {"Posebna kontrola kvalitete proizvodnje betona: -1 razred konstrukcije"_w});
         case Rule::StructuralClassSum:
             return StructuralClassLine(step);
         case Rule::CminDurAtCell:
@@ -277,7 +270,7 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
         case Rule::DurabilityTerms:
             return DurabilityTermsLine(step);
         case Rule::BondCircularDuct:
-            return DuctLine(Line("c_min,b (zaštitna cijev promjera "_w).append(calc::DuctText(r)),
+            return DuctLine(Join({"c_min,b (zaštitna cijev promjera "_w}).append(calc::DuctText(r)),
                             step.n[0], step.n[1]);
         case Rule::BondRectangularDuct:
             return RectangularDuctLine(step, r);
@@ -286,7 +279,7 @@ std::string DurabilityAndBondLine(const calc::TraceStep& step, const TRezultatPr
         case Rule::BondBundle:
             return BundleLine(step);
         case Rule::BondSingleBar:
-            return Line("c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w)
+            return Join({"c_min,b (prionjivost, pojedinačna šipka) = promjer = "_w})
                 .append(Millimetres(step.n[0]));
         default:
             return {};
@@ -304,10 +297,10 @@ std::string CoverLine(const calc::TraceStep& step, const TRezultatProracuna& r) 
                                    : "c_min = max(c_min,b; c_min,dur; 10 mm) = ")
                 .append(Millimetres(step.n[1]));
         case Rule::UnevenSurface:
-            return AdditionLine(Line("Neravna površina (čl. 4.4.1.2(11)): c_min "_w), step);
+            return AdditionLine(Join({"Neravna površina (čl. 4.4.1.2(11)): c_min "_w}), step);
         case Rule::AbrasionAddition:
             return AdditionLine(
-                Line("Habanje ").append(r.Habanje).append(" (čl. 4.4.1.2(13)): c_min "_w), step);
+                Join({"Habanje "}).append(r.Habanje).append(" (čl. 4.4.1.2(13)): c_min "_w), step);
         case Rule::FoundationValue:
             return FoundationLine(step);
         case Rule::CnomOfCmin:
@@ -331,9 +324,9 @@ std::string WordStep2004(const calc::TraceStep& step, const TRezultatProracuna& 
                 .append(" = ")
                 .append(Millimetres(step.n[1]));
         case Rule::GoverningClass:
-            return Line("Mjerodavan razred (najveći c_min,dur): "_w).append(r.Razred);
+            return Join({"Mjerodavan razred (najveći c_min,dur): "_w}).append(r.Razred);
         case Rule::ListMinimumStrength:
-            return Line("Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w)
+            return Join({"Minimalni razred čvrstoće betona (najviši u popisu, tablica E.1N): "_w})
                 .append(r.MinRazredBetona);
         case Rule::LinkDrawingCover:
             return LinkDrawingCoverLine(step, r);

@@ -2,14 +2,12 @@
 // or table cell.
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "calc/cover_calculation.h"
 #include "calc/erc.h"
 #include "calc/lengths.h"
-#include "calc/step_text.h"
 #include "report/trace_words.h"
 #include "text/literal.h"
 
@@ -19,7 +17,6 @@ namespace {
 using namespace text::literals;
 using calc::Millimetres;
 using calc::Rule;
-using calc::Signed;
 using Numbers = std::array<std::int32_t, 6>;
 
 // The texts with letters beyond ASCII, as named views: clang 14 crashes on a converted literal
@@ -45,15 +42,6 @@ constexpr std::string_view kQuality = "Sustav osiguranja kvalitete (tablica 6.7)
 constexpr std::string_view kBlinding = "Betoniranje na podložni beton"_w;
 constexpr std::string_view kUneven = "Neravna površina (tablica 6.7): Delta c_dev "_w;
 constexpr std::string_view kEq61 = " (čl. 6.5.1, izraz (6.1))"_w;
-
-// The parts one after the other.
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::string line;
-    for (const std::string_view part : parts) {
-        line += part;
-    }
-    return line;
-}
 
 std::string EditionLine(const Numbers& n, const TRezultatProracuna& r) {
     std::string line = Join({"Izdanje EN 1992-1-1:2023 (poglavlje 6.5), uporabni vijek ",
@@ -87,9 +75,8 @@ std::string DuctLine(const Numbers& n, const TRezultatProracuna& r) {
 }
 
 std::string TendonLine(const Numbers& n, const TRezultatProracuna& r) {
-    return Join({kTendon, calc::TendonKindName(r.Natega), kClause6523, calc::HundredthsText(n[0]),
-                 " x ", calc::TenthsText(n[1]), " = ", calc::HundredthsText(n[2]), " -> ",
-                 Millimetres(n[3])});
+    return Join({kTendon, calc::TendonKindName(r.Natega), kClause6523, HundredthsText(n[0]), " x ",
+                 calc::TenthsText(n[1]), " = ", HundredthsText(n[2]), " -> ", Millimetres(n[3])});
 }
 
 std::string BundleLine(const Numbers& n) {
