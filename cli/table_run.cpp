@@ -133,9 +133,9 @@ void PrintSummary(const Options& o, const project::Document& document) {
         }
         out += "\n]\n";
     } else {
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            out += PlainLine(members[i], document.Result(i));
-        }
+        document.EachResult([&](std::size_t i, const project::MemberResult& r) {
+            out += PlainLine(members[i], r);
+        });
     }
     std::cout << out << std::flush;
 }
@@ -239,6 +239,15 @@ void WriteResults(const project::Document& document, const fs::path& file, Progr
     }
 }
 
+// Tells on stderr which set the run uses (setNotes) and the table's columns the program does not
+// use.
+void TellTableNotes(const std::string& setNotes, const project::Project& p) {
+    std::cerr << setNotes;
+    if (const std::string unused = project::UnusedColumnsNote(p); !unused.empty()) {
+        std::cerr << unused << "\n";
+    }
+}
+
 // Reads the table into document and chooses its set, telling on stderr which set the run uses
 // and the columns it does not; gives the exit status that ends the run here (an unusable table
 // or set, or the set printed), else nothing.
@@ -265,11 +274,7 @@ std::optional<int> OpenDocument(const Options& o, project::Document& document) {
         std::cout << calc::PrintParameters(calc::ParametersOf(document.Set()));
         return 0;
     }
-    std::cerr << set.notes;
-    if (const std::string unused = project::UnusedColumnsNote(document.Project());
-        !unused.empty()) {
-        std::cerr << unused << "\n";
-    }
+    TellTableNotes(set.notes, document.Project());
     return std::nullopt;
 }
 
@@ -287,9 +292,10 @@ std::optional<std::string> NameReports(const Options& o, const project::Document
 }
 
 // The stderr line of a member that could not be calculated: its row, name and column.
-std::string FailureLine(int row, const project::Member& m, const project::MemberResult& r) {
+std::string FailureLine(int row, const project::Member& m, const std::string& column,
+                        const std::string& message) {
     std::string line = "Redak " + std::to_string(row);
-    line += " (" + m.oznaka + "), stupac " + r.column + ": " + r.message + "\n";
+    line += " (" + m.oznaka + "), stupac " + column + ": " + message + "\n";
     return line;
 }
 
@@ -301,7 +307,8 @@ int TellFailedMembers(const project::Document& document) {
     int status = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!results[i].ok) {
-            std::cerr << FailureLine(document.Rows()[i], members[i], document.Result(i));
+            std::cerr << FailureLine(document.Rows()[i], members[i], results[i].Column(),
+                                     results[i].Message());
             status = 1;
         }
     }
@@ -416,10 +423,7 @@ int RunTableStreamed(const Options& o) {
             stop = 1;
             return false;
         }
-        std::cerr << parameters.notes;
-        if (const std::string unused = project::UnusedColumnsNote(p); !unused.empty()) {
-            std::cerr << unused << "\n";
-        }
+        TellTableNotes(parameters.notes, p);
         if (const auto stands = RefuseExistingFiles(PlannedTableFiles(t), o.overwrite)) {
             std::cerr << *stands << "\n";
             stop = kFileStandsStatus;
@@ -445,7 +449,7 @@ int RunTableStreamed(const Options& o) {
         out += o.json ? (first ? "\n" : ",\n") + JsonLine(row, m, r) : PlainLine(m, r);
         first = false;
         if (!r.ok) {
-            failures += FailureLine(row, m, r);
+            failures += FailureLine(row, m, r.column, r.message);
             status = 1;
             ++failed;
         }

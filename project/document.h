@@ -144,6 +144,10 @@ public:
     // cells, each distinct member once (empty before Calculate): what the summary, the results
     // table and the IFC covers are written from. Takes a calculation of every member.
     std::vector<MemberResult> Results() const;
+    // Calculates every member's whole result again (nothing before Calculate), in order, each
+    // distinct member once, and hands each to take with the member's index: the results one
+    // after the other without holding them all. The trace may be there or not.
+    void EachResult(const std::function<void(std::size_t, const MemberResult&)>& take) const;
     // Member i's whole result without its trace, calculated again (i in range, after Calculate).
     MemberResult Result(std::size_t i) const;
     // Member i's result with its trace and class description, calculated again (i in range,
@@ -184,9 +188,6 @@ private:
     MemberResult Traced(const Member& member) const;
     // The same as the results keep it.
     CompactResult CalculateOne(const Member& member) const;
-    // Calculates every member's whole result again (nothing before Calculate), in order, each
-    // distinct member once, and hands each to take with the member's index.
-    void EachResult(const std::function<void(std::size_t, const MemberResult&)>& take) const;
 };
 
 }  // namespace project

@@ -59,6 +59,9 @@ std::string Utf8ToCp1250(std::string_view utf8) {
 }
 
 bool HasLettersCp1250Lacks(std::string_view utf8) {
+    if (AsciiRun(utf8) == utf8.size()) {
+        return false;
+    }
     bool lossless = true;
     Utf8ToCp1250(utf8, lossless);
     return !lossless;
