@@ -67,6 +67,13 @@ start_x_server() {
     [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # The number is written before every client is sure to get in (a window manager started at
+    # once was seen failing to open the display on a loaded machine): wait until one does.
+    for _ in $(seq 100); do
+        xprop -root >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb takes no client on $DISPLAY: $(cat "$work/xvfb.log")"
 }
 
 start_window_manager() {
